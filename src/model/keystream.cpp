@@ -1,0 +1,79 @@
+#include "model/keystream.h"
+
+#include "model/le_int32.h"
+
+#include <algorithm>
+#include <random>
+
+namespace ziru {
+
+std::uint8_t Keystream::next()
+{
+    const auto k = std::uint8_t((unsigned(state_[2]) * unsigned(state_[6])) % 255u + 1u);
+    std::copy(state_.begin() + 1, state_.end(), state_.begin());
+    state_[9] = k;
+    return k;
+}
+
+void Keystream::apply(std::span<std::uint8_t> bytes)
+{
+    for (auto &b : bytes) {
+        b ^= next();
+    }
+}
+
+FileSeed RandomSeed()
+{
+    std::random_device device;
+    std::uniform_int_distribution<int> byte(0, 255);
+    FileSeed seed{};
+    for (auto &b : seed) {
+        b = std::uint8_t(byte(device));
+    }
+    return seed;
+}
+
+std::uint32_t BodyChecksum(std::span<const std::uint8_t> file)
+{
+    std::uint32_t sum = 0;
+    for (std::size_t i = kFileHeaderSize; i < file.size(); ++i) {
+        sum += file[i];
+    }
+    return sum;
+}
+
+bool EnvelopeValid(std::span<const std::uint8_t> file)
+{
+    return file.size() >= kFileHeaderSize && ReadU32Le(file.data()) == kFileMagic &&
+           ReadU32Le(file.data() + kChecksumOffset) == BodyChecksum(file);
+}
+
+FileSeed SeedOf(std::span<const std::uint8_t> file)
+{
+    FileSeed seed{};
+    std::copy_n(file.begin() + kSeedOffset, seed.size(), seed.begin());
+    return seed;
+}
+
+std::vector<std::uint8_t> WrapBody(std::span<const std::uint8_t> body, const FileSeed &seed,
+                                   std::size_t trailingZeros)
+{
+    std::vector<std::uint8_t> file(kFileHeaderSize + body.size() + trailingZeros, 0);
+    WriteU32Le(file.data(), kFileMagic);
+    std::copy(seed.begin(), seed.end(), file.begin() + kSeedOffset);
+    const auto out = std::span(file).subspan(kFileHeaderSize, body.size());
+    std::copy(body.begin(), body.end(), out.begin());
+    Keystream(seed).apply(out);
+    WriteU32Le(file.data() + kChecksumOffset, BodyChecksum(file));
+    return file;
+}
+
+std::vector<std::uint8_t> UnwrapBody(std::span<const std::uint8_t> file, std::size_t bodySize)
+{
+    const auto in = file.subspan(kFileHeaderSize, bodySize);
+    std::vector<std::uint8_t> body(in.begin(), in.end());
+    Keystream(SeedOf(file)).apply(body);
+    return body;
+}
+
+} // namespace ziru
