@@ -1,0 +1,115 @@
+#include "editor/grid_layout.h"
+
+#include "model/ladder_declarations.h"
+
+#include <algorithm>
+#include <array>
+
+namespace ziru {
+
+namespace {
+
+struct HeaderPair {
+    std::string_view english;
+    std::string_view turkish;
+};
+
+constexpr std::array<HeaderPair, kGridColumnCount> kHeaders{{
+    {"No", "No"},
+    {"Contact1", "Kontak1"},
+    {"Link1", "Link1"},
+    {"Contact2", "Kontak2"},
+    {"Link2", "Link2"},
+    {"Contact3", "Kontak3"},
+    {"Link3", "Link3"},
+    {"Contact4", "Kontak4"},
+    {"Link4", "Link4"},
+    {"Contact5", "Kontak5"},
+    {"Link5", "Link5"},
+    {"Coil", "Çıkış"},
+    {"Comment", "Notlar"},
+}};
+
+} // namespace
+
+ColumnRole ColumnRoleOf(int gridColumn)
+{
+    if (gridColumn == 0) {
+        return ColumnRole::Number;
+    }
+    if (gridColumn >= 1 && gridColumn <= 10) {
+        return gridColumn % 2 == 1 ? ColumnRole::Contact : ColumnRole::Link;
+    }
+    if (gridColumn == kCoilGridColumn) {
+        return ColumnRole::Coil;
+    }
+    if (gridColumn == kCommentGridColumn) {
+        return ColumnRole::Comment;
+    }
+    return ColumnRole::Outside;
+}
+
+bool IsContactColumn(int gridColumn) { return ColumnRoleOf(gridColumn) == ColumnRole::Contact; }
+bool IsLinkColumn(int gridColumn) { return ColumnRoleOf(gridColumn) == ColumnRole::Link; }
+bool IsCoilColumn(int gridColumn) { return ColumnRoleOf(gridColumn) == ColumnRole::Coil; }
+bool IsCommentColumn(int gridColumn) { return ColumnRoleOf(gridColumn) == ColumnRole::Comment; }
+
+int ContactColumnOf(int gridColumn)
+{
+    return IsContactColumn(gridColumn) ? (gridColumn + 1) / 2 : 0;
+}
+
+int LinkColumnOf(int gridColumn) { return IsLinkColumn(gridColumn) ? gridColumn / 2 : 0; }
+
+int GridColumnOfContact(int contactColumn) { return 2 * contactColumn - 1; }
+
+int GridColumnOfLink(int linkColumn) { return 2 * linkColumn; }
+
+bool IsLadderCell(GridCell cell)
+{
+    return cell.row >= 1 && cell.row <= kLadderLines && cell.column >= 1 &&
+           cell.column <= kCommentGridColumn;
+}
+
+std::string_view HeaderText(int gridColumn, bool english)
+{
+    if (gridColumn < 0 || gridColumn >= kGridColumnCount) {
+        return {};
+    }
+    const auto &pair = kHeaders[std::size_t(gridColumn)];
+    return english ? pair.english : pair.turkish;
+}
+
+int NominalColumnWidth(int gridColumn)
+{
+    switch (ColumnRoleOf(gridColumn)) {
+    case ColumnRole::Number:
+    case ColumnRole::Link:
+        return 30;
+    case ColumnRole::Contact:
+    case ColumnRole::Coil:
+        return 100;
+    case ColumnRole::Comment:
+        return kCommentColumnNominal;
+    case ColumnRole::Outside:
+        break;
+    }
+    return 0;
+}
+
+int GridColumnWidth(int gridColumn, int gridWidth)
+{
+    if (IsCommentColumn(gridColumn)) {
+        return std::max(0, gridWidth - kFixedColumnsWidth - 22);
+    }
+    return NominalColumnWidth(gridColumn);
+}
+
+int GridWidthFor(int workAreaWidth) { return std::max(0, workAreaWidth - 20); }
+
+int GridHeightFor(int workAreaHeight, bool firstFit)
+{
+    return std::max(0, workAreaHeight - kGridTop - (firstFit ? 50 : 48));
+}
+
+} // namespace ziru
