@@ -1,0 +1,56 @@
+#include "check/syntax_check.h"
+
+#include "check/ladder_usage.h"
+#include "check/syntax_rules.h"
+#include "editor/message_table.h"
+#include "params/analog_comparator_rules.h"
+
+namespace ziru {
+
+SyntaxResult CheckSyntax(const ProjectModel &model, bool english)
+{
+    if (auto error = CheckWiringRules(model, english)) {
+        return *error;
+    }
+    if (auto error = CheckCoilUsageRules(LadderUsage(model), english)) {
+        return *error;
+    }
+    if (CheckAnCmpLCDFormats(model).any) {
+        SyntaxResult r;
+        r.ok = false;
+        r.messageNumber = kMsgAnCmpLCDFormat;
+        r.text = std::string(MessageText(kMsgAnCmpLCDFormat, english));
+        r.icon = kIconWarning;
+        return r;
+    }
+    return {};
+}
+
+std::string FormatWiringLocation(const SyntaxResult &result)
+{
+    if (!result.hasCell() || result.column > kGridCoilColumn) {
+        return {};
+    }
+    const std::string line = "line " + std::to_string(result.row) + ", ";
+    if (result.column == kGridCoilColumn) {
+        return line + "coil";
+    }
+    if (result.column % 2 == 1) {
+        return line + "contact column " + std::to_string((result.column + 1) / 2);
+    }
+    return line + "link column " + std::to_string(result.column / 2);
+}
+
+void ShowSyntaxResult(UserPrompt &prompt, const SyntaxResult &result, bool english)
+{
+    if (result.ok) {
+        return;
+    }
+    if (result.messageNumber >= 0) {
+        ShowMessageByNumber(prompt, english, result.messageNumber, result.icon, kButtonsOk, 0);
+    } else {
+        ShowMessageText(prompt, english, result.text, result.icon, kButtonsOk, 0);
+    }
+}
+
+} // namespace ziru
