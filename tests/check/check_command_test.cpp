@@ -1,0 +1,150 @@
+#include "ladder_builder.h"
+#include "model/project_file.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <sstream>
+
+using namespace ziru;
+using ziru::test::LadderBuilder;
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadText(const std::filesystem::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class CheckCommand : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("ziru_check_cli_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::string Save(Project &project, const std::string &name)
+    {
+        const std::string path = (dir_ / name).string();
+        ScriptedPrompt prompt;
+        EXPECT_TRUE(SaveFile(project, path, kFileVersion23, prompt));
+        return path;
+    }
+
+    RunResult Run(const std::string &args)
+    {
+        const auto out = dir_ / "stdout.txt";
+        const auto err = dir_ / "stderr.txt";
+        const std::string command = std::string("\"") + ZIRU_CLI_PATH + "\" check " + args +
+                                    " >\"" + out.string() + "\" 2>\"" + err.string() + "\"";
+        const int status = std::system(command.c_str());
+        RunResult r;
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = ReadText(out);
+        r.err = ReadText(err);
+        return r;
+    }
+
+    std::filesystem::path dir_;
+};
+
+// The builder's project is saved through a Project of its own.
+std::unique_ptr<Project> ProjectOf(const LadderBuilder &b, std::int32_t language)
+{
+    auto project = MakeProject();
+    project->model = b.model();
+    project->model.Language = language;
+    return project;
+}
+
+TEST_F(CheckCommand, PassedCheckPrintsTheWarningsList)
+{
+    LadderBuilder b;
+    b.rung(1, {{kDIn, 1}}, {kDQ, 1}).rung(2, {{kDQ, 3}}, {kAux, 1});
+    auto project = ProjectOf(b, 0);
+    const std::string path = Save(*project, "plant.ldr");
+
+    const RunResult en = Run("\"" + path + "\"");
+    EXPECT_EQ(en.exitCode, 0) << en.err;
+    EXPECT_EQ(en.out, "Total 2 Warning(s)...\n"
+                      "\n"
+                      "1. Discrete Output (DQ3) is used in \"Contact\" section but not in "
+                      "\"Coil\" section...\n"
+                      "2. Auxiliary Relay (Aux1) is used in \"Coil\" section but not in "
+                      "\"Contact\" section...\n");
+    EXPECT_EQ(en.err, "");
+
+    const RunResult tr = Run("\"" + path + "\" --lang tr");
+    EXPECT_EQ(tr.exitCode, 0);
+    EXPECT_EQ(tr.out.substr(0, tr.out.find('\n')), "Toplam 2 uyarı...");
+}
+
+TEST_F(CheckCommand, WiringErrorNamesItsCell)
+{
+    struct Row {
+        const char *name;
+        std::function<void(LadderBuilder &)> build;
+        std::string err;
+    };
+    const Row rows[] = {
+        {"coil.ldr", [](LadderBuilder &b) { b.coil(7, {kDQ, 1}); },
+         "Missing Link...\nline 7, coil\n"},
+        {"contact.ldr", [](LadderBuilder &b) { b.contact(4, 12, {kDIn, 1}); },
+         "Missing Link...\nline 12, contact column 4\n"},
+        {"link.ldr", [](LadderBuilder &b) { b.link(3, 1, 6); },
+         "No upper connection. Wrong Link...\nline 1, link column 3\n"},
+    };
+    for (const Row &row : rows) {
+        LadderBuilder b;
+        row.build(b);
+        auto project = ProjectOf(b, 0);
+        const RunResult r = Run("\"" + Save(*project, row.name) + "\" --lang en");
+        EXPECT_EQ(r.exitCode, 1) << row.name;
+        EXPECT_EQ(r.err, row.err) << row.name;
+        EXPECT_EQ(r.out, "") << row.name;
+    }
+}
+
+TEST_F(CheckCommand, UsageErrorInTheProjectsLanguage)
+{
+    LadderBuilder b;
+    b.rung(1, {{kDIn, 1}}, {kTmr, 3, kTmrReset}).rung(2, {{kDIn, 2}}, {kTmr, 3, kTmrReset});
+    auto project = ProjectOf(b, 1);
+    const RunResult r = Run("\"" + Save(*project, "usage.ldr") + "\"");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "Tmr3, Sıfırla - RESET (zaman rölesi) girişi birden fazla defa "
+                     "kullanılmış.\n");
+}
+
+TEST_F(CheckCommand, RefusedFileAndWrongUsage)
+{
+    const RunResult missing = Run("\"" + (dir_ / "none.ldr").string() + "\"");
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.err.find("none.ldr"), std::string::npos);
+    EXPECT_EQ(missing.out, "");
+
+    std::ofstream(dir_ / "short.ldr") << "not a project";
+    EXPECT_EQ(Run("\"" + (dir_ / "short.ldr").string() + "\"").exitCode, 1);
+
+    EXPECT_EQ(Run("x.ldr --lang de").exitCode, 2);
+}
+
+} // namespace
