@@ -10,8 +10,9 @@ namespace ziru {
 std::uint8_t Keystream::next()
 {
     const auto k = std::uint8_t((unsigned(state_[2]) * unsigned(state_[6])) % 255u + 1u);
-    std::copy(state_.begin() + 1, state_.end(), state_.begin());
+    // S[9] takes k first, so the shift leaves k in both S[8] and S[9].
     state_[9] = k;
+    std::copy(state_.begin() + 1, state_.end(), state_.begin());
     return k;
 }
 
