@@ -153,9 +153,6 @@ bool DrawOntoCoil(ProjectModel &model, GridCell n, GridCell p0)
 
 bool DrawWire(ProjectModel &model, GridCell n, GridCell p1, GridCell p0)
 {
-    if (!IsLadderCell(n)) {
-        return false;
-    }
     switch (ColumnRoleOf(n.column)) {
     case ColumnRole::Contact:
         return n.row == p1.row && DrawOntoContact(model, n, p1, p0);
@@ -177,8 +174,8 @@ std::int32_t LinkWithDown(std::int32_t code) { return Apply(code, kAddDown); }
 
 bool ChangeSelection(ProjectModel &model, EditorState &state, GridCell cell)
 {
-    if (cell == state.selection) {
-        return false;
+    if (cell == state.selection || !IsLadderCell(cell)) {
+        return false; // fixed cells are never selected
     }
     bool changed = false;
     if (state.wire.shiftHeld && !state.simulating) {

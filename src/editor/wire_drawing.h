@@ -14,7 +14,8 @@
 //                                         sides the path joins. Then P0 takes P1, P1
 //                                         and the selection take the cell. Returns true
 //                                         when the model changed. A cell equal to the
-//                                         current selection is ignored.
+//                                         current selection, or outside rows 1..256 and
+//                                         columns 1..12, is ignored.
 //   SetShiftHeld(state, held)             Shift pressed / released in the grid.
 //   GridFocusChanged(state)               the grid gained or lost the focus: Shift
 //                                         counts as released.
