@@ -1,0 +1,89 @@
+#include "sim/clock_alarms.h"
+
+#include <algorithm>
+
+namespace ziru {
+
+namespace {
+
+// Key of a switching moment at minute `t` of the week seen from minute `now`: the more
+// recent the moment, counting back cyclically, the larger its key (now itself is
+// kMinutesPerWeek, the moment one minute after now is 1).
+int RecencyKey(int t, int now)
+{
+    return t > now ? t - now : t + kMinutesPerWeek - now;
+}
+
+bool ValidMinute(std::int32_t m) { return m >= 0 && m < kMinutesPerDay; }
+
+} // namespace
+
+bool WeeklyAlarmState(const WeeklyAlarmRecord &alarm, int minuteOfDay, int weekday)
+{
+    const int now = (weekday - 1) * kMinutesPerDay + minuteOfDay;
+    int onKey = -1;
+    int offKey = -1;
+    for (const WeeklyAlarmChannel &channel : alarm.Channels) {
+        const bool onEnabled = channel.OnEnabled != 0 && ValidMinute(channel.OnTime);
+        const bool offEnabled = channel.OffEnabled != 0 && ValidMinute(channel.OffTime);
+        for (int day = 0; day < 7; ++day) {
+            if (channel.Days[day] == 0) {
+                continue;
+            }
+            if (offEnabled) {
+                offKey = std::max(offKey, RecencyKey(day * kMinutesPerDay + channel.OffTime, now));
+            }
+            if (onEnabled) {
+                onKey = std::max(onKey, RecencyKey(day * kMinutesPerDay + channel.OnTime, now));
+            }
+        }
+    }
+    if (offKey < 0) {
+        return onKey >= 0;
+    }
+    return onKey > offKey;
+}
+
+bool YearlyAlarmState(const YearlyAlarmRecord &alarm, int yearIndex, int month, int day)
+{
+    const YearlyAlarmChannel &c = alarm.Channels[0];
+    // Keys in 64 bits: a file may hold any values.
+    const auto key = [](std::int64_t y, std::int64_t m, std::int64_t d) {
+        return y * 10000 + m * 100 + d;
+    };
+    const auto current = [&](std::int32_t y, std::int32_t m, std::int32_t d) {
+        return key(y != 0 ? yearIndex : 0, m != 0 ? month : 0, d != 0 ? day : 0);
+    };
+    const std::int64_t onKey = key(c.OnYear, c.OnMonth, c.OnDay);
+    const std::int64_t offKey = key(c.OffYear, c.OffMonth, c.OffDay);
+    if (onKey == 0 || current(c.OnYear, c.OnMonth, c.OnDay) < onKey) {
+        return false;
+    }
+    return !(offKey != 0 && current(c.OffYear, c.OffMonth, c.OffDay) > offKey);
+}
+
+int DayOfWeek(int year, int month, int day)
+{
+    static constexpr int kCommon[12] = {0, 3, 3, 6, 1, 4, 6, 2, 5, 0, 3, 5};
+    static constexpr int kLeap[12] = {6, 2, 3, 6, 1, 4, 6, 2, 5, 0, 3, 5};
+    const int y = year - 2000;
+    const int m = std::clamp(month, 1, 12) - 1;
+    const int offset = y % 4 == 0 ? kLeap[m] : kCommon[m];
+    int d = (offset + y + 6 + y / 4 + day) % 7;
+    if (d < 0) {
+        d += 7;
+    }
+    return d == 0 ? 7 : d;
+}
+
+int DaysInMonth(int year, int month)
+{
+    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int m = std::clamp(month, 1, 12);
+    if (m == 2 && year % 4 == 0) {
+        return 29;
+    }
+    return kDays[m - 1];
+}
+
+} // namespace ziru

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "sim/sim_state.h"
+
+#include <array>
+#include <string>
+
+// The emulated two-line LCD: which run-time screen is displayed, its paging, loops and
+// flashing on the tick, and the 32 characters and backlight it shows.
+namespace ziru {
+
+constexpr int kLcdColumns = 16;
+constexpr int kLcdCharacters = 32;
+
+// The computer's clock, as the time and date fields of a screen show it.
+struct WallClockTime {
+    int year = 2009;
+    int month = 1;
+    int day = 1;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+WallClockTime CurrentWallClock();
+
+// What the LCD shows: 32 Windows-1254 characters (line 1 then line 2) and the backlight.
+struct LcdImage {
+    std::array<char, kLcdCharacters> text{};
+    bool backlight = false;
+
+    std::string line(int row) const // row 1 or 2
+    {
+        return std::string(text.data() + (row == 2 ? kLcdColumns : 0), kLcdColumns);
+    }
+};
+
+// Restarts the one-second divider and the flash (ON phase).
+void RestartDisplayTiming(DisplayState &display, const ScreenSettings &settings);
+
+// The display part of the 100 ms tick: flashing, page timing and loops, then the
+// displayed screen.
+void LcdTick(SimulationState &state, const ProjectModel &model);
+
+// The highest-numbered screen 1..32 whose display flag is set, or -1.
+int HighestActiveScreen(const SimulationState &state);
+
+// Composes what the LCD shows now.
+LcdImage ComposeLcd(const SimulationState &state, const ProjectModel &model,
+                    const WallClockTime &now);
+
+// The LCD group's caption for the displayed screen (UTF-8).
+std::string LcdCaption(int displayed, bool english);
+
+} // namespace ziru

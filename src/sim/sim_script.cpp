@@ -1,0 +1,513 @@
+#include "sim/sim_script.h"
+
+#include "model/operands.h"
+#include "model/text_codec.h"
+#include "sim/clock_alarms.h"
+#include "sim/operand_state.h"
+#include "sim/simulation_panel.h"
+#include "sim/used_operands.h"
+#include "sim/vcd_trace.h"
+
+#include <charconv>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ziru {
+
+namespace {
+
+struct Token {
+    std::string text;
+    bool quoted = false;
+};
+
+// Splits a line into words and quoted texts; `#` outside quotes ends the line. Inside
+// quotes, \" stands for a double quote and \\ for a backslash.
+bool Tokenize(std::string_view line, std::vector<Token> &tokens, std::string &error)
+{
+    std::size_t i = 0;
+    while (i < line.size()) {
+        const char c = line[i];
+        if (c == '#') {
+            break;
+        }
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+            continue;
+        }
+        Token token;
+        if (c == '"') {
+            token.quoted = true;
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                if (line[i] == '\\' && i + 1 < line.size() &&
+                    (line[i + 1] == '"' || line[i + 1] == '\\')) {
+                    token.text.push_back(line[i + 1]);
+                    i += 2;
+                } else if (line[i] == '"') {
+                    closed = true;
+                    ++i;
+                    break;
+                } else {
+                    token.text.push_back(line[i++]);
+                }
+            }
+            if (!closed) {
+                error = "unterminated quoted text";
+                return false;
+            }
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' &&
+                   line[i] != '#' && line[i] != '"') {
+                token.text.push_back(line[i++]);
+            }
+        }
+        tokens.push_back(std::move(token));
+    }
+    return true;
+}
+
+std::optional<long long> ParseInteger(std::string_view text)
+{
+    long long value = 0;
+    const char *end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<double> ParseNumber(std::string_view text)
+{
+    double value = 0;
+    const char *end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<bool> ParseOnOff(std::string_view text)
+{
+    if (text == "on" || text == "ON") {
+        return true;
+    }
+    if (text == "off" || text == "OFF") {
+        return false;
+    }
+    return std::nullopt;
+}
+
+const char *OnOff(bool v) { return v ? "on" : "off"; }
+
+std::size_t Utf8Length(std::string_view text)
+{
+    std::size_t n = 0;
+    for (unsigned char c : text) {
+        n += (c & 0xC0) != 0x80;
+    }
+    return n;
+}
+
+std::string Quoted(const std::string &text)
+{
+    std::string q = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') {
+            q.push_back('\\');
+        }
+        q.push_back(c);
+    }
+    return q + "\"";
+}
+
+std::string TwoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+
+// A line that cannot be read: the reason.
+struct LineError {
+    std::string why;
+};
+
+class ScriptRunner {
+public:
+    ScriptRunner(const ProjectModel &model, std::ostream &out, const ScriptOptions &options)
+        : model_(model), sim_(model), panel_(sim_), out_(out), options_(options)
+    {
+        if (options.trace) {
+            trace_ = std::make_unique<VcdTrace>(*options.trace, model);
+        }
+    }
+
+    ScriptResult Run(std::string_view script)
+    {
+        panel_.Start();
+        Sample();
+        int lineNumber = 0;
+        std::size_t start = 0;
+        while (start <= script.size()) {
+            std::size_t end = script.find('\n', start);
+            if (end == std::string_view::npos) {
+                end = script.size();
+            }
+            ++lineNumber;
+            RunLine(lineNumber, script.substr(start, end - start));
+            start = end + 1;
+        }
+        if (trace_) {
+            trace_->Finish(ticks_ + 1);
+        }
+        out_ << result_.passed << " passed, " << result_.failed << " failed\n";
+        return result_;
+    }
+
+private:
+    void RunLine(int lineNumber, std::string_view line)
+    {
+        std::vector<Token> tokens;
+        std::string error;
+        if (!Tokenize(line, tokens, error)) {
+            Unreadable(lineNumber, error);
+            return;
+        }
+        if (tokens.empty()) {
+            return;
+        }
+        lineNumber_ = lineNumber;
+        try {
+            Execute(tokens);
+        } catch (const LineError &e) {
+            Unreadable(lineNumber, e.why);
+        }
+    }
+
+    void Unreadable(int lineNumber, const std::string &why)
+    {
+        ++result_.unreadable;
+        out_ << "line " << lineNumber << ": " << why << '\n';
+    }
+
+    static void Require(bool condition, const std::string &why)
+    {
+        if (!condition) {
+            throw LineError{why};
+        }
+    }
+
+    void Sample()
+    {
+        if (trace_) {
+            trace_->Sample(ticks_, sim_);
+        }
+    }
+
+    void Ticks(long long n)
+    {
+        for (long long i = 0; i < n; ++i) {
+            panel_.Tick();
+            ++ticks_;
+            Sample();
+        }
+    }
+
+    static long long TickCount(const Token &token)
+    {
+        const std::optional<long long> n = ParseInteger(token.text);
+        Require(n && *n >= 0 && *n <= 100'000'000, "tick count must be 0..100000000");
+        return *n;
+    }
+
+    void Execute(const std::vector<Token> &t)
+    {
+        const std::string &command = t[0].text;
+        const std::size_t args = t.size() - 1;
+        if (command == "tick") {
+            Require(args <= 1, "usage: tick [N]");
+            Ticks(args == 1 ? TickCount(t[1]) : 1);
+        } else if (command == "wait") {
+            Require(args == 1, "usage: wait SECONDS");
+            const std::optional<double> s = ParseNumber(t[1].text);
+            Require(s && *s >= 0 && *s <= 1e7, "seconds must be a number 0..10000000");
+            Ticks(std::llround(*s * 10));
+        } else if (command == "set") {
+            Require(args == 2, "usage: set DInN|KeyN on|off");
+            const auto [group, n] = InputOperand(t[1].text);
+            const std::optional<bool> on = ParseOnOff(t[2].text);
+            Require(on.has_value(), "expected on or off, got " + t[2].text);
+            SetInput(group, n, *on);
+        } else if (command == "press") {
+            Require(args == 1, "usage: press DInN|KeyN");
+            const auto [group, n] = InputOperand(t[1].text);
+            panel_.InputMouseDown(group, n);
+            panel_.InputMouseUp(group, n);
+        } else if (command == "click") {
+            Require(args == 1, "usage: click DQN|AuxN");
+            const std::optional<OperandRef> op = ParseOperand(t[1].text);
+            Require(op && !op->coil && (op->kind == kDQ || op->kind == kAux),
+                    "click needs DQ1..DQ20 or Aux1..Aux48, got " + t[1].text);
+            panel_.ClickOutput(op->kind, op->index);
+        } else if (command == "pswd") {
+            Require(args == 1, "usage: pswd N");
+            const std::optional<long long> n = ParseInteger(t[1].text);
+            Require(n && *n >= 1 && *n <= kPasswordFlags, "password flag must be 1..4");
+            panel_.PressPassword(int(*n));
+        } else if (command == "analog") {
+            Require(args == 2, "usage: analog PTCN DEGREES | analog AnInN VOLTS");
+            Analog(t[1].text, t[2].text);
+        } else if (command == "clock") {
+            Require(args == 2, "usage: clock YYYY-MM-DD HH:MM");
+            Clock(t[1].text, t[2].text);
+        } else if (command == "expect") {
+            Require(args >= 1, "usage: expect ...");
+            Expect(t);
+        } else if (command == "print") {
+            Require(args == 0, "usage: print");
+            Print();
+        } else {
+            throw LineError{"unknown command " + command};
+        }
+        Sample();
+    }
+
+    std::pair<InputGroup, int> InputOperand(const std::string &text)
+    {
+        const std::optional<OperandRef> op = ParseOperand(text);
+        Require(op && !op->coil && (op->kind == kDIn || op->kind == kKey),
+                "expected DIn1..DIn28 or Key1..Key3, got " + text);
+        return {op->kind == kDIn ? InputGroup::kDiscreteInputs : InputGroup::kKeys, op->index};
+    }
+
+    // Holding the button down (a press if it is not held yet) or releasing it.
+    void SetInput(InputGroup group, int n, bool on)
+    {
+        const SimulationState &s = sim_.state();
+        const InputRecord &input =
+            group == InputGroup::kDiscreteInputs ? s.inputs[n - 1] : s.keys[n - 1];
+        if (on && input.value) {
+            sim_.PerformSimulation();
+        } else if (on) {
+            panel_.InputMouseDown(group, n);
+        } else {
+            panel_.InputMouseUp(group, n);
+        }
+    }
+
+    void Analog(const std::string &name, const std::string &value)
+    {
+        const std::optional<double> v = ParseNumber(value);
+        Require(v.has_value(), "expected a number, got " + value);
+        if (name.size() == 4 && (name.compare(0, 3, "PTC") == 0 || name.compare(0, 3, "ptc") == 0)) {
+            const int n = name[3] - '0';
+            Require(n == 1 || n == 2, "expected PTC1 or PTC2, got " + name);
+            Require(*v == std::floor(*v) && *v >= -50 && *v <= 150,
+                    "PTC degrees must be a whole number -50..150");
+            panel_.MovePtc(n, int(*v));
+            return;
+        }
+        const std::optional<OperandRef> op = ParseOperand(name);
+        Require(name.size() == 5 && (name.compare(0, 4, "AnIn") == 0 || name.compare(0, 4, "anin") == 0),
+                "expected PTC1, PTC2 or AnIn1..AnIn4, got " + name);
+        (void)op;
+        const int n = name[4] - '0';
+        Require(n >= 1 && n <= kAnalogInputs, "expected AnIn1..AnIn4, got " + name);
+        const double tenths = *v * 10;
+        Require(tenths >= -1e-6 && tenths <= 100 + 1e-6 && std::fabs(tenths - std::round(tenths)) < 1e-6,
+                "volts must be 0.0..10.0 in steps of 0.1");
+        panel_.MoveAnalogInput(n, int(std::lround(tenths)));
+    }
+
+    void Clock(const std::string &date, const std::string &time)
+    {
+        const auto field = [](const std::string &text, std::size_t pos, std::size_t len) {
+            return ParseInteger(std::string_view(text).substr(pos, len));
+        };
+        Require(date.size() == 10 && date[4] == '-' && date[7] == '-',
+                "expected a date YYYY-MM-DD, got " + date);
+        Require(time.size() == 5 && time[2] == ':', "expected a time HH:MM, got " + time);
+        const auto year = field(date, 0, 4), month = field(date, 5, 2), day = field(date, 8, 2);
+        const auto hour = field(time, 0, 2), minute = field(time, 3, 2);
+        Require(year && *year >= 2009 && *year <= 2099, "year must be 2009..2099");
+        Require(month && *month >= 1 && *month <= 12, "month must be 1..12");
+        Require(day && *day >= 1 && *day <= 31, "day must be 1..31");
+        Require(hour && *hour >= 0 && *hour <= 23 && minute && *minute >= 0 && *minute <= 59,
+                "time must be 00:00..23:59");
+        panel_.MoveClock(int(*year), int(*month), int(*day), int(*hour * 60 + *minute));
+    }
+
+    void Check(bool ok, const std::string &expected, const std::string &got)
+    {
+        if (ok) {
+            ++result_.passed;
+            return;
+        }
+        ++result_.failed;
+        out_ << "line " << lineNumber_ << ": expected " << expected << ", got " << got << '\n';
+    }
+
+    void Expect(const std::vector<Token> &t)
+    {
+        const std::string &what = t[1].text;
+        const std::size_t args = t.size() - 2;
+        const SimulationState &s = sim_.state();
+        if (what == "screen") {
+            Require(args == 1, "usage: expect screen N");
+            const std::optional<long long> n = ParseInteger(t[2].text);
+            Require(n && *n >= -1 && *n <= 32, "screen must be -1..32");
+            Check(s.display.displayed == *n, "screen " + t[2].text,
+                  std::to_string(s.display.displayed));
+            return;
+        }
+        if (what == "lcd") {
+            Require(args == 2 && t[2].quoted && t[3].quoted,
+                    "usage: expect lcd \"LINE1\" \"LINE2\"");
+            Require(Utf8Length(t[2].text) == 16 && Utf8Length(t[3].text) == 16,
+                    "each LCD line has 16 characters");
+            const LcdImage image = Lcd();
+            const std::string line1 = Cp1254ToUtf8(image.line(1));
+            const std::string line2 = Cp1254ToUtf8(image.line(2));
+            Check(line1 == t[2].text && line2 == t[3].text,
+                  "lcd " + Quoted(t[2].text) + " " + Quoted(t[3].text),
+                  Quoted(line1) + " " + Quoted(line2));
+            return;
+        }
+        if (what == "backlight") {
+            Require(args == 1, "usage: expect backlight on|off");
+            const std::optional<bool> on = ParseOnOff(t[2].text);
+            Require(on.has_value(), "expected on or off, got " + t[2].text);
+            const bool got = Lcd().backlight;
+            Check(got == *on, "backlight " + t[2].text, OnOff(got));
+            return;
+        }
+        if (what == "SmA" || what == "SmB") {
+            Require(args == 2 && t[2].text == "state", "usage: expect SmA|SmB state S");
+            const std::optional<long long> n = ParseInteger(t[3].text);
+            Require(n && *n >= 1 && *n <= kStateCount, "state must be 1..48");
+            const int got = s.machines[what == "SmA" ? 0 : 1].state;
+            Check(got == *n, what + " state " + t[3].text, std::to_string(got));
+            return;
+        }
+        const std::optional<OperandRef> op = ParseOperand(what);
+        Require(op.has_value(), "unknown operand " + what);
+        if (args == 1) {
+            const std::optional<bool> on = ParseOnOff(t[2].text);
+            Require(on.has_value(), "expected on or off, got " + t[2].text);
+            const bool got = OperandState(sim_, *op);
+            Check(got == *on, what + " " + t[2].text, OnOff(got));
+            return;
+        }
+        Require(args == 2, "usage: expect OPERAND on|off");
+        const std::optional<long long> v = ParseInteger(t[3].text);
+        Require(v.has_value(), "expected a number, got " + t[3].text);
+        if (op->kind == kCnt && !op->coil && t[2].text == "count") {
+            const int got = s.counters[op->index - 1].count;
+            Check(got == *v, what + " count " + t[3].text, std::to_string(got));
+        } else if (op->kind == kTmr && !op->coil && t[2].text == "remaining") {
+            const int got = s.timers[op->index - 1].remaining;
+            Check(got == *v, what + " remaining " + t[3].text, std::to_string(got));
+        } else {
+            throw LineError{"expected CntN count V or TmrN remaining V"};
+        }
+    }
+
+    LcdImage Lcd() const
+    {
+        return ComposeLcd(sim_.state(), model_,
+                          options_.wallClock ? *options_.wallClock : CurrentWallClock());
+    }
+
+    void Print()
+    {
+        static constexpr const char *kDays[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                                "Friday", "Saturday", "Sunday"};
+        const SimulationState &s = sim_.state();
+        const LcdImage image = Lcd();
+        out_ << "time " << ticks_ / 10 << '.' << ticks_ % 10 << " s (" << ticks_
+             << " ticks), last scan " << sim_.lastScanPasses() << " passes\n";
+        out_ << "clock " << s.clock.year << '-' << TwoDigits(s.clock.month) << '-'
+             << TwoDigits(s.clock.day) << ' ' << TwoDigits(s.clock.minute / 60) << ':'
+             << TwoDigits(s.clock.minute % 60) << ' '
+             << kDays[std::clamp(s.clock.weekday, 1, 7) - 1] << '\n';
+        out_ << "screen " << s.display.displayed << ", backlight " << OnOff(image.backlight)
+             << "\n  |" << Cp1254ToUtf8(image.line(1)) << "|\n  |"
+             << Cp1254ToUtf8(image.line(2)) << "|\n";
+        const UsedOperands used = FindUsedOperands(model_);
+        std::string line;
+        for (std::int32_t kind = 0; kind < kKindCount; ++kind) {
+            for (std::int32_t index = 1; index <= kMaxOperandIndex; ++index) {
+                if (!used.any(kind, index)) {
+                    continue;
+                }
+                if (used.contact[kind][index] || kind == kScr || kind == kTmrTick) {
+                    const OperandRef op{kind, index, kind == kScr || kind == kTmrTick};
+                    PrintOperand(line, OperandName(op) + " " + OnOff(OperandState(sim_, op)));
+                }
+                if (used.coil[kind][index] && (kind == kSmA || kind == kSmB)) {
+                    const OperandRef op{kind, index, true};
+                    PrintOperand(line, OperandName(op) + " " + OnOff(OperandState(sim_, op)));
+                }
+            }
+        }
+        if (!line.empty()) {
+            out_ << line << '\n';
+        }
+        for (int n = 1; n <= kTimers; ++n) {
+            if (used.any(kTmr, n)) {
+                const TimerState &tm = s.timers[n - 1];
+                out_ << "Tmr" << n << ": " << char('A' + std::clamp<int>(model_.Timers[n - 1].TimerFunction, 0, 11))
+                     << " remaining " << tm.remaining << (tm.running ? " running" : "")
+                     << (tm.gate ? " gated" : "") << ", Q " << OnOff(tm.q) << '\n';
+            }
+        }
+        for (int n = 1; n <= kCounters; ++n) {
+            if (used.any(kCnt, n)) {
+                out_ << "Cnt" << n << ": count " << s.counters[n - 1].count << ", preset "
+                     << model_.Counters[n - 1].Preset << ", Q " << OnOff(s.counters[n - 1].q)
+                     << '\n';
+            }
+        }
+        for (int m = 0; m < 2; ++m) {
+            bool usedMachine = false;
+            for (int n = 1; n <= kStateMachineInputs; ++n) {
+                usedMachine = usedMachine || used.any(kSmA + m, n);
+            }
+            if (usedMachine) {
+                out_ << (m == 0 ? "SmA" : "SmB") << ": state " << s.machines[m].state
+                     << ", timer " << s.machines[m].remaining << '\n';
+            }
+        }
+    }
+
+    void PrintOperand(std::string &line, const std::string &item)
+    {
+        if (!line.empty() && line.size() + item.size() + 2 > 78) {
+            out_ << line << '\n';
+            line.clear();
+        }
+        line += (line.empty() ? "" : "  ") + item;
+    }
+
+    const ProjectModel &model_;
+    Simulator sim_;
+    SimulationPanel panel_;
+    std::ostream &out_;
+    const ScriptOptions &options_;
+    std::unique_ptr<VcdTrace> trace_;
+    ScriptResult result_;
+    std::int64_t ticks_ = 0;
+    int lineNumber_ = 0;
+};
+
+} // namespace
+
+ScriptResult RunSimulationScript(const ProjectModel &model, std::string_view script,
+                                 std::ostream &out, const ScriptOptions &options)
+{
+    auto runner = std::make_unique<ScriptRunner>(model, out, options);
+    return runner->Run(script);
+}
+
+} // namespace ziru

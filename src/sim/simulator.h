@@ -1,0 +1,91 @@
+#pragma once
+
+#include "sim/sim_state.h"
+
+// The simulation engine: runs the ladder program of a model in scans of evaluation
+// passes and advances the function blocks on the 100 ms tick. It keeps all its state
+// in one `SimulationState` and only reads the model, which must not change while a
+// simulation runs. Nothing here allocates after construction.
+namespace ziru {
+
+class Simulator {
+public:
+    explicit Simulator(const ProjectModel &model) : model_(model) {}
+
+    const ProjectModel &model() const { return model_; }
+    const SimulationState &state() const { return s_; }
+    // For the panel actions, which change inputs between scans as the relay's
+    // terminals would.
+    SimulationState &mutableState() { return s_; }
+
+    // Resets every block and reads the track bars into the simulated values. The
+    // first pass of the following scan is the simulation's first pass.
+    void InitializeSimulation(const TrackBars &bars);
+
+    // One scan: evaluation passes until one changes nothing, at most 15.
+    void PerformSimulation();
+
+    // One 100 ms tick; when it changed anything it runs a scan. Returns whether it did.
+    bool Timer1Timer();
+
+    // The state of one contact cell (column 1..5, line 1..256); stores the operand
+    // state into the contact state map.
+    bool ContactState(const LadderCell &cell, int column, int line);
+
+    // The operand state as a normally open contact of that kind reads it (0 for
+    // kinds that are no contacts and indices out of range).
+    bool OperandLevel(std::int32_t kind, std::int32_t index) const;
+
+    // The track bars moved: new analog values and clock; the clock is marked changed.
+    void ReadTrackBars(const TrackBars &bars);
+
+    // A press on the panel's DIn1 / DIn2 button counts fast counter 1 / 2.
+    void CountFastCounter(int counter);
+
+    // A press on password flag n (1..4).
+    void PressPassword(int n);
+
+    int lastScanPasses() const { return s_.lastScanPasses; }
+    std::uint8_t power(int column, int line) const { return s_.power[column][line - 1]; }
+    std::uint8_t contactState(int column, int line) const
+    {
+        return s_.contactStates[column - 1][line - 1];
+    }
+
+private:
+    void RunPass();
+    void PassClock();
+    void PassInputs();
+    void PassFastCounterFlags();
+    void ClearCoilInputs();
+    void PassPowerFlow();
+    void PassCoils();
+    void PassOutputs();
+    void PassTimers();
+    void PassCounters();
+    void PassCounterComparators();
+    void PassAnalogComparators();
+    void PassScreens();
+    void PassStateMachine(int machine);
+    void PassTimerTicks();
+    void PassPowerOnReset();
+
+    bool TickTimers();
+    bool TickStateMachineTimer(int machine);
+    bool TickFilters();
+
+    void StartTimer(TimerState &t, std::int32_t time);
+    void ResetTimer(TimerState &t, const TimerRecord &record);
+    void EnterState(int machine, int state);
+    bool Condition(const StateMachineState &m, std::int32_t operand, std::int32_t status) const;
+    bool OperandEdge(std::int32_t kind, std::int32_t index, bool rising) const;
+    std::int64_t CounterOperand(std::int32_t kind, std::int32_t number) const;
+    std::int64_t AnalogOperand(std::int32_t kind, std::int32_t number) const;
+    void UpdateFlag(FlagRecord &f, std::uint8_t value);
+    void UpdateOutputEdges(OutputRecord &o);
+
+    const ProjectModel &model_;
+    SimulationState s_;
+};
+
+} // namespace ziru

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/ladder_declarations.h"
+
+#include <cstdint>
+
+// The operands a program uses, as the simulation panel shows them: marked from every
+// contact and every coil of the ladder.
+namespace ziru {
+
+constexpr int kMaxOperandIndex = 48;
+
+struct UsedOperands {
+    // [kind][index], index 1..48; only valid kinds and indices are marked.
+    bool contact[23][kMaxOperandIndex + 1] = {};
+    bool coil[23][kMaxOperandIndex + 1] = {};
+    // A FstCnt contact exists, or a timer or a state uses the fast counter's unit.
+    bool fastCounterNeeded[2] = {};
+
+    bool any(std::int32_t kind, std::int32_t index) const;
+};
+
+UsedOperands FindUsedOperands(const ProjectModel &model);
+
+} // namespace ziru

@@ -1,0 +1,162 @@
+#include "sim/vcd_trace.h"
+
+#include "model/operands.h"
+
+namespace ziru {
+
+namespace {
+
+enum IntegerSource : int {
+    kBit = 0,
+    kDisplayedScreen,
+    kTimerRemaining,
+    kCounterCount,
+    kMachineState,
+};
+
+// Identifier codes of VCD: printable ASCII from '!' to '~'.
+std::string Identifier(std::size_t n)
+{
+    std::string id;
+    do {
+        id.push_back(char('!' + n % 94));
+        n /= 94;
+    } while (n != 0);
+    return id;
+}
+
+} // namespace
+
+VcdTrace::VcdTrace(std::ostream &out, const ProjectModel &model) : out_(out)
+{
+    const UsedOperands used = FindUsedOperands(model);
+    for (std::int32_t kind = 0; kind < kKindCount; ++kind) {
+        const int limit = std::max(ContactIndexLimit(kind), CoilIndexLimit(kind));
+        for (std::int32_t index = 1; index <= limit && index <= kMaxOperandIndex; ++index) {
+            const bool asContact = used.contact[kind][index];
+            const bool asCoil = used.coil[kind][index];
+            if (!asContact && !asCoil) {
+                continue;
+            }
+            const bool coilOnly = kind == kScr || kind == kTmrTick;
+            if (asContact || coilOnly) {
+                const OperandRef operand{kind, index, coilOnly};
+                AddSignal(OperandName(operand), 1, operand, kBit);
+            }
+            if (asCoil && (kind == kSmA || kind == kSmB)) {
+                const OperandRef operand{kind, index, true};
+                AddSignal(OperandName(operand), 1, operand, kBit);
+            }
+            if (kind == kTmr) {
+                AddSignal(ContactText(index, kind) + "_remaining", 32, {kind, index, false},
+                          kTimerRemaining);
+            } else if (kind == kCnt) {
+                AddSignal(ContactText(index, kind) + "_count", 32, {kind, index, false},
+                          kCounterCount);
+            }
+        }
+    }
+    for (std::int32_t kind : {kSmA, kSmB}) {
+        bool usedMachine = false;
+        for (int index = 1; index <= 20; ++index) {
+            usedMachine = usedMachine || used.any(kind, index);
+        }
+        if (usedMachine) {
+            AddSignal(kind == kSmA ? "SmA_state" : "SmB_state", 32, {kind, 0, false},
+                      kMachineState);
+        }
+    }
+    AddSignal("screen", 32, {}, kDisplayedScreen);
+
+    out_ << "$comment ZIRU Ladder Editor simulation $end\n";
+    out_ << "$timescale 100 ms $end\n";
+    out_ << "$scope module ladder $end\n";
+    for (const Signal &signal : signals_) {
+        out_ << "$var " << (signal.width == 1 ? "wire 1 " : "integer 32 ") << signal.id << ' '
+             << signal.name << " $end\n";
+    }
+    out_ << "$upscope $end\n$enddefinitions $end\n";
+}
+
+void VcdTrace::AddSignal(std::string name, int width, OperandRef operand, int integerSource)
+{
+    Signal signal;
+    signal.name = std::move(name);
+    signal.id = Identifier(signals_.size());
+    signal.width = width;
+    signal.operand = operand;
+    signal.integerSource = integerSource;
+    signals_.push_back(std::move(signal));
+}
+
+std::int64_t VcdTrace::Value(const Signal &signal, const Simulator &sim) const
+{
+    const SimulationState &s = sim.state();
+    const int i = signal.operand.index - 1;
+    switch (signal.integerSource) {
+    case kDisplayedScreen:
+        return s.display.displayed;
+    case kTimerRemaining:
+        return s.timers[i].remaining;
+    case kCounterCount:
+        return s.counters[i].count;
+    case kMachineState:
+        return s.machines[signal.operand.kind - kSmA].state;
+    default:
+        return OperandState(sim, signal.operand);
+    }
+}
+
+void VcdTrace::WriteValue(const Signal &signal, std::int64_t value)
+{
+    if (signal.width == 1) {
+        out_ << (value ? '1' : '0') << signal.id << '\n';
+        return;
+    }
+    std::string bits;
+    const auto u = std::uint32_t(std::int32_t(value));
+    for (int bit = 31; bit >= 0; --bit) {
+        if (!bits.empty() || (u >> bit) & 1u || bit == 0) {
+            bits.push_back((u >> bit) & 1u ? '1' : '0');
+        }
+    }
+    out_ << 'b' << bits << ' ' << signal.id << '\n';
+}
+
+void VcdTrace::Sample(std::int64_t tick, const Simulator &sim)
+{
+    if (!dumped_) {
+        out_ << "#" << tick << "\n$dumpvars\n";
+        for (Signal &signal : signals_) {
+            signal.last = Value(signal, sim);
+            WriteValue(signal, signal.last);
+        }
+        out_ << "$end\n";
+        dumped_ = true;
+        lastTime_ = tick;
+        return;
+    }
+    for (Signal &signal : signals_) {
+        const std::int64_t value = Value(signal, sim);
+        if (value == signal.last) {
+            continue;
+        }
+        if (tick > lastTime_) {
+            out_ << "#" << tick << '\n';
+            lastTime_ = tick;
+        }
+        signal.last = value;
+        WriteValue(signal, value);
+    }
+}
+
+void VcdTrace::Finish(std::int64_t tick)
+{
+    if (dumped_ && tick > lastTime_) {
+        out_ << "#" << tick << '\n';
+        lastTime_ = tick;
+    }
+    out_.flush();
+}
+
+} // namespace ziru
