@@ -229,6 +229,14 @@ void TLadderInformationForm::Prepare(const MessageRequest &request)
 
 int TLadderInformationForm::Show(const MessageRequest &request)
 {
+    // A message asked for while this one is still up gets a dialog of its own, so that
+    // the first one keeps its text and its answer.
+    if (isVisible()) {
+        TLadderInformationForm nested(parentWidget());
+        messageShown_ = true;
+        return nested.Show(request);
+    }
+
     // A device operation disables the main window while it runs; a disabled parent would
     // disable this dialog too. Enable it while the message is up and put its state back
     // afterwards, so the operation stays protected against a second command.

@@ -14,6 +14,13 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <ostream>
+
+// Readable failure output for QString comparisons.
+void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace ziru {
 namespace {
@@ -290,6 +297,28 @@ TEST_F(MessageDialog, UsableOverADisabledMainWindowWhichStaysDisabled)
     EXPECT_EQ(form.Show(Request("Proceed?", kIconWarning, kButtonsYesNo, 1)), 1);
     EXPECT_TRUE(enabledWhileShown);
     EXPECT_FALSE(mainWindow.isEnabled());
+}
+
+// A second message while the first is up must not take over the first one's dialog.
+TEST_F(MessageDialog, MessageDuringAMessageGetsItsOwnDialog)
+{
+    int innerAnswer = -1;
+    QString outerTextAfterInner;
+    WhenShown([&] {
+        QTimer::singleShot(0, &form_, [&] {
+            auto *inner = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (inner != nullptr && inner != &form_) {
+                inner->findChild<QPushButton *>("FirstButton")->click();
+            }
+        });
+        innerAnswer = form_.Show(Request("Inner", kIconInformation, kButtonsOk, 0));
+        outerTextAfterInner = Label()->text();
+        Second()->click();
+    });
+
+    EXPECT_EQ(form_.Show(Request("Outer", kIconWarning, kButtonsYesNo, 0)), 0);
+    EXPECT_EQ(innerAnswer, 1);
+    EXPECT_EQ(outerTextAfterInner, "Outer");
 }
 
 TEST_F(MessageDialog, MessageShownFlagIsSetByEveryShowAndClearedByTheReader)
