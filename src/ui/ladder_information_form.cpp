@@ -212,13 +212,14 @@ void TLadderInformationForm::Prepare(const MessageRequest &request)
     secondButton_->setVisible(second);
     setFixedSize(g.width, g.height);
 
-    // The default button takes Enter, starts with the focus and comes first in the tab order;
-    // a hidden button cannot be the default.
+    // The default button starts with the focus, comes first in the tab order and takes
+    // Enter; once the user tabs to the other button, Enter presses that one. A hidden
+    // button cannot be the default.
     const bool secondDefault = second && (SecondButtonIsDefault(request.defaultButton) || !first);
     QPushButton *defaultButton = secondDefault ? secondButton_ : firstButton_;
     QPushButton *otherButton = secondDefault ? firstButton_ : secondButton_;
+    otherButton->setAutoDefault(true);
     otherButton->setDefault(false);
-    otherButton->setAutoDefault(false);
     defaultButton->setAutoDefault(true);
     defaultButton->setDefault(true);
     setTabOrder(defaultButton, otherButton);
