@@ -56,6 +56,7 @@ struct WireState {
 struct EditorState {
     bool simulating = false;
     GridCell selection{1, 1};
+    GridCell selectionBeforeSimulation{1, 1}; // restored when the simulation ends
     FindState find;
     WireState wire;
 };
