@@ -19,7 +19,8 @@ constexpr int kCoilSymbolY = 10;
 constexpr int kLineCommentX = 2;
 constexpr int kLineCommentY = 22;
 
-struct CellInputs {
+struct CellInputs
+{
     const ProjectModel &model;
     const GridDrawContext &context;
     int line;
@@ -59,7 +60,8 @@ void DrawContactCell(CellDrawing &drawing, const CellInputs &in, int contactColu
     const std::int32_t kind = cell.Kind;
     const bool sim = in.context.simulating;
     if (kind == kWire) {
-        drawing.pictures.push_back({PictureList::ContactLink, ThreeStatePicture(in, contactColumn)});
+        drawing.pictures.push_back(
+            {PictureList::ContactLink, ThreeStatePicture(in, contactColumn)});
     } else if (kind == kInverter) {
         const PictureList list = in.context.symbols == SymbolSet::Electrical
                                      ? PictureList::ElectricalInvert
@@ -70,9 +72,9 @@ void DrawContactCell(CellDrawing &drawing, const CellInputs &in, int contactColu
         if (sim) {
             const bool operandOn = in.context.contactStates != nullptr &&
                                    in.context.contactStates->at(contactColumn, in.line);
-            picture = ContactSimulationPicture(Powered(in.context, contactColumn - 1, in.line),
-                                               operandOn,
-                                               Powered(in.context, contactColumn, in.line));
+            picture =
+                ContactSimulationPicture(Powered(in.context, contactColumn - 1, in.line),
+                                         operandOn, Powered(in.context, contactColumn, in.line));
         }
         drawing.pictures.push_back(
             {ContactPictureList(in.context.symbols, cell.Variant), picture});
@@ -87,9 +89,9 @@ void DrawContactCell(CellDrawing &drawing, const CellInputs &in, int contactColu
 void DrawLinkCell(CellDrawing &drawing, const CellInputs &in, int linkColumn)
 {
     const std::int32_t code = in.model.link(linkColumn, in.line);
-    drawing.pictures.push_back({PictureList::Link,
-                                LinkPicture(code, in.context.simulating,
-                                            Powered(in.context, linkColumn, in.line))});
+    drawing.pictures.push_back(
+        {PictureList::Link,
+         LinkPicture(code, in.context.simulating, Powered(in.context, linkColumn, in.line))});
 }
 
 // The coil-type symbol of a coil kind, or false when it has none.
@@ -200,8 +202,8 @@ CellDrawing DrawCell(const ProjectModel &model, const GridDrawContext &context, 
     }
     if (row == 0) {
         drawing.texts.push_back(CellText{std::string(HeaderText(column, model.english())),
-                                         TextPlacement::Centred, 0, 0,
-                                         NominalColumnWidth(column), kHeaderRowHeight});
+                                         TextPlacement::Centred, 0, 0, NominalColumnWidth(column),
+                                         kHeaderRowHeight});
         return drawing;
     }
     if (column == 0) {

@@ -36,7 +36,8 @@ enum class SymbolSet { Ladder, Electrical };
 // Diagram mode 1 is the electrical set; every other value the ladder set.
 SymbolSet SymbolSetOf(const ProjectModel &model);
 
-struct GridDrawContext {
+struct GridDrawContext
+{
     bool simulating = false;
     SymbolSet symbols = SymbolSet::Ladder;
     GridCell selection{1, 1};
@@ -44,7 +45,8 @@ struct GridDrawContext {
     const ContactStateMap *contactStates = nullptr;
 };
 
-struct PictureRef {
+struct PictureRef
+{
     PictureList list = PictureList::ContactEmpty;
     int index = 0;
     int x = 0;
@@ -56,7 +58,8 @@ enum class TextPlacement {
     Centred, // centred in the box (x, y, boxWidth, boxHeight)
 };
 
-struct CellText {
+struct CellText
+{
     std::string utf8;
     TextPlacement placement = TextPlacement::TopLeft;
     int x = 0;
@@ -65,10 +68,11 @@ struct CellText {
     int boxHeight = 0;
 };
 
-struct CellDrawing {
-    bool highlight = false;            // fill the cell yellow first
-    std::vector<PictureRef> pictures;  // in drawing order
-    std::vector<CellText> texts;       // in drawing order
+struct CellDrawing
+{
+    bool highlight = false;           // fill the cell yellow first
+    std::vector<PictureRef> pictures; // in drawing order
+    std::vector<CellText> texts;      // in drawing order
 };
 
 CellDrawing DrawCell(const ProjectModel &model, const GridDrawContext &context, int row,

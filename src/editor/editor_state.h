@@ -22,13 +22,15 @@
 // so that echo is harmless.
 namespace ziru {
 
-struct GridCell {
+struct GridCell
+{
     int row = 1;
     int column = 1;
     friend bool operator==(const GridCell &, const GridCell &) = default;
 };
 
-struct GridBlock {
+struct GridBlock
+{
     int top = 1;
     int left = 1;
     int bottom = 1;
@@ -36,7 +38,8 @@ struct GridBlock {
     static GridBlock Of(GridCell cell) { return {cell.row, cell.column, cell.row, cell.column}; }
 };
 
-struct FindState {
+struct FindState
+{
     std::int32_t contactKind = 0; // last contact search; kind 0: none yet
     std::int32_t contactIndex = 0;
     std::int32_t coilKind = 0; // last coil search; kind 0: none yet
@@ -47,13 +50,15 @@ struct FindState {
     bool coilFindMode = false;
 };
 
-struct WireState {
+struct WireState
+{
     GridCell p0{1, 1};
     GridCell p1{1, 1};
     bool shiftHeld = false;
 };
 
-struct EditorState {
+struct EditorState
+{
     bool simulating = false;
     GridCell selection{1, 1};
     GridCell selectionBeforeSimulation{1, 1}; // restored when the simulation ends

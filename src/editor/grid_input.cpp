@@ -15,7 +15,10 @@ PopupMenuKind ContextMenuAt(ProjectModel &model, EditorState &state, GridCell cl
     return MenuForSelection(state);
 }
 
-bool OpensCommentEditor(const EditorState &state) { return CanEditLineComment(state); }
+bool OpensCommentEditor(const EditorState &state)
+{
+    return CanEditLineComment(state);
+}
 
 bool GridKeyDown(ProjectModel &model, EditorState &state, UserPrompt &prompt, GridKey key,
                  GridBlock block)

@@ -9,7 +9,8 @@ namespace ziru {
 
 namespace {
 
-struct HeaderPair {
+struct HeaderPair
+{
     std::string_view english;
     std::string_view turkish;
 };
@@ -49,21 +50,42 @@ ColumnRole ColumnRoleOf(int gridColumn)
     return ColumnRole::Outside;
 }
 
-bool IsContactColumn(int gridColumn) { return ColumnRoleOf(gridColumn) == ColumnRole::Contact; }
-bool IsLinkColumn(int gridColumn) { return ColumnRoleOf(gridColumn) == ColumnRole::Link; }
-bool IsCoilColumn(int gridColumn) { return ColumnRoleOf(gridColumn) == ColumnRole::Coil; }
-bool IsCommentColumn(int gridColumn) { return ColumnRoleOf(gridColumn) == ColumnRole::Comment; }
+bool IsContactColumn(int gridColumn)
+{
+    return ColumnRoleOf(gridColumn) == ColumnRole::Contact;
+}
+bool IsLinkColumn(int gridColumn)
+{
+    return ColumnRoleOf(gridColumn) == ColumnRole::Link;
+}
+bool IsCoilColumn(int gridColumn)
+{
+    return ColumnRoleOf(gridColumn) == ColumnRole::Coil;
+}
+bool IsCommentColumn(int gridColumn)
+{
+    return ColumnRoleOf(gridColumn) == ColumnRole::Comment;
+}
 
 int ContactColumnOf(int gridColumn)
 {
     return IsContactColumn(gridColumn) ? (gridColumn + 1) / 2 : 0;
 }
 
-int LinkColumnOf(int gridColumn) { return IsLinkColumn(gridColumn) ? gridColumn / 2 : 0; }
+int LinkColumnOf(int gridColumn)
+{
+    return IsLinkColumn(gridColumn) ? gridColumn / 2 : 0;
+}
 
-int GridColumnOfContact(int contactColumn) { return 2 * contactColumn - 1; }
+int GridColumnOfContact(int contactColumn)
+{
+    return 2 * contactColumn - 1;
+}
 
-int GridColumnOfLink(int linkColumn) { return 2 * linkColumn; }
+int GridColumnOfLink(int linkColumn)
+{
+    return 2 * linkColumn;
+}
 
 bool IsLadderCell(GridCell cell)
 {
@@ -105,7 +127,10 @@ int GridColumnWidth(int gridColumn, int gridWidth)
     return NominalColumnWidth(gridColumn);
 }
 
-int GridWidthFor(int workAreaWidth) { return std::max(0, workAreaWidth - 20); }
+int GridWidthFor(int workAreaWidth)
+{
+    return std::max(0, workAreaWidth - 20);
+}
 
 int GridHeightFor(int workAreaHeight, bool firstFit)
 {

@@ -31,8 +31,8 @@ bool IsLinkColumn(int gridColumn);
 bool IsCoilColumn(int gridColumn);
 bool IsCommentColumn(int gridColumn);
 
-int ContactColumnOf(int gridColumn); // 1..5, or 0
-int LinkColumnOf(int gridColumn);    // 1..5, or 0
+int ContactColumnOf(int gridColumn);        // 1..5, or 0
+int LinkColumnOf(int gridColumn);           // 1..5, or 0
 int GridColumnOfContact(int contactColumn); // 2k - 1
 int GridColumnOfLink(int linkColumn);       // 2k
 
@@ -45,7 +45,7 @@ std::string_view HeaderText(int gridColumn, bool english);
 // Geometry in pixels.
 constexpr int kHeaderRowHeight = 30;
 constexpr int kLineRowHeight = 60;
-constexpr int kFixedColumnsWidth = 780;   // columns 0..11
+constexpr int kFixedColumnsWidth = 780;    // columns 0..11
 constexpr int kCommentColumnNominal = 186; // width the header text is centred in
 constexpr int kGridLeft = 10;
 constexpr int kGridTop = 28;

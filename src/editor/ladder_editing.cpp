@@ -16,7 +16,10 @@ namespace {
 constexpr int kMessageDeleteLine = 18;
 constexpr int kMessageInsertLine = 19;
 
-bool ValidLine(int line) { return line >= 1 && line <= kLadderLines; }
+bool ValidLine(int line)
+{
+    return line >= 1 && line <= kLadderLines;
+}
 
 // The contact cell of the selection, or null when the selection is elsewhere.
 LadderCell *SelectedContact(ProjectModel &model, const EditorState &state)
@@ -149,8 +152,7 @@ bool SetLink(ProjectModel &model, const EditorState &state, std::int32_t code)
     return true;
 }
 
-bool SetCoil(ProjectModel &model, const EditorState &state, std::int32_t kind,
-             std::int32_t index)
+bool SetCoil(ProjectModel &model, const EditorState &state, std::int32_t kind, std::int32_t index)
 {
     LadderCell *coil = SelectedCoil(model, state);
     if (coil == nullptr || !IsPlaceableCoil(kind, index)) {

@@ -40,8 +40,7 @@ bool DeleteContact(ProjectModel &model, const EditorState &state);
 
 bool SetLink(ProjectModel &model, const EditorState &state, std::int32_t code);
 
-bool SetCoil(ProjectModel &model, const EditorState &state, std::int32_t kind,
-             std::int32_t index);
+bool SetCoil(ProjectModel &model, const EditorState &state, std::int32_t kind, std::int32_t index);
 bool SetCoilType(ProjectModel &model, const EditorState &state, std::int32_t kind,
                  std::int32_t type);
 bool DeleteCoil(ProjectModel &model, const EditorState &state);

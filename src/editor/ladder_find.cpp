@@ -18,7 +18,10 @@ constexpr int kMessageCoilNotFound = 205;
 constexpr int kContactVisits = 1283;
 constexpr int kCoilVisits = 259;
 
-int NextRow(int row) { return row % kLadderLines + 1; }
+int NextRow(int row)
+{
+    return row % kLadderLines + 1;
+}
 
 int SelectedRow(const EditorState &state)
 {
@@ -74,8 +77,8 @@ bool FindNextContact(ProjectModel &model, EditorState &state, UserPrompt &prompt
     return false;
 }
 
-bool FindNextCoil(ProjectModel &model, EditorState &state, UserPrompt &prompt,
-                  std::int32_t kind, std::int32_t index)
+bool FindNextCoil(ProjectModel &model, EditorState &state, UserPrompt &prompt, std::int32_t kind,
+                  std::int32_t index)
 {
     if (state.simulating) {
         return false;
@@ -98,8 +101,7 @@ bool FindContactAgain(ProjectModel &model, EditorState &state, UserPrompt &promp
     if (state.find.contactKind == 0) {
         return false;
     }
-    return FindNextContact(model, state, prompt, state.find.contactKind,
-                           state.find.contactIndex);
+    return FindNextContact(model, state, prompt, state.find.contactKind, state.find.contactIndex);
 }
 
 bool FindCoilAgain(ProjectModel &model, EditorState &state, UserPrompt &prompt)

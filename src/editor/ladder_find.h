@@ -26,8 +26,8 @@ void BeginFindCoil(EditorState &state);
 
 bool FindNextContact(ProjectModel &model, EditorState &state, UserPrompt &prompt,
                      std::int32_t kind, std::int32_t index);
-bool FindNextCoil(ProjectModel &model, EditorState &state, UserPrompt &prompt,
-                  std::int32_t kind, std::int32_t index);
+bool FindNextCoil(ProjectModel &model, EditorState &state, UserPrompt &prompt, std::int32_t kind,
+                  std::int32_t index);
 
 bool FindContactAgain(ProjectModel &model, EditorState &state, UserPrompt &prompt);
 bool FindCoilAgain(ProjectModel &model, EditorState &state, UserPrompt &prompt);

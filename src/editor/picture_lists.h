@@ -38,7 +38,8 @@ enum class PictureList {
 };
 constexpr int kPictureListCount = int(PictureList::SM) + 1;
 
-struct PictureListInfo {
+struct PictureListInfo
+{
     int width = 0;
     int height = 0;
     int count = 0;

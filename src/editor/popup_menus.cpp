@@ -14,18 +14,20 @@ namespace {
 
 // Contact menu kinds in menu order, with the number of items per submenu column
 // (0: one column).
-struct KindEntry {
+struct KindEntry
+{
     std::int32_t kind;
     int columnLength;
 };
 
 constexpr KindEntry kContactKinds[] = {
-    {kDIn, 14},   {kDInFlt, 14}, {kDQ, 10},     {kAux, 16},   {kTmr, 16},   {kCnt, 16},
-    {kCntCmp, 16}, {kFstCnt, 0}, {kSmA, 8},     {kSmB, 8},    {kKey, 0},    {kKeyFlt, 0},
-    {kAnCmp, 16}, {kPswd, 0},    {kCfgFlg, 0},  {kRTCWA, 0},  {kRTCYA, 0},  {kSysFlag, 0},
+    {kDIn, 14},    {kDInFlt, 14}, {kDQ, 10},    {kAux, 16},  {kTmr, 16},  {kCnt, 16},
+    {kCntCmp, 16}, {kFstCnt, 0},  {kSmA, 8},    {kSmB, 8},   {kKey, 0},   {kKeyFlt, 0},
+    {kAnCmp, 16},  {kPswd, 0},    {kCfgFlg, 0}, {kRTCWA, 0}, {kRTCYA, 0}, {kSysFlag, 0},
 };
 
-class MenuBuilder {
+class MenuBuilder
+{
 public:
     PopupItem item(PopupItemType type, std::string_view english, std::string_view turkish,
                    PopupAction action = PopupAction::None, std::int32_t kind = 0,
@@ -319,8 +321,8 @@ bool *FindModeFlag(EditorState &state, PopupMenuKind kind, bool pending)
     }
 }
 
-bool RunSearch(ProjectModel &model, EditorState &state, UserPrompt &prompt,
-               const PopupMenu &menu, const PopupItem &item)
+bool RunSearch(ProjectModel &model, EditorState &state, UserPrompt &prompt, const PopupMenu &menu,
+               const PopupItem &item)
 {
     if (menu.kind == PopupMenuKind::Contact && item.action == PopupAction::ContactOperand) {
         state.find.contactFindMode = false;
@@ -337,8 +339,7 @@ bool RunSearch(ProjectModel &model, EditorState &state, UserPrompt &prompt,
     return false;
 }
 
-bool RunEdit(ProjectModel &model, EditorState &state, UserPrompt &prompt,
-             const PopupItem &item)
+bool RunEdit(ProjectModel &model, EditorState &state, UserPrompt &prompt, const PopupItem &item)
 {
     switch (item.action) {
     case PopupAction::ContactOperand:
@@ -371,7 +372,10 @@ bool RunEdit(ProjectModel &model, EditorState &state, UserPrompt &prompt,
 
 } // namespace
 
-const PopupItem *PopupMenu::find(int id) const { return FindIn(items, id); }
+const PopupItem *PopupMenu::find(int id) const
+{
+    return FindIn(items, id);
+}
 
 const PopupMenu &PopupMenus::of(PopupMenuKind kind) const
 {
@@ -385,7 +389,10 @@ const PopupMenu &PopupMenus::of(PopupMenuKind kind) const
     }
 }
 
-PopupMenus BuildPopupMenus() { return {BuildContactMenu(), BuildLinkMenu(), BuildCoilMenu()}; }
+PopupMenus BuildPopupMenus()
+{
+    return {BuildContactMenu(), BuildLinkMenu(), BuildCoilMenu()};
+}
 
 PopupMenuKind MenuForSelection(const EditorState &state)
 {
@@ -437,8 +444,7 @@ PopupOpening PopupMenuStates(const PopupMenu &menu, const ProjectModel &model,
     return opening;
 }
 
-PopupOpening OpenPopupMenu(const PopupMenu &menu, const ProjectModel &model,
-                           EditorState &state)
+PopupOpening OpenPopupMenu(const PopupMenu &menu, const ProjectModel &model, EditorState &state)
 {
     bool findMode = false;
     if (bool *pending = FindModeFlag(state, menu.kind, true)) {

@@ -37,22 +37,23 @@ enum class PopupAction {
     DeleteContact,
     InsertLine,
     DeleteLine,
-    LinkCode,      // value = link code 0..11
-    CoilOperand,   // kind, value = index
-    CoilType,      // kind, value = type
+    LinkCode,    // value = link code 0..11
+    CoilOperand, // kind, value = index
+    CoilType,    // kind, value = type
     DeleteCoil,
 };
 
 enum class PopupItemType { Command, Submenu, Separator };
 
-struct PopupItem {
+struct PopupItem
+{
     int id = 0;
     PopupItemType type = PopupItemType::Command;
     std::string english; // UTF-8 captions
     std::string turkish;
     PopupAction action = PopupAction::None;
-    std::int32_t kind = 0;  // the operand kind of a kind submenu and its items
-    std::int32_t value = 0; // index, variant, link code or coil type
+    std::int32_t kind = 0;    // the operand kind of a kind submenu and its items
+    std::int32_t value = 0;   // index, variant, link code or coil type
     bool columnBreak = false; // the item starts a new column of its menu
     int picture = -1;         // link menu: index into LinkMenuImageList
     std::vector<PopupItem> children;
@@ -60,7 +61,8 @@ struct PopupItem {
     std::string_view caption(bool english_) const { return english_ ? english : turkish; }
 };
 
-struct PopupMenu {
+struct PopupMenu
+{
     PopupMenuKind kind = PopupMenuKind::None;
     std::vector<PopupItem> items;
     int itemCount = 0; // ids 0..itemCount-1, submenu items included
@@ -68,7 +70,8 @@ struct PopupMenu {
     const PopupItem *find(int id) const;
 };
 
-struct PopupMenus {
+struct PopupMenus
+{
     PopupMenu contact;
     PopupMenu link;
     PopupMenu coil;
@@ -77,12 +80,14 @@ struct PopupMenus {
 
 PopupMenus BuildPopupMenus();
 
-struct PopupItemState {
+struct PopupItemState
+{
     bool checked = false;
     bool enabled = true;
 };
 
-struct PopupOpening {
+struct PopupOpening
+{
     bool findMode = false;
     std::vector<PopupItemState> states; // by item id
 };
@@ -91,8 +96,7 @@ PopupMenuKind MenuForSelection(const EditorState &state);
 
 // The item states for the current selection and model. In find mode nothing is checked
 // and only the operand items stay enabled (SmAInt / SmBInt are never enabled).
-PopupOpening OpenPopupMenu(const PopupMenu &menu, const ProjectModel &model,
-                           EditorState &state);
+PopupOpening OpenPopupMenu(const PopupMenu &menu, const ProjectModel &model, EditorState &state);
 // The states without touching the find flags (for tests and repainting an open menu).
 PopupOpening PopupMenuStates(const PopupMenu &menu, const ProjectModel &model,
                              const EditorState &state, bool findMode);
@@ -103,7 +107,8 @@ bool ChoosePopupItem(ProjectModel &model, EditorState &state, UserPrompt &prompt
                      const PopupMenu &menu, int id);
 
 // Captions of the menu items that the operand catalogue does not hold.
-struct MenuCaption {
+struct MenuCaption
+{
     std::string_view english;
     std::string_view turkish;
 };

@@ -18,7 +18,8 @@
 // maps they read 0 and ignore writes.
 namespace ziru {
 
-struct PowerMap {
+struct PowerMap
+{
     std::array<std::array<std::uint8_t, 256>, 6> columns{};
 
     bool at(int column, int line) const
@@ -34,7 +35,8 @@ struct PowerMap {
     }
 };
 
-struct ContactStateMap {
+struct ContactStateMap
+{
     std::array<std::array<std::uint8_t, 256>, 5> columns{};
 
     bool at(int contactColumn, int line) const

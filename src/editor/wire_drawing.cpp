@@ -8,7 +8,8 @@ namespace ziru {
 
 namespace {
 
-struct SideRule {
+struct SideRule
+{
     std::int32_t from;
     std::int32_t to;
 };
@@ -62,9 +63,12 @@ bool DrawOntoContact(ProjectModel &model, GridCell n, GridCell p1, GridCell p0)
         if (Int32Le *link = LinkAt(model, LinkColumnOf(c1), r)) {
             std::int32_t code = *link;
             if (code == 0) {
-                if (r == r0 + 1) code = 10;
-                if (r + 1 == r0) code = 8;
-                if (c + 2 == c0) code = 1;
+                if (r == r0 + 1)
+                    code = 10;
+                if (r + 1 == r0)
+                    code = 8;
+                if (c + 2 == c0)
+                    code = 1;
             } else {
                 code = Apply(code, kAddLeft);
             }
@@ -75,9 +79,12 @@ bool DrawOntoContact(ProjectModel &model, GridCell n, GridCell p1, GridCell p0)
         if (Int32Le *link = LinkAt(model, LinkColumnOf(c1), r)) {
             std::int32_t code = *link;
             if (code == 0) {
-                if (r == r0 + 1) code = 11;
-                if (r + 1 == r0) code = 9;
-                if (c == c0 + 2) code = 1;
+                if (r == r0 + 1)
+                    code = 11;
+                if (r + 1 == r0)
+                    code = 9;
+                if (c == c0 + 2)
+                    code = 1;
             } else {
                 code = Apply(code, kAddRight);
             }
@@ -97,19 +104,26 @@ bool DrawOntoLink(ProjectModel &model, GridCell n, GridCell p1, GridCell p0)
     Int32Le &self = model.link(l, r);
     if (self != 0) {
         std::int32_t code = self;
-        if (r == r1 + 1) code = Apply(code, kAddUp);
-        if (r + 1 == r1) code = Apply(code, kAddDown);
-        if (c == c1 + 1) code = Apply(code, kAddLeft);
-        if (c + 1 == c1) code = Apply(code, kAddRight);
+        if (r == r1 + 1)
+            code = Apply(code, kAddUp);
+        if (r + 1 == r1)
+            code = Apply(code, kAddDown);
+        if (c == c1 + 1)
+            code = Apply(code, kAddLeft);
+        if (c + 1 == c1)
+            code = Apply(code, kAddRight);
         changed |= Store(self, code);
     }
     if (r + 1 == r1) { // N one row above P1: the cell of column l on P1's row gains U
         if (Int32Le *below = LinkAt(model, l, r1)) {
             std::int32_t code = *below;
             if (code == 0) {
-                if (c == c0 + 1) code = 10;
-                if (c + 1 == c0) code = 11;
-                if (r + 2 == r0) code = 6;
+                if (c == c0 + 1)
+                    code = 10;
+                if (c + 1 == c0)
+                    code = 11;
+                if (r + 2 == r0)
+                    code = 6;
             } else {
                 code = Apply(code, kAddUp);
             }
@@ -120,9 +134,12 @@ bool DrawOntoLink(ProjectModel &model, GridCell n, GridCell p1, GridCell p0)
         if (Int32Le *above = LinkAt(model, l, r1)) {
             std::int32_t code = *above;
             if (code == 0) {
-                if (c == c0 + 1) code = 8;
-                if (c + 1 == c0) code = 9;
-                if (r == r0 + 2) code = 6;
+                if (c == c0 + 1)
+                    code = 8;
+                if (c + 1 == c0)
+                    code = 9;
+                if (r == r0 + 2)
+                    code = 6;
             } else {
                 code = Apply(code, kAddDown);
             }
@@ -167,10 +184,22 @@ bool DrawWire(ProjectModel &model, GridCell n, GridCell p1, GridCell p0)
 
 } // namespace
 
-std::int32_t LinkWithLeft(std::int32_t code) { return Apply(code, kAddLeft); }
-std::int32_t LinkWithRight(std::int32_t code) { return Apply(code, kAddRight); }
-std::int32_t LinkWithUp(std::int32_t code) { return Apply(code, kAddUp); }
-std::int32_t LinkWithDown(std::int32_t code) { return Apply(code, kAddDown); }
+std::int32_t LinkWithLeft(std::int32_t code)
+{
+    return Apply(code, kAddLeft);
+}
+std::int32_t LinkWithRight(std::int32_t code)
+{
+    return Apply(code, kAddRight);
+}
+std::int32_t LinkWithUp(std::int32_t code)
+{
+    return Apply(code, kAddUp);
+}
+std::int32_t LinkWithDown(std::int32_t code)
+{
+    return Apply(code, kAddDown);
+}
 
 bool ChangeSelection(ProjectModel &model, EditorState &state, GridCell cell)
 {
@@ -187,10 +216,19 @@ bool ChangeSelection(ProjectModel &model, EditorState &state, GridCell cell)
     return changed;
 }
 
-void SetShiftHeld(EditorState &state, bool held) { state.wire.shiftHeld = held; }
+void SetShiftHeld(EditorState &state, bool held)
+{
+    state.wire.shiftHeld = held;
+}
 
-void GridFocusChanged(EditorState &state) { state.wire.shiftHeld = false; }
+void GridFocusChanged(EditorState &state)
+{
+    state.wire.shiftHeld = false;
+}
 
-bool BlockSelectionAllowed(const EditorState &state) { return !state.wire.shiftHeld; }
+bool BlockSelectionAllowed(const EditorState &state)
+{
+    return !state.wire.shiftHeld;
+}
 
 } // namespace ziru

@@ -6,7 +6,8 @@
 
 using namespace ziru;
 
-class CellPictures : public EditorFixture {
+class CellPictures : public EditorFixture
+{
 protected:
     PowerMap power;
     ContactStateMap contacts;
@@ -63,7 +64,8 @@ TEST_F(CellPictures, ContactInEditorWithTextAndLadderComment)
 
 TEST_F(CellPictures, ContactPictureInSimulation)
 {
-    struct Row {
+    struct Row
+    {
         const char *name;
         std::int32_t variant;
         bool in;
@@ -106,7 +108,8 @@ TEST_F(CellPictures, SimpleCellsInBothModesAndSymbolSets)
     GridDrawContext electricalSim = simulation;
     electricalSim.symbols = SymbolSet::Electrical;
 
-    struct Row {
+    struct Row
+    {
         const char *name;
         const GridDrawContext *context;
         int column;
@@ -139,14 +142,15 @@ TEST_F(CellPictures, SimpleCellsInBothModesAndSymbolSets)
 
 TEST_F(CellPictures, LinkPictures)
 {
-    struct Row {
+    struct Row
+    {
         std::int32_t code;
         bool simulating;
         bool powered;
         int index;
     };
     const Row rows[] = {
-        {7, false, false, 7}, {7, true, false, 19}, {7, true, true, 31}, {0, true, true, 24},
+        {7, false, false, 7},  {7, true, false, 19},  {7, true, true, 31},  {0, true, true, 24},
         {11, false, true, 11}, {12, false, false, 0}, {-3, true, true, 24}, {12, true, false, 12},
     };
     for (const Row &row : rows) {
@@ -160,7 +164,8 @@ TEST_F(CellPictures, LinkPictures)
 
 TEST_F(CellPictures, CoilFrameSymbolAndTexts)
 {
-    struct Row {
+    struct Row
+    {
         const char *name;
         LadderCell coil;
         bool hasSymbol;

@@ -12,7 +12,8 @@
 
 // A new project, a fresh editor state and a scripted prompt; helpers to select cells by
 // their ladder coordinates.
-class EditorFixture : public ::testing::Test {
+class EditorFixture : public ::testing::Test
+{
 protected:
     std::unique_ptr<ziru::Project> project = ziru::MakeProject();
     ziru::ProjectModel &model = project->model;

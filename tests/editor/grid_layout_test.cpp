@@ -6,7 +6,8 @@ using namespace ziru;
 
 TEST(GridLayout, ColumnRolesAndLadderColumns)
 {
-    struct Row {
+    struct Row
+    {
         int gridColumn;
         ColumnRole role;
         int contact;

@@ -45,22 +45,18 @@ TEST_F(LadderEditing, WireThroughAndInverterCarryNoVariant)
 
 TEST_F(LadderEditing, SetContactRefusesWhatTheMenusDoNotOffer)
 {
-    struct Row {
+    struct Row
+    {
         const char *name;
         std::int32_t kind;
         std::int32_t index;
     };
     const Row rows[] = {
-        {"index above range", kDIn, 29},
-        {"index zero", kTmr, 0},
-        {"coil-only kind", kScr, 1},
-        {"coil-only kind TmrTick", kTmrTick, 1},
-        {"unknown kind", 23, 1},
-        {"negative kind", -1, 1},
-        {"wire with index", kWire, 1},
-        {"empty kind", kEmpty, 0},
-        {"system flag 8", kSysFlag, 8},
-        {"state machine output 17", kSmA, 17},
+        {"index above range", kDIn, 29}, {"index zero", kTmr, 0},
+        {"coil-only kind", kScr, 1},     {"coil-only kind TmrTick", kTmrTick, 1},
+        {"unknown kind", 23, 1},         {"negative kind", -1, 1},
+        {"wire with index", kWire, 1},   {"empty kind", kEmpty, 0},
+        {"system flag 8", kSysFlag, 8},  {"state machine output 17", kSmA, 17},
     };
     selectContact(3, 7);
     for (const Row &row : rows) {

@@ -36,7 +36,8 @@ TEST_F(LadderFind, ContactSearchOrderAndWrapAround)
     for (auto [column, line] : {std::pair{2, 10}, {5, 10}, {1, 200}}) {
         model.contact(column, line) = LadderCell{kTmr, 9, 0};
     }
-    struct Row {
+    struct Row
+    {
         const char *name;
         GridCell from;
         GridCell expected;

@@ -53,7 +53,8 @@ std::vector<int> BreakPositions(const PopupItem &submenu)
 
 } // namespace
 
-class PopupMenusTest : public EditorFixture {
+class PopupMenusTest : public EditorFixture
+{
 protected:
     PopupMenus menus = BuildPopupMenus();
 
@@ -79,21 +80,18 @@ TEST_F(PopupMenusTest, ContactMenuLayout)
     EXPECT_EQ(menu.items[29].turkish, "Satır Ekle");
     EXPECT_EQ(menu.items[30].english, "Delete Line");
 
-    struct Row {
+    struct Row
+    {
         const char *submenu;
         std::size_t count;
         std::vector<int> breaks;
         const char *last;
     };
     const Row rows[] = {
-        {"DIn - Discrete Input", 28, {14}, "28"},
-        {"DQ  - Discrete Output", 20, {10}, "20"},
-        {"Aux - Auxiliary Coil", 48, {16, 32}, "48"},
-        {"SmAQ - State Machine A", 16, {8}, "16"},
-        {"AnCmp - Analog Comparator", 16, {}, "16"},
-        {"FstCnt - Fast Counter", 2, {}, "2"},
-        {"Key - Front Panel F Key", 3, {}, "F3"},
-        {"Sys - System Flags", 7, {}, "ErrRTC"},
+        {"DIn - Discrete Input", 28, {14}, "28"},     {"DQ  - Discrete Output", 20, {10}, "20"},
+        {"Aux - Auxiliary Coil", 48, {16, 32}, "48"}, {"SmAQ - State Machine A", 16, {8}, "16"},
+        {"AnCmp - Analog Comparator", 16, {}, "16"},  {"FstCnt - Fast Counter", 2, {}, "2"},
+        {"Key - Front Panel F Key", 3, {}, "F3"},     {"Sys - System Flags", 7, {}, "ErrRTC"},
         {"RTCYA - Yearly Alarms", 8, {}, "8"},
     };
     for (const Row &row : rows) {
@@ -159,7 +157,8 @@ TEST_F(PopupMenusTest, CoilAndLinkMenuLayout)
 TEST_F(PopupMenusTest, ContactMenuStatesFollowTheCell)
 {
     const PopupMenu &menu = menus.contact;
-    struct Row {
+    struct Row
+    {
         const char *name;
         LadderCell cell;
         const char *checkedKind; // "" for none
@@ -305,8 +304,8 @@ TEST_F(PopupMenusTest, ChoosingItemsEdits)
     EXPECT_EQ(model.coil(4).Kind, kCnt);
 
     state.simulating = true;
-    EXPECT_FALSE(ChoosePopupItem(model, state, prompt, menus.coil,
-                                 Item(menus.coil, "Delete Coil").id));
+    EXPECT_FALSE(
+        ChoosePopupItem(model, state, prompt, menus.coil, Item(menus.coil, "Delete Coil").id));
     EXPECT_EQ(model.coil(4).Kind, kCnt);
 }
 
@@ -324,9 +323,9 @@ TEST_F(PopupMenusTest, FindContactThroughTheMenu)
     for (const PopupItemState &s : opening.states) {
         EXPECT_FALSE(s.checked);
     }
-    for (const char *disabled : {"Normally Open", "Normally Closed", "Rising Edge",
-                                 "Falling Edge", "Inverter", "Link", "Delete Contact",
-                                 "Insert Line", "Delete Line"}) {
+    for (const char *disabled :
+         {"Normally Open", "Normally Closed", "Rising Edge", "Falling Edge", "Inverter", "Link",
+          "Delete Contact", "Insert Line", "Delete Line"}) {
         EXPECT_FALSE(stateOf(opening, Item(menu, disabled)).enabled) << disabled;
     }
     EXPECT_TRUE(stateOf(opening, Item(menu, "DIn - Discrete Input", "1")).enabled);

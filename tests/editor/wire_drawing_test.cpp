@@ -9,7 +9,8 @@
 
 using namespace ziru;
 
-class WireDrawing : public EditorFixture {
+class WireDrawing : public EditorFixture
+{
 protected:
     // Moves the selection to (row, grid column) as the grid would report it.
     void go(int row, int column) { ChangeSelection(model, state, GridCell{row, column}); }
@@ -209,7 +210,8 @@ static int Sides(std::int32_t code)
 
 TEST(LinkSides, AddingASideKeepsTheOthersForEveryCode)
 {
-    struct Row {
+    struct Row
+    {
         const char *name;
         std::int32_t (*add)(std::int32_t);
         int side;
