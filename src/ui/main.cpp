@@ -1,13 +1,67 @@
 #include "model/project.h"
 #include "ui/main_form.h"
+#include "ui/ladder_information_form.h"
+#include "ui/screenshot.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+
+#include <cstdlib>
+
+namespace {
+
+bool WantsScreenshot(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]).starts_with("--screenshot")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
+    if (WantsScreenshot(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ziru-ladder"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("ZIRU Ladder Editor for LX7 relays"));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("project file to open"));
+    const QCommandLineOption screenshot(
+        QStringLiteral("screenshot"),
+        QStringLiteral("render the window with FILE into OUT.png and exit"), QStringLiteral("OUT.png"));
+    const QCommandLineOption diagram(QStringLiteral("diagram"),
+                                     QStringLiteral("symbols for --screenshot: ladder or electrical"),
+                                     QStringLiteral("SET"));
+    const QCommandLineOption size(QStringLiteral("size"),
+                                  QStringLiteral("window size for --screenshot, WxH"),
+                                  QStringLiteral("WxH"), QStringLiteral("1400x860"));
+    parser.addOptions({screenshot, diagram, size});
+    parser.process(app);
+    const QStringList files = parser.positionalArguments();
+
     auto project = ziru::MakeProject();
-    ziru::TMainForm window(*project);
-    window.show();
+    ziru::TLadderInformationForm prompt;
+    ziru::TMainForm window(*project, prompt);
+
+    if (parser.isSet(screenshot)) {
+        ziru::ScreenshotRequest request;
+        request.output = parser.value(screenshot);
+        request.file = files.isEmpty() ? QString() : files.constFirst();
+        request.diagram = parser.value(diagram);
+        request.size = parser.value(size);
+        return ziru::RenderScreenshot(window, request) ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+
+    window.showMaximized();
+    // The project file is opened only when it is the one argument.
+    window.StartUp(files.size() == 1 ? files.constFirst() : QString());
     return app.exec();
 }

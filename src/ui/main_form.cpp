@@ -1,13 +1,562 @@
 #include "ui/main_form.h"
 
+#include "editor/cell_pictures.h"
+#include "editor/grid_layout.h"
+#include "editor/ladder_editing.h"
+#include "editor/ladder_find.h"
+#include "editor/message_table.h"
+#include "editor/user_prompt.h"
+#include "editor/wire_drawing.h"
 #include "model/project.h"
+#include "model/project_file.h"
+#include "ui/ladder_draw_grid.h"
+#include "ui/ladder_popup_menus.h"
+#include "ui/main_menu.h"
+#include "ui/wellcome_form.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QFile>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 
 namespace ziru {
 
-TMainForm::TMainForm(Project &project, QWidget *parent) : QMainWindow(parent), project_(project)
+namespace {
+
+const char *const kProductTitle = "ZIRU® Ladder Editor V2.3 Rev.B";
+
+constexpr int kStartUpTicks = 40; // 50 ms each: the splash closes after about two seconds
+constexpr int kButtonTop = 2;
+constexpr int kButtonWidth = 100;
+constexpr int kButtonHeight = 24;
+constexpr int kGridBottomMargin = 8;
+
+QString FromUtf8(std::string_view text)
 {
-    setWindowTitle(QString::fromUtf8("ZIRU® Ladder Editor V2.3 Rev.B"));
-    resize(1024, 700);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+std::string FileNameBytes(const QString &name) { return QFile::encodeName(name).toStdString(); }
+
+} // namespace
+
+TMainForm::TMainForm(Project &project, UserPrompt &prompt, QWidget *parent)
+    : QMainWindow(parent), project_(project), prompt_(prompt), popupData_(BuildPopupMenus())
+{
+    setObjectName(QStringLiteral("TMainForm"));
+    menu_ = new MainMenu(menuBar(), this);
+    popups_ = new LadderPopupMenus(popupData_, this);
+    buildControls();
+    connectMenu();
+    connectGrid();
+    markUnavailable();
+
+    timer3_ = new QTimer(this);
+    timer3_->setInterval(50);
+    connect(timer3_, &QTimer::timeout, this, &TMainForm::startUpTick);
+    timer4_ = new QTimer(this);
+    timer4_->setInterval(1000);
+    connect(timer4_, &QTimer::timeout, this, &TMainForm::RefitGrid);
+    timer4_->start();
+
+    resize(1280, 800);
+    Initialize_All(project_);
+    TakeSnapshot(project_);
+    state_ = EditorState{};
+    applyModeToControls();
+    UpdateLanguage();
+    RefitGrid();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::buildControls()
+{
+    auto *central = new QWidget(this);
+    setCentralWidget(central);
+    editorButton_ = new QPushButton(central);
+    editorButton_->setObjectName(QStringLiteral("EditorButton"));
+    editorButton_->setGeometry(kGridLeft, kButtonTop, kButtonWidth, kButtonHeight);
+    simulationButton_ = new QPushButton(central);
+    simulationButton_->setObjectName(QStringLiteral("SimulationButton"));
+    simulationButton_->setGeometry(kGridLeft + kButtonWidth + 6, kButtonTop, kButtonWidth,
+                                   kButtonHeight);
+    connect(editorButton_, &QPushButton::clicked, this, &TMainForm::EditorButtonClick);
+
+    grid_ = new LadderDrawGrid(project_.model, central);
+    grid_->setContextSource([this] {
+        return GridDrawContext{state_.simulating, SymbolSetOf(project_.model), state_.selection,
+                               nullptr, nullptr};
+    });
+
+    commentEdit_ = new QLineEdit(grid_->viewport());
+    commentEdit_->setObjectName(QStringLiteral("CommentMaskEdit"));
+    commentEdit_->setMaxLength(kLineCommentMaxChars);
+    commentEdit_->hide();
+    commentEdit_->installEventFilter(this);
+    connect(commentEdit_, &QLineEdit::editingFinished, this, &TMainForm::commitCommentEditor);
+}
+
+void TMainForm::connectMenu()
+{
+    MainMenu &m = *menu_;
+    connect(m.fileNew, &QAction::triggered, this, &TMainForm::FileNewItemClick);
+    connect(m.fileOpen, &QAction::triggered, this, &TMainForm::FileOpenItemClick);
+    connect(m.fileSave, &QAction::triggered, this, &TMainForm::FileSaveItemClick);
+    connect(m.fileSaveAs, &QAction::triggered, this, &TMainForm::FileSaveAsItemClick);
+    connect(m.saveAsV22, &QAction::triggered, this, &TMainForm::SaveAsV22ItemClick);
+    connect(m.findContact, &QAction::triggered, this, &TMainForm::FindContactItemClick);
+    connect(m.findCoil, &QAction::triggered, this, &TMainForm::FindCoilItemClick);
+    connect(m.fileExit, &QAction::triggered, this, &QWidget::close);
+
+    connect(m.ladderSymbols, &QAction::triggered, this, [this] { SetDiagramMode(0); });
+    connect(m.electricalSymbols, &QAction::triggered, this, [this] { SetDiagramMode(1); });
+    connect(m.turkish, &QAction::triggered, this, [this] { SetLanguage(1); });
+    connect(m.english, &QAction::triggered, this, [this] { SetLanguage(0); });
+    for (int i = 0; i < int(m.comPorts.size()); ++i) {
+        connect(m.comPorts[std::size_t(i)], &QAction::triggered, this, [this, i] {
+            project_.model.CommPort = i + 1;
+            refreshMenuChecks();
+        });
+    }
+    connect(m.fastSpeed, &QAction::triggered, this, [this] {
+        project_.model.TransferSpeed = 1;
+        refreshMenuChecks();
+    });
+    connect(m.normalSpeed, &QAction::triggered, this, [this] {
+        project_.model.TransferSpeed = 2;
+        refreshMenuChecks();
+    });
+    // A port or speed outside the lists checks nothing.
+    for (QMenu *menu : {m.port, m.speed}) {
+        if (auto *group = menu->actions().first()->actionGroup()) {
+            group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+        }
+    }
+    for (QMenu *menu : {m.diagram, m.language, m.port, m.speed}) {
+        connect(menu, &QMenu::aboutToShow, this, &TMainForm::refreshMenuChecks);
+    }
+    connect(popups_, &LadderPopupMenus::itemChosen, this, &TMainForm::onPopupItemChosen);
+}
+
+void TMainForm::connectGrid()
+{
+    connect(grid_, &LadderDrawGrid::cellSelected, this, &TMainForm::onCellSelected);
+    connect(grid_, &LadderDrawGrid::contextMenuRequested, this, [this](QPoint pos) {
+        ShowPopupMenu(MenuForSelection(state_), pos);
+    });
+    connect(grid_, &LadderDrawGrid::cellDoubleClicked, this, &TMainForm::onDoubleClick);
+    connect(grid_, &LadderDrawGrid::findNextContactPressed, this, [this] {
+        if (FindContactAgain(project_.model, state_, prompt_)) {
+            followSelection();
+        }
+    });
+    connect(grid_, &LadderDrawGrid::findNextCoilPressed, this, [this] {
+        if (FindCoilAgain(project_.model, state_, prompt_)) {
+            followSelection();
+        }
+    });
+    connect(grid_, &LadderDrawGrid::deletePressed, this, [this] {
+        if (DeleteBlock(project_.model, state_, grid_->block())) {
+            repaintGrid();
+        }
+    });
+    connect(grid_, &LadderDrawGrid::shiftChanged, this, [this](bool held) {
+        SetShiftHeld(state_, held);
+        grid_->setRangeSelect(BlockSelectionAllowed(state_));
+    });
+    connect(grid_, &LadderDrawGrid::focusChanged, this, [this] {
+        GridFocusChanged(state_);
+        grid_->setRangeSelect(BlockSelectionAllowed(state_));
+    });
+    connect(grid_, &LadderDrawGrid::scrolled, this, &TMainForm::placeCommentEditor);
+}
+
+void TMainForm::markUnavailable()
+{
+    // Commands whose windows or device link are not part of this build stay disabled.
+    MainMenu &m = *menu_;
+    for (QAction *a : m.settingsItems) {
+        a->setEnabled(false);
+    }
+    for (QAction *a : {m.filePrint, m.download, m.erase, m.checkDevice, m.resetDevice,
+                       m.calibration, m.about, m.calculator}) {
+        a->setEnabled(false);
+    }
+}
+
+void TMainForm::applyModeToControls()
+{
+    const bool sim = state_.simulating;
+    for (QMenu *menu : {menu_->file, menu_->settings, menu_->transfer, menu_->misc}) {
+        menu->menuAction()->setEnabled(!sim);
+    }
+    menu_->view->menuAction()->setEnabled(sim);
+    editorButton_->setEnabled(sim);
+    // The simulator is not part of this build: the Simulation button stays disabled.
+    simulationButton_->setEnabled(false);
+    grid_->setRangeSelect(BlockSelectionAllowed(state_));
+}
+
+void TMainForm::refreshMenuChecks()
+{
+    const ProjectModel &model = project_.model;
+    const bool electrical = SymbolSetOf(model) == SymbolSet::Electrical;
+    menu_->ladderSymbols->setChecked(!electrical);
+    menu_->electricalSymbols->setChecked(electrical);
+    menu_->english->setChecked(model.english());
+    menu_->turkish->setChecked(!model.english());
+    for (int i = 0; i < int(menu_->comPorts.size()); ++i) {
+        menu_->comPorts[std::size_t(i)]->setChecked(model.CommPort == i + 1);
+    }
+    menu_->fastSpeed->setChecked(model.TransferSpeed == 1);
+    menu_->normalSpeed->setChecked(model.TransferSpeed == 2);
+}
+
+void TMainForm::repaintGrid() { grid_->viewport()->update(); }
+
+void TMainForm::followSelection()
+{
+    grid_->setCurrentQuietly(state_.selection);
+    repaintGrid();
+}
+
+void TMainForm::afterProjectReplaced()
+{
+    ResetAfterNewOrOpen(state_);
+    UpdateLanguage();
+    repaintGrid();
+}
+
+QString TMainForm::chooseFileName(FileDialog dialog)
+{
+    if (chooseFileName_) {
+        return chooseFileName_(dialog);
+    }
+    const bool english = project_.model.english();
+    QFileDialog box(this);
+    box.setNameFilter(QStringLiteral("LADDER (*.ldr)"));
+    box.setDefaultSuffix(QStringLiteral("ldr"));
+    box.setDirectory(QStringLiteral("."));
+    if (dialog == FileDialog::Open) {
+        box.setAcceptMode(QFileDialog::AcceptOpen);
+        box.setFileMode(QFileDialog::ExistingFile);
+        box.setWindowTitle(english ? QStringLiteral("Open") : QStringLiteral("Aç"));
+    } else {
+        box.setAcceptMode(QFileDialog::AcceptSave);
+        box.setFileMode(QFileDialog::AnyFile);
+        box.setWindowTitle(english ? QStringLiteral("Save As")
+                                   : QStringLiteral("Yeni İsimle Sakla"));
+    }
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return box.selectedFiles().constFirst();
+}
+
+void TMainForm::FileNewItemClick()
+{
+    commitCommentEditor();
+    if (IsModified(project_) &&
+        ShowMessageByNumber(prompt_, project_.model.english(), 52, kIconWarning, kButtonsYesNo,
+                            1) != 1) {
+        return;
+    }
+    Initialize_All(project_);
+    TakeSnapshot(project_);
+    afterProjectReplaced();
+}
+
+void TMainForm::FileOpenItemClick()
+{
+    commitCommentEditor();
+    if (IsModified(project_) &&
+        ShowMessageByNumber(prompt_, project_.model.english(), 53, kIconWarning, kButtonsYesNo,
+                            1) != 1) {
+        return;
+    }
+    const QString name = chooseFileName(FileDialog::Open);
+    if (!name.isEmpty()) {
+        OpenFile(name);
+    }
+}
+
+void TMainForm::OpenFile(const QString &name)
+{
+    commitCommentEditor();
+    const OpenOutcome outcome = OpenLadderFile(project_, FileNameBytes(name), prompt_);
+    if (outcome != OpenOutcome::Refused) {
+        ResetAfterNewOrOpen(state_);
+    }
+    // Also after a refusal: a refused version still leaves a clean state and the caption
+    // and language must follow the model.
+    afterProjectReplaced();
+}
+
+void TMainForm::FileSaveItemClick()
+{
+    commitCommentEditor();
+    if (project_.fileName.empty()) {
+        FileSaveAsItemClick();
+        return;
+    }
+    FileSave(project_, prompt_);
+    UpdateMainFormCaption();
+}
+
+void TMainForm::FileSaveAsItemClick()
+{
+    commitCommentEditor();
+    const QString name = chooseFileName(FileDialog::SaveAs);
+    if (name.isEmpty()) {
+        return;
+    }
+    SaveFile(project_, FileNameBytes(name), kFileVersion23, prompt_);
+    UpdateMainFormCaption();
+}
+
+void TMainForm::SaveAsV22ItemClick()
+{
+    commitCommentEditor();
+    if (!CanSaveAsV22(project_, prompt_)) {
+        return;
+    }
+    const QString name = chooseFileName(FileDialog::SaveAsV22);
+    if (!name.isEmpty()) {
+        SaveAsV22(project_, FileNameBytes(name), prompt_);
+    }
+}
+
+void TMainForm::FindContactItemClick()
+{
+    BeginFindContact(state_);
+    ShowPopupMenu(PopupMenuKind::Contact,
+                  QCursor::pos() - QPoint(kFindMenuOffset, kFindMenuOffset));
+}
+
+void TMainForm::FindCoilItemClick()
+{
+    BeginFindCoil(state_);
+    ShowPopupMenu(PopupMenuKind::Coil, QCursor::pos() - QPoint(kFindMenuOffset, kFindMenuOffset));
+}
+
+bool TMainForm::ConfirmExit()
+{
+    if (!IsModified(project_)) {
+        return true;
+    }
+    return ShowMessageByNumber(prompt_, project_.model.english(), 20, kIconWarning,
+                               kButtonsYesNo, 1) == 1;
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    commitCommentEditor();
+    if (ConfirmExit()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TMainForm::SetLanguage(int language)
+{
+    commitCommentEditor();
+    project_.model.Language = language;
+    UpdateLanguage();
+}
+
+void TMainForm::SetDiagramMode(int mode)
+{
+    project_.model.DiagramMode = mode;
+    refreshMenuChecks();
+    repaintGrid();
+}
+
+void TMainForm::UpdateLanguage()
+{
+    const bool english = project_.model.english();
+    popups_->applyLanguage(english);
+    editorButton_->setText(FromUtf8(MessageText(11, english)));
+    simulationButton_->setText(FromUtf8(MessageText(12, english)));
+    menu_->applyLanguage(english);
+    UpdateMainFormCaption();
+    refreshMenuChecks();
+    grid_->viewport()->update();
+    update();
+}
+
+void TMainForm::UpdateMainFormCaption()
+{
+    QString caption = QString::fromUtf8(kProductTitle);
+    const QString file = QString::fromLocal8Bit(project_.fileName.c_str());
+    if (!file.isEmpty()) {
+        const qsizetype cut = std::max(file.lastIndexOf(QLatin1Char('\\')),
+                                       file.lastIndexOf(QLatin1Char('/')));
+        caption += QStringLiteral(" - ") + file.mid(cut + 1);
+    }
+    setWindowTitle(caption);
+}
+
+void TMainForm::RefitGrid()
+{
+    const QWidget *area = centralWidget();
+    const int width = std::max(kFixedColumnsWidth / 2, area->width() - 2 * kGridLeft);
+    const int height = std::max(kHeaderRowHeight + kLineRowHeight,
+                                area->height() - kGridTop - kGridBottomMargin);
+    const QRect target(kGridLeft, kGridTop, width, height);
+    if (grid_->geometry() != target) {
+        grid_->setGeometry(target);
+        placeCommentEditor();
+    }
+}
+
+void TMainForm::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    RefitGrid();
+}
+
+void TMainForm::ShowPopupMenu(PopupMenuKind kind, QPoint globalPos)
+{
+    QMenu *menu = popups_->menu(kind);
+    if (!menu || state_.simulating) {
+        return;
+    }
+    const PopupOpening opening = ziru::OpenPopupMenu(popupData_.of(kind), project_.model, state_);
+    popups_->applyStates(kind, opening);
+    menu->popup(globalPos);
+}
+
+void TMainForm::onPopupItemChosen(PopupMenuKind kind, int id)
+{
+    if (ChoosePopupItem(project_.model, state_, prompt_, popupData_.of(kind), id)) {
+        followSelection();
+    }
+}
+
+void TMainForm::onCellSelected(GridCell cell)
+{
+    if (ChangeSelection(project_.model, state_, cell)) {
+        repaintGrid();
+    }
+}
+
+void TMainForm::onDoubleClick()
+{
+    if (!CanEditLineComment(state_)) {
+        return;
+    }
+    commentLine_ = state_.selection.row;
+    commentEdit_->setText(FromUtf8(LineCommentForEditor(project_.model, commentLine_)));
+    placeCommentEditor();
+    commentEdit_->show();
+    commentEdit_->setFocus(Qt::OtherFocusReason);
+}
+
+void TMainForm::placeCommentEditor()
+{
+    if (commentLine_ <= 0) {
+        return;
+    }
+    const QRect cell = grid_->cellRect({commentLine_, kCommentGridColumn});
+    commentEdit_->setGeometry(cell.left() + kCommentEditorLeftOffset,
+                              cell.top() + kCommentEditorTopOffset,
+                              std::max(40, cell.width() - 2 * kCommentEditorLeftOffset),
+                              commentEdit_->sizeHint().height());
+}
+
+void TMainForm::commitCommentEditor()
+{
+    const int line = commentLine_;
+    if (line <= 0) {
+        return;
+    }
+    commentLine_ = 0; // hiding moves the focus and finishes editing again
+    const QByteArray text = commentEdit_->text().toUtf8();
+    commentEdit_->hide();
+    StoreLineComment(project_.model, state_, line, std::string_view(text.data(), text.size()));
+    grid_->setFocus(Qt::OtherFocusReason);
+    repaintGrid();
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == commentEdit_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && commentLine_ > 0) {
+        // Escape leaves the editor with the comment as it was.
+        commentEdit_->setText(FromUtf8(LineCommentForEditor(project_.model, commentLine_)));
+        commitCommentEditor();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::EnterSimulationMode()
+{
+    commitCommentEditor();
+    cellBeforeSimulation_ = state_.selection;
+    state_.simulating = true;
+    ChangeSelection(project_.model, state_, {state_.selection.row, kCommentGridColumn});
+    grid_->setCurrentQuietly(state_.selection);
+    applyModeToControls();
+    grid_->setFocus(Qt::OtherFocusReason);
+    repaintGrid();
+}
+
+void TMainForm::EditorButtonClick()
+{
+    if (!state_.simulating) {
+        return;
+    }
+    state_.simulating = false;
+    ChangeSelection(project_.model, state_, cellBeforeSimulation_);
+    grid_->setCurrentQuietly(state_.selection);
+    applyModeToControls();
+    grid_->setFocus(Qt::OtherFocusReason);
+    repaintGrid();
+}
+
+void TMainForm::StartUp(const QString &fileArgument, bool showSplash)
+{
+    startUpFile_ = fileArgument;
+    startUpSplash_ = showSplash;
+    startUpCountdown_ = kStartUpTicks;
+    timer3_->start();
+}
+
+void TMainForm::startUpTick()
+{
+    --startUpCountdown_;
+    if (startUpCountdown_ == kStartUpTicks - 2 && startUpSplash_) {
+        wellcome_ = new TWellcomeForm(this);
+        wellcome_->setAttribute(Qt::WA_DeleteOnClose);
+        wellcome_->setWindowModality(Qt::ApplicationModal);
+        if (const QScreen *s = screen()) {
+            QRect frame = wellcome_->frameGeometry();
+            frame.moveCenter(s->availableGeometry().center());
+            wellcome_->move(frame.topLeft());
+        }
+        wellcome_->show();
+    }
+    if (startUpCountdown_ == 1 && wellcome_) {
+        wellcome_->close();
+        wellcome_ = nullptr;
+    }
+    if (startUpCountdown_ < 0) {
+        timer3_->stop();
+        if (!startUpFile_.isEmpty()) {
+            OpenFile(startUpFile_);
+        }
+    }
 }
 
 } // namespace ziru

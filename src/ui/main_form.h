@@ -1,18 +1,124 @@
 #pragma once
 
+#include "editor/editor_state.h"
+#include "editor/popup_menus.h"
+
 #include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+
+class QLineEdit;
+class QPushButton;
+class QTimer;
 
 namespace ziru {
 
 struct Project;
+class UserPrompt;
+class LadderDrawGrid;
+class LadderPopupMenus;
+class MainMenu;
+class TWellcomeForm;
 
+// The main window: the ladder grid, the menu and the routing of every command to the
+// core. The window keeps no project state of its own besides the editor state (the
+// selection, find and wire-drawing state); questions and messages go to the prompt it
+// is given.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TMainForm(Project &project, QWidget *parent = nullptr);
+    // The file dialogs' answer: a chosen file name, or empty when cancelled.
+    enum class FileDialog { Open, SaveAs, SaveAsV22 };
+    using FileNameChooser = std::function<QString(FileDialog)>;
+
+    TMainForm(Project &project, UserPrompt &prompt, QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    // Start-up sequence: the splash window for about two seconds, then `fileArgument`
+    // (when not empty) is opened.
+    void StartUp(const QString &fileArgument, bool showSplash = true);
+
+    // Menu commands, callable from code.
+    void FileNewItemClick();
+    void FileOpenItemClick();
+    void FileSaveItemClick();
+    void FileSaveAsItemClick();
+    void SaveAsV22ItemClick();
+    void FindContactItemClick();
+    void FindCoilItemClick();
+    bool ConfirmExit();
+    // Opens `name` as the command line or File > Open does, and applies its language.
+    void OpenFile(const QString &name);
+
+    void SetLanguage(int language);
+    void SetDiagramMode(int mode);
+    void UpdateLanguage();
+    void UpdateMainFormCaption();
+    // Fits the grid to the window and sizes the comment column.
+    void RefitGrid();
+
+    // Replaces the file dialogs (tests, scripted runs).
+    void setFileNameChooser(FileNameChooser chooser) { chooseFileName_ = std::move(chooser); }
+
+    LadderDrawGrid *grid() const { return grid_; }
+    MainMenu *mainMenu() const { return menu_; }
+    LadderPopupMenus *popupMenus() const { return popups_; }
+    QLineEdit *commentEditor() const { return commentEdit_; }
+    QPushButton *editorButton() const { return editorButton_; }
+    QPushButton *simulationButton() const { return simulationButton_; }
+    const EditorState &editorState() const { return state_; }
+    bool simulating() const { return state_.simulating; }
+    // Opens a pop-up menu of the grid at `globalPos` as a right click does.
+    void ShowPopupMenu(PopupMenuKind kind, QPoint globalPos);
+    // Simulation mode as the window shows it: menus, buttons, the selection moved to the
+    // comment column and back. The simulator itself is started and stopped elsewhere.
+    void EnterSimulationMode();
+    void EditorButtonClick();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void buildControls();
+    void connectMenu();
+    void connectGrid();
+    void markUnavailable();
+    void applyModeToControls();
+    void refreshMenuChecks();
+    void repaintGrid();
+    void followSelection();
+    void afterProjectReplaced();
+    QString chooseFileName(FileDialog dialog);
+
+    void onCellSelected(GridCell cell);
+    void onPopupItemChosen(PopupMenuKind kind, int id);
+    void onDoubleClick();
+    void commitCommentEditor();
+    void placeCommentEditor();
+    void startUpTick();
+
     Project &project_;
+    UserPrompt &prompt_;
+    EditorState state_;
+    PopupMenus popupData_;
+    MainMenu *menu_ = nullptr;
+    LadderPopupMenus *popups_ = nullptr;
+    LadderDrawGrid *grid_ = nullptr;
+    QLineEdit *commentEdit_ = nullptr;
+    int commentLine_ = 0; // the line being edited; 0 while the editor is closed
+    GridCell cellBeforeSimulation_{1, 1};
+    QPushButton *editorButton_ = nullptr;
+    QPushButton *simulationButton_ = nullptr;
+    QTimer *timer3_ = nullptr; // start-up sequence, every 50 ms
+    QTimer *timer4_ = nullptr; // refits the grid every second
+    int startUpCountdown_ = 0;
+    QString startUpFile_;
+    bool startUpSplash_ = true;
+    QPointer<TWellcomeForm> wellcome_;
+    FileNameChooser chooseFileName_;
 };
 
 } // namespace ziru

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace ziru {
+
+class TMainForm;
+
+// What --screenshot renders: the window at `size` ("WxH") with `file` opened and the
+// symbol set `diagram` ("ladder", "electrical" or empty for the file's own).
+struct ScreenshotRequest {
+    QString output;
+    QString file;
+    QString diagram;
+    QString size;
+};
+
+// Renders the main window off screen into the PNG `request.output`. Returns false when
+// the request is malformed or the image cannot be written.
+bool RenderScreenshot(TMainForm &window, const ScreenshotRequest &request);
+
+} // namespace ziru
