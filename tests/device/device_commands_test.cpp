@@ -1,0 +1,100 @@
+#include "device/device_commands.h"
+
+#include "editor/user_prompt.h"
+#include "emulator/relay_emulator.h"
+#include "fake_serial_port.h"
+
+#include <gtest/gtest.h>
+
+namespace ziru {
+namespace {
+
+struct CommandFixture {
+    explicit CommandFixture(RelayOptions options = {}) : relay(options)
+    {
+        port.setResponder([this](std::span<const std::uint8_t> bytes) {
+            return relay.Receive(bytes);
+        });
+    }
+    RelayEmulator relay;
+    test::FakeSerialPort port;
+    SystemRandomBytes random;
+    CommLink link{port, random};
+    ScriptedPrompt prompt{0};
+    DeviceContext context{link, prompt, "/dev/fake", true};
+};
+
+TEST(DeviceCommandsTest, CheckDeviceOutcomes)
+{
+    struct Case {
+        const char *name;
+        std::uint16_t model;
+        std::uint16_t firmware;
+        CheckOutcome outcome;
+        int message;
+        int icon;
+    };
+    const Case cases[] = {
+        {"download model", 322, 515, CheckOutcome::Identified, -1, kIconInformation},
+        {"W1 model, old firmware", 386, 514, CheckOutcome::Identified, -1, kIconInformation},
+        {"unlisted", 999, 515, CheckOutcome::Unlisted, 210, kIconWarning},
+        {"modem model", 1, 515, CheckOutcome::Modem, 170, kIconError},
+        {"modem firmware", 258, 0, CheckOutcome::Modem, 170, kIconError},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CommandFixture f(RelayOptions{.model = c.model, .firmware = c.firmware});
+        const auto report = CheckDeviceMenuItemClick(f.context);
+        EXPECT_EQ(report.outcome, c.outcome);
+        ASSERT_EQ(f.prompt.shown().size(), 1u);
+        EXPECT_EQ(f.prompt.shown()[0].number, c.message);
+        EXPECT_EQ(f.prompt.shown()[0].icon, c.icon);
+        EXPECT_FALSE(f.port.IsOpen());
+    }
+    CommandFixture f(RelayOptions{.model = 386, .firmware = 514});
+    CheckDeviceMenuItemClick(f.context);
+    EXPECT_EQ(f.prompt.shown()[0].text, "Device Type: LX7-W1-XXXX-14D, Firmware Version: 2.2");
+}
+
+TEST(DeviceCommandsTest, CheckDeviceGivesUpAfterFourErrors)
+{
+    CommandFixture f(RelayOptions{.silentFirst = 100});
+    EXPECT_EQ(CheckDeviceMenuItemClick(f.context).outcome, CheckOutcome::NoAnswer);
+    EXPECT_EQ(f.prompt.numbers(), std::vector<int>{34});
+    EXPECT_EQ(f.link.CommErrorCount(), 4);
+    EXPECT_EQ(f.relay.summary().silenced, 4); // attention, attention, reset, attention
+}
+
+TEST(DeviceCommandsTest, ResetAsksFirstAndRebootsOnYes)
+{
+    {
+        CommandFixture f;
+        EXPECT_EQ(ResetDeviceMenuItemClick(f.context), ResetOutcome::Declined);
+        EXPECT_EQ(f.prompt.numbers(), std::vector<int>{213});
+        EXPECT_EQ(f.port.opens, 0);
+    }
+    {
+        CommandFixture f;
+        f.prompt.queueAnswer(1);
+        EXPECT_EQ(ResetDeviceMenuItemClick(f.context), ResetOutcome::Rebooted);
+        EXPECT_EQ(f.prompt.numbers(), std::vector<int>{213});
+        EXPECT_EQ(f.relay.summary().reboots, 1);
+        EXPECT_FALSE(f.port.IsOpen());
+    }
+    {
+        CommandFixture f(RelayOptions{.silentFirst = 100});
+        f.prompt.queueAnswer(1);
+        EXPECT_EQ(ResetDeviceMenuItemClick(f.context), ResetOutcome::Failed);
+        EXPECT_EQ(f.prompt.numbers(), (std::vector<int>{213, 34}));
+    }
+    {
+        CommandFixture f;
+        f.port.canOpen = false;
+        f.prompt.queueAnswer(1);
+        EXPECT_EQ(ResetDeviceMenuItemClick(f.context), ResetOutcome::Failed);
+        EXPECT_EQ(f.prompt.numbers(), (std::vector<int>{213, 33, 34}));
+    }
+}
+
+} // namespace
+} // namespace ziru
