@@ -154,10 +154,14 @@ void CheckTimers(const Context &c)
         const std::int32_t function = c.model.Timers[i - 1].TimerFunction;
         const bool contact = c.usage.contactUsed(kTmr, i);
         const bool coil = c.usage.coilUsed(kTmr, i);
-        if (contact && !coil) {
+        // A function E timer runs from power-on and takes no inputs: read only is its
+        // proper use (asking for a coil would only lead to warning 14), and a coil
+        // without a contact is reported by 14 or 15 instead.
+        const bool functionE = function == kFunctionE;
+        if (contact && !coil && !functionE) {
             c.out.add(8, i);
         }
-        if (coil && !contact && function != kFunctionE) {
+        if (coil && !contact && !functionE) {
             c.out.add(9, i);
         }
         if (function >= 0 && function < kFunctionCount) {

@@ -110,6 +110,13 @@ const WarningCase kCases[] = {
          b.drives({{kTmr, 3, kTmrStart}});
      },
      {{14, 3}}},
+    // Guards against asking for a coil on a function E timer, whose coils give 14 and 15.
+    {"function E read only",
+     [](LadderBuilder &b) {
+         SetTimerFunction(b, 30, kFunctionE);
+         b.reads({{kTmr, 30}});
+     },
+     {}},
     {"function E with a RESET coil",
      [](LadderBuilder &b) {
          SetTimerFunction(b, 3, kFunctionE);
