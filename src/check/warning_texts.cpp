@@ -136,7 +136,7 @@ std::string ComposeWarning(int number, bool english, int value, char letter)
     for (char ch : WarningText(number, english)) {
         if (ch == '|') {
             out += valueText;
-        } else if (ch == '~') {
+        } else if (ch == '~' && letter != 0) {
             out += letter;
         } else {
             out += ch;

@@ -6,6 +6,9 @@
 #include "model/operands.h"
 #include "params/analog_comparator_rules.h"
 
+#include <array>
+#include <utility>
+
 // The rules run in a fixed order and each adds its warnings in increasing operand or
 // state number, so the list reads the same way every time.
 namespace ziru {
@@ -35,7 +38,10 @@ constexpr int kConditionLast = 17;
 
 class WarningList {
 public:
-    void add(int text, int value = 0, char letter = 0) { warnings_.push_back({text, value, letter}); }
+    void add(int text, int value = 0, char letter = 0)
+    {
+        warnings_.push_back({text, value, letter});
+    }
     std::vector<Warning> take() { return std::move(warnings_); }
 
 private:
@@ -437,7 +443,7 @@ WarningsResult CheckWarnings(const ProjectModel &model, bool english)
     int k = 0;
     for (const Warning &w : result.warnings) {
         result.lines.push_back(std::to_string(++k) + ". " +
-                               ComposeWarning(w.text, english, w.value, w.letter ? w.letter : 'A'));
+                               ComposeWarning(w.text, english, w.value, w.letter));
     }
     return result;
 }
