@@ -126,4 +126,26 @@ bool OperandState(const Simulator &sim, const OperandRef &operand)
     }
 }
 
+std::vector<OperandRef> ProgramOperands(const UsedOperands &used)
+{
+    std::vector<OperandRef> operands;
+    for (std::int32_t kind = 0; kind < kKindCount; ++kind) {
+        const bool coilOnly = kind == kScr || kind == kTmrTick;
+        const bool machine = kind == kSmA || kind == kSmB;
+        for (std::int32_t index = 1; index <= kMaxOperandIndex; ++index) {
+            const bool asContact = used.contact[kind][index];
+            const bool asCoil = used.coil[kind][index];
+            if (asContact || (asCoil && !machine && !coilOnly)) {
+                operands.push_back({kind, index, false});
+            } else if (asCoil && coilOnly) {
+                operands.push_back({kind, index, true});
+            }
+            if (asCoil && machine) {
+                operands.push_back({kind, index, true});
+            }
+        }
+    }
+    return operands;
+}
+
 } // namespace ziru

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "sim/simulator.h"
+#include "sim/used_operands.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Operands as the diagram writes them ("DIn3", "SmAQ4", "PowerONRst", "SmARst") and
 // their state in a running simulation.
@@ -26,5 +28,10 @@ std::string OperandName(const OperandRef &operand);
 // The state as a normally open contact reads it; Scr n gives the screen's display
 // flag, TmrTick n and the state machine inputs the value their coils wrote.
 bool OperandState(const Simulator &sim, const OperandRef &operand);
+
+// Every operand the program uses, in kind and index order, each once: contacts and
+// the coils of kinds that a contact can read (DQ, Aux, Tmr, Cnt) by their contact
+// name; Scr, TmrTick and the state machine inputs by their coil name.
+std::vector<OperandRef> ProgramOperands(const UsedOperands &used);
 
 } // namespace ziru

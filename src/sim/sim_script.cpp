@@ -436,20 +436,8 @@ private:
              << Cp1254ToUtf8(image.line(2)) << "|\n";
         const UsedOperands used = FindUsedOperands(model_);
         std::string line;
-        for (std::int32_t kind = 0; kind < kKindCount; ++kind) {
-            for (std::int32_t index = 1; index <= kMaxOperandIndex; ++index) {
-                if (!used.any(kind, index)) {
-                    continue;
-                }
-                if (used.contact[kind][index] || kind == kScr || kind == kTmrTick) {
-                    const OperandRef op{kind, index, kind == kScr || kind == kTmrTick};
-                    PrintOperand(line, OperandName(op) + " " + OnOff(OperandState(sim_, op)));
-                }
-                if (used.coil[kind][index] && (kind == kSmA || kind == kSmB)) {
-                    const OperandRef op{kind, index, true};
-                    PrintOperand(line, OperandName(op) + " " + OnOff(OperandState(sim_, op)));
-                }
-            }
+        for (const OperandRef &op : ProgramOperands(used)) {
+            PrintOperand(line, OperandName(op) + " " + OnOff(OperandState(sim_, op)));
         }
         if (!line.empty()) {
             out_ << line << '\n';

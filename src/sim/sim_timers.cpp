@@ -24,9 +24,34 @@ enum TimerFunction : std::int32_t {
     kIndependentDelays,    // L
 };
 
-std::int32_t SubtractClamped(std::int32_t a, std::int32_t b)
+// Ticks until a running timer with this sub-tick counter and remaining value expires:
+// the sub-tick counter, then one step period for every further step.
+std::int64_t TicksToExpiry(std::int64_t subTick, std::int64_t remaining, const TimerState &t)
 {
-    return std::int32_t(std::clamp<std::int64_t>(std::int64_t(a) - b, 0, INT32_MAX));
+    if (remaining <= 0) {
+        return 1;
+    }
+    const std::int64_t steps = (remaining + t.step - 1) / t.step;
+    return std::max<std::int64_t>(subTick, 1) + (steps - 1) * t.ticksPerStep;
+}
+
+// Function L at the expiry of tA while an OFF is pending: loads the timer so that Q
+// goes OFF tB after the START falling edge. The ticks from the falling edge to this
+// expiry are taken off the tB period.
+void StartOffAfterFallingEdge(TimerState &t, std::int32_t tB)
+{
+    const std::int64_t elapsed = TicksToExpiry(t.savedSubTick, t.savedRemaining, t);
+    const std::int64_t full = TicksToExpiry(t.ticksPerStep, tB, t);
+    const std::int64_t left = full - elapsed;
+    t.running = 1;
+    if (left <= 0) {
+        t.subTick = t.ticksPerStep;
+        t.remaining = 0; // expires at the next tick
+        return;
+    }
+    const std::int64_t steps = (left + t.ticksPerStep - 1) / t.ticksPerStep;
+    t.subTick = std::int32_t(left - (steps - 1) * t.ticksPerStep);
+    t.remaining = std::int32_t(std::min<std::int64_t>(steps * t.step, INT32_MAX));
 }
 
 // Advances a running timer by one tick; on expiry Q takes `atExpiry`. Returns whether
@@ -234,10 +259,7 @@ bool Simulator::TickTimers()
                 break;
             case kIndependentDelays:
                 if (Advance(t, !t.q, s_.events, source) && t.q && t.offPending) {
-                    // Q goes OFF tB after the START falling edge, not after Q rose.
-                    StartTimer(t, rec.TB);
-                    t.subTick = SubtractClamped(t.subTick, t.savedSubTick);
-                    t.remaining = SubtractClamped(t.remaining, t.savedRemaining);
+                    StartOffAfterFallingEdge(t, rec.TB);
                 }
                 break;
             default:

@@ -30,30 +30,12 @@ std::string Identifier(std::size_t n)
 VcdTrace::VcdTrace(std::ostream &out, const ProjectModel &model) : out_(out)
 {
     const UsedOperands used = FindUsedOperands(model);
-    for (std::int32_t kind = 0; kind < kKindCount; ++kind) {
-        const int limit = std::max(ContactIndexLimit(kind), CoilIndexLimit(kind));
-        for (std::int32_t index = 1; index <= limit && index <= kMaxOperandIndex; ++index) {
-            const bool asContact = used.contact[kind][index];
-            const bool asCoil = used.coil[kind][index];
-            if (!asContact && !asCoil) {
-                continue;
-            }
-            const bool coilOnly = kind == kScr || kind == kTmrTick;
-            if (asContact || coilOnly) {
-                const OperandRef operand{kind, index, coilOnly};
-                AddSignal(OperandName(operand), 1, operand, kBit);
-            }
-            if (asCoil && (kind == kSmA || kind == kSmB)) {
-                const OperandRef operand{kind, index, true};
-                AddSignal(OperandName(operand), 1, operand, kBit);
-            }
-            if (kind == kTmr) {
-                AddSignal(ContactText(index, kind) + "_remaining", 32, {kind, index, false},
-                          kTimerRemaining);
-            } else if (kind == kCnt) {
-                AddSignal(ContactText(index, kind) + "_count", 32, {kind, index, false},
-                          kCounterCount);
-            }
+    for (const OperandRef &operand : ProgramOperands(used)) {
+        AddSignal(OperandName(operand), 1, operand, kBit);
+        if (operand.kind == kTmr) {
+            AddSignal(OperandName(operand) + "_remaining", 32, operand, kTimerRemaining);
+        } else if (operand.kind == kCnt) {
+            AddSignal(OperandName(operand) + "_count", 32, operand, kCounterCount);
         }
     }
     for (std::int32_t kind : {kSmA, kSmB}) {
