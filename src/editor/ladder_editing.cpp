@@ -86,7 +86,7 @@ void ClearGridCell(ProjectModel &model, int row, int column)
         model.coil(row).clear();
         break;
     case ColumnRole::Comment:
-        model.lineComment(row).assign({});
+        model.lineComment(row).clear();
         break;
     case ColumnRole::Number:
     case ColumnRole::Outside:
