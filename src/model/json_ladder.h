@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/json_support.h"
+
+namespace ziru {
+struct ProjectModel;
+}
+
+// The ladder in the JSON form: one object per used line with its five contacts (by
+// operand text), its five link codes (by the sides they join), its coil and its comment.
+namespace ziru::json {
+
+// Whether the line (1..256) holds any contact, link, coil or comment byte that counts.
+bool IsLineUsed(const ProjectModel &model, int line);
+
+Json WriteLadder(const ProjectModel &model);
+
+// Reads the "ladder" array into a model whose ladder is empty.
+void ReadLadder(const ReadContext &context, const Json &ladder, ProjectModel &model);
+
+} // namespace ziru::json

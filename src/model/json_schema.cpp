@@ -1,0 +1,434 @@
+#include "model/json_schema.h"
+
+#include "model/ladder_declarations.h"
+
+#include <array>
+
+namespace ziru::json {
+
+namespace {
+
+using Names = std::span<const std::string_view>;
+
+constexpr FieldSpec I32(std::string_view name, std::size_t offset, std::int32_t min,
+                        std::int32_t max, Names names = {})
+{
+    return {name, FieldType::Int32, offset, min, max, 0, 0, names};
+}
+constexpr FieldSpec U8(std::string_view name, std::size_t offset, std::int32_t min,
+                       std::int32_t max)
+{
+    return {name, FieldType::Byte, offset, min, max, 0, 0, {}};
+}
+constexpr FieldSpec Text(std::string_view name, std::size_t offset, int capacity)
+{
+    return {name, FieldType::Text, offset, 0, 0, capacity, 0, {}};
+}
+constexpr FieldSpec Array(std::string_view name, std::size_t offset, int count, std::int32_t min,
+                          std::int32_t max)
+{
+    return {name, FieldType::Int32Array, offset, min, max, count, 0, {}};
+}
+constexpr FieldSpec Parallel(FieldSpec field, std::size_t stride)
+{
+    field.stride = stride;
+    return field;
+}
+
+constexpr std::int32_t kU16 = 65535;
+
+constexpr std::array<std::string_view, 2> kLanguageNames{"english", "turkish"};
+constexpr std::array<std::string_view, 2> kSpeedNames{"fast", "normal"};
+constexpr std::array<std::string_view, 2> kDiagramNames{"ladder", "electrical"};
+constexpr std::array<std::string_view, 2> kDaylightNames{"manual", "automatic"};
+constexpr std::array<std::string_view, 12> kTimerFunctionNames{"A", "B", "C", "D", "E", "F",
+                                                               "G", "H", "I", "J", "K", "L"};
+constexpr std::array<std::string_view, 2> kCounterTypeNames{"up", "down"};
+
+#define AT(Record, member) offsetof(Record, member)
+
+// The operand comment pair and the free comment that most records end with.
+#define COMMENTS(Record)                                                                          \
+    I32("lc", AT(Record, LC), 0, 1), Text("ladderComment", AT(Record, LadderComment), 20),        \
+        Text("comment", AT(Record, Comment), 45)
+
+constexpr FieldSpec kRootFields[] = {
+    I32("language", AT(ProjectModel, Language), 0, 1, kLanguageNames),
+    I32("commPort", AT(ProjectModel, CommPort), 1, 4),
+    I32("transferSpeed", AT(ProjectModel, TransferSpeed), 1, 2, kSpeedNames),
+    I32("diagram", AT(ProjectModel, DiagramMode), 0, 1, kDiagramNames),
+    I32("daylightSaving", AT(ProjectModel, DaylightSaving), 0, 1, kDaylightNames),
+    I32("timeZone", AT(ProjectModel, TimeZone), 0, 4),
+};
+
+constexpr FieldSpec kTimerFields[] = {
+    I32("timerFunction", AT(TimerRecord, TimerFunction), 0, 11, kTimerFunctionNames),
+    I32("retentive", AT(TimerRecord, Retentive), 0, 1),
+    I32("timeUnit", AT(TimerRecord, TimeUnit), 0, 8),
+    I32("ta", AT(TimerRecord, TA), 0, kU16),
+    I32("tb", AT(TimerRecord, TB), 0, kU16),
+    I32("taMin", AT(TimerRecord, TAMin), 0, kU16),
+    I32("taMax", AT(TimerRecord, TAMax), 0, kU16),
+    I32("tbMin", AT(TimerRecord, TBMin), 0, kU16),
+    I32("tbMax", AT(TimerRecord, TBMax), 0, kU16),
+    COMMENTS(TimerRecord),
+};
+
+constexpr FieldSpec kCounterFields[] = {
+    I32("counterType", AT(CounterRecord, CounterType), 0, 1, kCounterTypeNames),
+    I32("retentive", AT(CounterRecord, Retentive), 0, 1),
+    I32("preset", AT(CounterRecord, Preset), 0, kU16),
+    I32("minSet", AT(CounterRecord, MinSet), 0, kU16),
+    I32("maxSet", AT(CounterRecord, MaxSet), 0, kU16),
+    COMMENTS(CounterRecord),
+};
+
+constexpr FieldSpec kFastCounterFields[] = {
+    I32("preset", AT(FastCounterRecord, Preset), 1, 250),
+    COMMENTS(FastCounterRecord),
+};
+
+constexpr FieldSpec kInputFields[] = {
+    I32("lc", AT(DiscreteInputRecord, LC), 0, 1),
+    U8("filterOn", AT(DiscreteInputRecord, FilterOn), 0, 250),
+    U8("filterOff", AT(DiscreteInputRecord, FilterOff), 0, 250),
+    Text("ladderComment", AT(DiscreteInputRecord, LadderComment), 20),
+    Text("comment", AT(DiscreteInputRecord, Comment), 45),
+};
+
+constexpr FieldSpec kOutputFields[] = {COMMENTS(DiscreteOutputRecord)};
+
+constexpr FieldSpec kAuxiliaryFields[] = {
+    I32("retentive", AT(AuxiliaryRecord, Retentive), 0, 1),
+    COMMENTS(AuxiliaryRecord),
+};
+
+constexpr FieldSpec kConfigFlagFields[] = {
+    I32("powerOnValue", AT(ConfigFlagRecord, PowerOnValue), 0, 1),
+    COMMENTS(ConfigFlagRecord),
+};
+
+constexpr FieldSpec kPasswordFlagFields[] = {
+    Text("password", AT(PasswordFlagRecord, Password), 4),
+    COMMENTS(PasswordFlagRecord),
+};
+
+constexpr FieldSpec kCounterComparatorFields[] = {
+    I32("paramAType", AT(CounterComparatorRecord, ParamAType), 0, 2),
+    I32("paramANo", AT(CounterComparatorRecord, ParamANo), 1, 32),
+    I32("offset", AT(CounterComparatorRecord, Offset), -9999, 9999),
+    I32("operator", AT(CounterComparatorRecord, Operator), 0, 5),
+    I32("paramBType", AT(CounterComparatorRecord, ParamBType), 0, 2),
+    I32("paramBNo", AT(CounterComparatorRecord, ParamBNo), 1, 32),
+    I32("preset", AT(CounterComparatorRecord, Preset), 0, kU16),
+    I32("minSet", AT(CounterComparatorRecord, MinSet), 0, kU16),
+    I32("maxSet", AT(CounterComparatorRecord, MaxSet), 0, kU16),
+    COMMENTS(CounterComparatorRecord),
+    Text("presetComment", AT(CounterComparatorRecord, PresetComment), 45),
+};
+
+constexpr FieldSpec kAnalogInputFields[] = {
+    I32("reading0V", AT(AnalogInputRecord, Reading0V), -999, 1000),
+    I32("reading10V", AT(AnalogInputRecord, Reading10V), -999, 1000),
+    I32("samples", AT(AnalogInputRecord, Samples), 0, 4),
+    I32("lcdFormat", AT(AnalogInputRecord, LCDFormat), 0, 2),
+    Text("comment", AT(AnalogInputRecord, Comment), 45),
+};
+
+constexpr FieldSpec kAnalogComparatorFields[] = {
+    I32("paramAType", AT(AnalogComparatorRecord, ParamAType), 0, 2),
+    I32("paramANo", AT(AnalogComparatorRecord, ParamANo), 1, 16),
+    I32("operator", AT(AnalogComparatorRecord, Operator), 0, 7),
+    I32("paramBType", AT(AnalogComparatorRecord, ParamBType), 0, 2),
+    I32("paramBNo", AT(AnalogComparatorRecord, ParamBNo), 1, 16),
+    I32("hysNo", AT(AnalogComparatorRecord, HysNo), 1, 16),
+    I32("filterOn", AT(AnalogComparatorRecord, FilterOn), 0, 250),
+    I32("filterOff", AT(AnalogComparatorRecord, FilterOff), 0, 250),
+    COMMENTS(AnalogComparatorRecord),
+    I32("preset", AT(AnalogComparatorRecord, Preset), -999, 1000),
+    I32("minSet", AT(AnalogComparatorRecord, MinSet), -999, 1000),
+    I32("maxSet", AT(AnalogComparatorRecord, MaxSet), -999, 1000),
+    I32("presetLcdFormat", AT(AnalogComparatorRecord, PresetLCDFormat), 0, 2),
+    Text("presetComment", AT(AnalogComparatorRecord, PresetComment), 45),
+    I32("hys", AT(AnalogComparatorRecord, Hys), 1, 250),
+    I32("hysMinSet", AT(AnalogComparatorRecord, HysMinSet), 1, 250),
+    I32("hysMaxSet", AT(AnalogComparatorRecord, HysMaxSet), 1, 250),
+    I32("hysLcdFormat", AT(AnalogComparatorRecord, HysLCDFormat), 0, 2),
+    Text("hysComment", AT(AnalogComparatorRecord, HysComment), 45),
+};
+
+constexpr FieldSpec kWeeklyChannelFields[] = {
+    I32("lcdProg", AT(WeeklyAlarmChannel, LCDProg), 0, 1),
+    I32("onEnabled", AT(WeeklyAlarmChannel, OnEnabled), 0, 1),
+    I32("onTime", AT(WeeklyAlarmChannel, OnTime), 0, 1439),
+    I32("offEnabled", AT(WeeklyAlarmChannel, OffEnabled), 0, 1),
+    I32("offTime", AT(WeeklyAlarmChannel, OffTime), 0, 1439),
+    Array("days", AT(WeeklyAlarmChannel, Days), 7, 0, 1),
+    Text("channelComment", AT(WeeklyAlarmChannel, ChannelComment), 45),
+    I32("lc", AT(WeeklyAlarmChannel, LC), 0, 1),
+    Text("ladderComment", AT(WeeklyAlarmChannel, LadderComment), 20),
+};
+
+constexpr FieldSpec kYearlyChannelFields[] = {
+    I32("lcdProg", AT(YearlyAlarmChannel, LCDProg), 0, 1),
+    I32("onDay", AT(YearlyAlarmChannel, OnDay), 0, 31),
+    I32("onMonth", AT(YearlyAlarmChannel, OnMonth), 0, 12),
+    I32("onYear", AT(YearlyAlarmChannel, OnYear), 0, 91),
+    I32("offDay", AT(YearlyAlarmChannel, OffDay), 0, 31),
+    I32("offMonth", AT(YearlyAlarmChannel, OffMonth), 0, 12),
+    I32("offYear", AT(YearlyAlarmChannel, OffYear), 0, 91),
+    Text("channelComment", AT(YearlyAlarmChannel, ChannelComment), 45),
+    I32("lc", AT(YearlyAlarmChannel, LC), 0, 1),
+    Text("ladderComment", AT(YearlyAlarmChannel, LadderComment), 20),
+};
+
+constexpr FieldSpec kStateFields[] = {
+    I32("c1Operand", AT(StateRecord, C1Operand), 0, 17),
+    I32("c1Status", AT(StateRecord, C1Status), 0, 3),
+    I32("c1Next", AT(StateRecord, C1Next), 1, kStateCount),
+    I32("c2Operand", AT(StateRecord, C2Operand), 0, 17),
+    I32("c2Status", AT(StateRecord, C2Status), 0, 3),
+    I32("c2Next", AT(StateRecord, C2Next), 1, kStateCount),
+    Array("q", AT(StateRecord, Q), 16, 0, 2),
+    I32("tSet", AT(StateRecord, TSet), 0, kU16),
+    I32("unit", AT(StateRecord, Unit), 0, 8),
+    I32("tMin", AT(StateRecord, TMin), 0, kU16),
+    I32("tMax", AT(StateRecord, TMax), 0, kU16),
+    Text("comment", AT(StateRecord, Comment), 45),
+};
+
+constexpr FieldSpec kMachineInputFields[] = {
+    Parallel(I32("lc", AT(StateMachineAnnex, InputLC), 0, 1), 4),
+    Parallel(Text("ladderComment", AT(StateMachineAnnex, InputLadderComment), 20), 21),
+    Parallel(Text("comment", AT(StateMachineAnnex, InputComment), 45), 46),
+};
+
+constexpr FieldSpec kMachineOutputFields[] = {
+    Parallel(I32("lc", AT(StateMachineAnnex, OutputLC), 0, 1), 4),
+    Parallel(Text("ladderComment", AT(StateMachineAnnex, OutputLadderComment), 20), 21),
+    Parallel(Text("comment", AT(StateMachineAnnex, OutputComment), 45), 46),
+};
+
+constexpr FieldSpec kScreenPageFields[] = {
+    I32("active", AT(ScreenPage, Active), 0, 1),
+    Text("line1", AT(ScreenPage, Line1), 16),
+    Text("line2", AT(ScreenPage, Line2), 16),
+    I32("column", AT(ScreenPage, Column), 1, 16),
+    I32("row", AT(ScreenPage, Row), 1, 2),
+    I32("duration", AT(ScreenPage, Duration), 1, 240),
+    I32("backlight", AT(ScreenPage, Backlight), 0, 3),
+    I32("paramType", AT(ScreenPage, ParamType), 0, 20),
+    I32("paramNo", AT(ScreenPage, ParamNo), 1, 32),
+    I32("loops", AT(ScreenPage, Loops), 1, 250),
+    COMMENTS(ScreenPage),
+};
+
+constexpr FieldSpec kDisplayFields[] = {
+    I32("flashOnTime", AT(ProjectModel, Display) + AT(ScreenSettings, FlashOnTime), 2, 20),
+    I32("flashOffTime", AT(ProjectModel, Display) + AT(ScreenSettings, FlashOffTime), 2, 20),
+    I32("ioScreenBacklight", AT(ProjectModel, Display) + AT(ScreenSettings, IOScreenBacklight), 0,
+        2),
+};
+
+constexpr FieldSpec kMenuItemFields[] = {
+    U8("endMark", AT(MenuItem, EndMark), 0, 1),
+    Text("line1", AT(MenuItem, Line1), 16),
+    Text("line2", AT(MenuItem, Line2), 16),
+    I32("column", AT(MenuItem, Column), 1, 16),
+    I32("row", AT(MenuItem, Row), 1, 2),
+    I32("itemType", AT(MenuItem, ItemType), 0, 11),
+    I32("paramNo", AT(MenuItem, ParamNo), 1, kStateCount),
+    Text("comment", AT(MenuItem, Comment), 45),
+};
+
+constexpr FieldSpec kMenuPasswordFields[] = {
+    Text("line1", AT(MenuLevelPassword, Line1), 16),
+    Text("line2", AT(MenuLevelPassword, Line2), 16),
+    I32("column", AT(MenuLevelPassword, Column), 1, 16),
+    I32("row", AT(MenuLevelPassword, Row), 1, 2),
+    I32("passwordActive", AT(MenuLevelPassword, PasswordActive), 0, 1),
+    Text("password", AT(MenuLevelPassword, Password), 4),
+};
+
+constexpr FieldSpec kSetMenuFields[] = {
+    U8("level1PasswordOn", AT(ProjectModel, Level1PasswordOn), 0, 1),
+    Text("level1Password", AT(ProjectModel, Level1Password), 4),
+    Text("level2Password", AT(ProjectModel, Level2Password), 4),
+    Text("promptA", AT(ProjectModel, PromptA), 16),
+    Text("promptB", AT(ProjectModel, PromptB), 16),
+};
+
+constexpr FieldSpec kSetMenuItemFields[] = {
+    I32("level", AT(SetMenuItem, Level), 0, 1),    I32("item", AT(SetMenuItem, Item), -1, 47),
+    Text("textA", AT(SetMenuItem, TextA), 16),     Text("textB", AT(SetMenuItem, TextB), 16),
+    Text("comment", AT(SetMenuItem, Comment), 45),
+};
+
+constexpr FieldSpec kSetMenuNoteFields[] = {
+    I32("item", AT(SetMenuNote, Item), -1, 47),
+    I32("noteDuration", AT(SetMenuNote, NoteDuration), 0, 999),
+    Text("textA", AT(SetMenuNote, TextA), 16),
+    Text("textB", AT(SetMenuNote, TextB), 16),
+    Text("comment", AT(SetMenuNote, Comment), 45),
+};
+
+constexpr FieldSpec kMachineAFields[] = {
+    I32("retentive", AT(ProjectModel, StateMachines) + AT(StateMachineBlock, RetentiveA), 0, 1),
+};
+constexpr FieldSpec kMachineBFields[] = {
+    I32("retentive", AT(ProjectModel, StateMachines) + AT(StateMachineBlock, RetentiveB), 0, 1),
+};
+
+#define TABLE(name, member, count, fields)                                                        \
+    TableSpec                                                                                     \
+    {                                                                                             \
+        name, AT(ProjectModel, member),                                                           \
+            {{"number", 1, count, sizeof(ProjectModel::member[0])}, {}}, 1, fields                \
+    }
+
+constexpr TableSpec kRootTables[] = {
+    TABLE("timers", Timers, 32, kTimerFields),
+    TABLE("counters", Counters, 32, kCounterFields),
+    TABLE("fastCounters", FastCounters, 2, kFastCounterFields),
+    TABLE("discreteInputs", DiscreteInputs, 28, kInputFields),
+    TABLE("discreteOutputs", DiscreteOutputs, 20, kOutputFields),
+    TABLE("auxiliaries", Auxiliaries, 48, kAuxiliaryFields),
+    TABLE("keys", Keys, 3, kInputFields),
+    TABLE("systemFlags", SystemFlags, 16, kOutputFields),
+    TABLE("timerTicks", TimerTicks, 2, kOutputFields),
+    TABLE("configFlags", ConfigFlags, 4, kConfigFlagFields),
+    TABLE("passwordFlags", PasswordFlags, 4, kPasswordFlagFields),
+    TABLE("counterComparators", CounterComparators, 32, kCounterComparatorFields),
+    TABLE("analogInputs", AnalogInputs, 4, kAnalogInputFields),
+    TABLE("analogComparators", AnalogComparators, 16, kAnalogComparatorFields),
+    {"weeklyAlarms",
+     AT(ProjectModel, WeeklyAlarms),
+     {{"number", 1, 8, sizeof(WeeklyAlarmRecord)}, {"channel", 1, 4, sizeof(WeeklyAlarmChannel)}},
+     2,
+     kWeeklyChannelFields},
+    {"yearlyAlarms",
+     AT(ProjectModel, YearlyAlarms),
+     {{"number", 1, 8, sizeof(YearlyAlarmRecord)}, {"channel", 1, 4, sizeof(YearlyAlarmChannel)}},
+     2,
+     kYearlyChannelFields},
+    {"screens",
+     AT(ProjectModel, Screens),
+     {{"screen", 0, kScreenCount, sizeof(ScreenRecord)}, {"page", 1, 4, sizeof(ScreenPage)}},
+     2,
+     kScreenPageFields},
+};
+
+constexpr std::size_t kMachines = AT(ProjectModel, StateMachines);
+
+constexpr TableSpec kMachineATables[] = {
+    {"states",
+     kMachines + AT(StateMachineBlock, StatesA),
+     {{"state", 1, kStateCount, sizeof(StateRecord)}, {}},
+     1,
+     kStateFields},
+    {"inputs",
+     kMachines + AT(StateMachineBlock, AnnexA),
+     {{"number", 1, 20, 0}, {}},
+     1,
+     kMachineInputFields},
+    {"outputs",
+     kMachines + AT(StateMachineBlock, AnnexA),
+     {{"number", 1, 16, 0}, {}},
+     1,
+     kMachineOutputFields},
+};
+
+constexpr TableSpec kMachineBTables[] = {
+    {"states",
+     kMachines + AT(StateMachineBlock, StatesB),
+     {{"state", 1, kStateCount, sizeof(StateRecord)}, {}},
+     1,
+     kStateFields},
+    {"inputs",
+     kMachines + AT(StateMachineBlock, AnnexB),
+     {{"number", 1, 20, 0}, {}},
+     1,
+     kMachineInputFields},
+    {"outputs",
+     kMachines + AT(StateMachineBlock, AnnexB),
+     {{"number", 1, 16, 0}, {}},
+     1,
+     kMachineOutputFields},
+};
+
+constexpr TableSpec kMenuTables[] = {
+    {"items",
+     AT(ProjectModel, MenuItems),
+     {{"level", 1, kMenuLevels, sizeof(MenuItem) * kMenuItemsPerLevel},
+      {"item", 1, kMenuItemsPerLevel, sizeof(MenuItem)}},
+     2,
+     kMenuItemFields},
+    {"passwords",
+     AT(ProjectModel, MenuPasswords),
+     {{"level", 1, kMenuLevels, sizeof(MenuLevelPassword)}, {}},
+     1,
+     kMenuPasswordFields},
+};
+
+constexpr TableSpec kSetMenuTables[] = {
+    {"items",
+     AT(ProjectModel, SetMenuItems),
+     {{"number", 1, 32, sizeof(SetMenuItem)}, {}},
+     1,
+     kSetMenuItemFields},
+    {"notes",
+     AT(ProjectModel, SetMenuNotes),
+     {{"number", 1, 8, sizeof(SetMenuNote)}, {}},
+     1,
+     kSetMenuNoteFields},
+};
+
+constexpr GroupSpec kGroups[] = {
+    {"", kRootFields, kRootTables},
+    {"display", kDisplayFields, {}},
+    {"menuDesigner", {}, kMenuTables},
+    {"stateMachineA", kMachineAFields, kMachineATables},
+    {"stateMachineB", kMachineBFields, kMachineBTables},
+    {"setMenu", kSetMenuFields, kSetMenuTables},
+};
+
+#undef TABLE
+#undef COMMENTS
+#undef AT
+
+} // namespace
+
+std::span<const GroupSpec> ProjectGroups()
+{
+    return kGroups;
+}
+
+std::size_t FieldBytes(const FieldSpec &field)
+{
+    switch (field.type) {
+    case FieldType::Int32:
+        return 4;
+    case FieldType::Byte:
+        return 1;
+    case FieldType::Text:
+        return std::size_t(field.size) + 1;
+    case FieldType::Int32Array:
+        return 4 * std::size_t(field.size);
+    }
+    return 0;
+}
+
+std::size_t RecordOffset(const TableSpec &table, const FieldSpec &field, int position)
+{
+    const KeySpec &outer = table.keys[0];
+    const std::size_t outerStride = field.stride != 0 ? field.stride : outer.stride;
+    if (table.keyCount == 1) {
+        return table.offset + field.offset + std::size_t(position) * outerStride;
+    }
+    const KeySpec &inner = table.keys[1];
+    const auto i = std::size_t(position / inner.count);
+    const auto j = std::size_t(position % inner.count);
+    return table.offset + field.offset + i * outerStride + j * inner.stride;
+}
+
+} // namespace ziru::json
