@@ -14,7 +14,8 @@ struct CommandContext {
 // One line per command; keep the list in the order `ziru --help` shows them.
 #define ZIRU_CLI_COMMANDS(X)                                                                 \
     X(AddCheckCommand)                                                                       \
-    X(AddNewCommand)
+    X(AddNewCommand)                                                                         \
+    X(AddSimulateCommand)
 
 #define ZIRU_DECLARE_COMMAND(name) void name(CLI::App &app, CommandContext &context);
 ZIRU_CLI_COMMANDS(ZIRU_DECLARE_COMMAND)

@@ -1,0 +1,98 @@
+#include "check/syntax_check.h"
+#include "cli/commands.h"
+#include "model/project_file.h"
+#include "sim/sim_script.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+// `ziru simulate FILE.ldr --script SCRIPT [--trace OUT.vcd] [--lang en|tr]`: opens the
+// file, starts the simulation as the Simulation button does (a failing syntax check
+// prints its message and exits 1) and runs the script; exits 1 when an expectation
+// failed or a line could not be read.
+namespace ziru::cli {
+
+namespace {
+
+// Messages of the file layer go to stderr; a question takes its default answer.
+class SimulatePrompt : public UserPrompt {
+public:
+    int Show(const MessageRequest &request) override
+    {
+        std::cerr << request.text << '\n';
+        const bool secondIsDefault = request.defaultButton == 1 || request.defaultButton == 3;
+        const bool hasSecond = (request.buttons & (kButtonNo | kButtonCancel)) != 0;
+        return secondIsDefault && hasSecond ? 0 : 1;
+    }
+};
+
+bool ReadText(const std::string &name, std::string &text)
+{
+    std::ifstream in(name, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+} // namespace
+
+void AddSimulateCommand(CLI::App &app, CommandContext &context)
+{
+    auto *cmd = app.add_subcommand("simulate", "Run a simulation script over a project");
+    auto file = std::make_shared<std::string>();
+    auto script = std::make_shared<std::string>();
+    auto trace = std::make_shared<std::string>();
+    auto lang = std::make_shared<std::string>();
+    cmd->add_option("FILE", *file, "Project file (.ldr)")->required();
+    cmd->add_option("--script", *script, "Simulation script")->required();
+    cmd->add_option("--trace", *trace, "Write a value change dump (.vcd)");
+    cmd->add_option("--lang", *lang, "Language of the messages (default: the project's)")
+        ->check(CLI::IsMember({"en", "tr"}));
+    cmd->callback([&context, file, script, trace, lang] {
+        context.exitCode = 1;
+        std::string scriptText;
+        if (!ReadText(*script, scriptText)) {
+            std::cerr << "ziru simulate: cannot read the script " << *script << '\n';
+            return;
+        }
+        auto project = MakeProject();
+        SimulatePrompt prompt;
+        if (OpenLadderFile(*project, *file, prompt) == OpenOutcome::Refused) {
+            return;
+        }
+        const bool english = lang->empty() ? project->model.english() : *lang == "en";
+        const SyntaxResult syntax = CheckSyntax(project->model, english);
+        if (!syntax.ok) {
+            std::cerr << syntax.text << '\n';
+            if (syntax.hasCell()) {
+                std::cerr << FormatWiringLocation(syntax) << '\n';
+            }
+            return;
+        }
+        std::ofstream traceFile;
+        ScriptOptions options;
+        if (!trace->empty()) {
+            traceFile.open(*trace, std::ios::binary | std::ios::trunc);
+            if (!traceFile) {
+                std::cerr << "ziru simulate: cannot write the trace " << *trace << '\n';
+                return;
+            }
+            options.trace = &traceFile;
+        }
+        const ScriptResult result =
+            RunSimulationScript(project->model, scriptText, std::cout, options);
+        if (traceFile.is_open()) {
+            traceFile.close();
+            if (!traceFile) {
+                std::cerr << "ziru simulate: cannot write the trace " << *trace << '\n';
+                return;
+            }
+        }
+        context.exitCode = result.exitCode();
+    });
+}
+
+} // namespace ziru::cli

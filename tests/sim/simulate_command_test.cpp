@@ -1,0 +1,99 @@
+#include "model/project_file.h"
+#include "sim_test_support.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace ziru {
+namespace {
+
+using test::AddLine;
+using test::Cell;
+
+std::string ReadText(const std::filesystem::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class SimulateCommand : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("ziru_simulate_cli_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::string Save(Project &project)
+    {
+        const std::string path = (dir_ / "plant.ldr").string();
+        ScriptedPrompt prompt;
+        EXPECT_TRUE(SaveFile(project, path, kFileVersion23, prompt));
+        return path;
+    }
+
+    std::string Write(const std::string &name, const std::string &text)
+    {
+        const auto path = dir_ / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+
+    int Run(const std::string &args)
+    {
+        const std::string command = std::string("\"") + ZIRU_CLI_PATH + "\" simulate " + args +
+                                    " >\"" + (dir_ / "out.txt").string() + "\" 2>\"" +
+                                    (dir_ / "err.txt").string() + "\"";
+        const int status = std::system(command.c_str());
+        out_ = ReadText(dir_ / "out.txt");
+        err_ = ReadText(dir_ / "err.txt");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::filesystem::path dir_;
+    std::string out_;
+    std::string err_;
+};
+
+TEST_F(SimulateCommand, RunsTheScriptAndWritesTheTrace)
+{
+    auto project = MakeProject();
+    AddLine(project->model, 1, {Cell(kDIn, 3)}, Cell(kDQ, 1));
+    const std::string file = Save(*project);
+    const std::string script = Write("ok.txt", "set DIn3 on\nexpect DQ1 on\ntick 3\n");
+    const std::string vcd = (dir_ / "run.vcd").string();
+    EXPECT_EQ(Run(file + " --script " + script + " --trace " + vcd), 0) << out_ << err_;
+    EXPECT_EQ(out_, "1 passed, 0 failed\n");
+    const std::string trace = ReadText(vcd);
+    EXPECT_NE(trace.find("$enddefinitions $end"), std::string::npos);
+    EXPECT_TRUE(trace.ends_with("#4\n")) << trace;
+
+    const std::string failing = Write("bad.txt", "expect DQ1 on\nfly\n");
+    EXPECT_EQ(Run(file + " --script " + failing), 1);
+    EXPECT_EQ(out_, "line 1: expected DQ1 on, got off\nline 2: unknown command fly\n"
+                    "0 passed, 1 failed\n");
+}
+
+TEST_F(SimulateCommand, FailingSyntaxCheckPrintsItsMessage)
+{
+    auto project = MakeProject();
+    project->model.contact(1, 1) = Cell(kDIn, 1); // no link after it
+    const std::string file = Save(*project);
+    const std::string script = Write("s.txt", "tick\n");
+    EXPECT_EQ(Run(file + " --script " + script + " --lang en"), 1);
+    EXPECT_NE(err_.find("Missing Link..."), std::string::npos) << err_;
+    EXPECT_EQ(out_, "");
+    EXPECT_EQ(Run(file + " --script " + (dir_ / "none.txt").string()), 1);
+    EXPECT_NE(err_.find("cannot read the script"), std::string::npos);
+}
+
+} // namespace
+} // namespace ziru
