@@ -67,7 +67,7 @@ void DrawContactCell(CellDrawing &drawing, const CellInputs &in, int contactColu
                                      ? PictureList::ElectricalInvert
                                      : PictureList::LadderInvert;
         drawing.pictures.push_back({list, ThreeStatePicture(in, contactColumn)});
-    } else if (kind != kEmpty && IsContactKind(kind)) {
+    } else if (kind != kEmpty && IsValidKind(kind)) {
         int picture = 0;
         if (sim) {
             const bool operandOn = in.context.contactStates != nullptr &&
@@ -132,7 +132,7 @@ void DrawCoilCell(CellDrawing &drawing, const CellInputs &in)
 {
     const LadderCell &coil = in.model.coil(in.line);
     const std::int32_t kind = coil.Kind;
-    const bool hasCoil = IsCoilKind(kind);
+    const bool hasCoil = kind != kEmpty && IsValidKind(kind);
     const PictureList frame = in.context.symbols == SymbolSet::Electrical
                                   ? PictureList::ElectricalCoil
                                   : PictureList::LadderCoil;

@@ -23,10 +23,12 @@
 //   comment column   the line comment at (2, 22)
 //
 // The highlight is set for the selected cell outside the comment column while no
-// simulation runs; it is drawn first. Out-of-range model values are clamped: a contact
-// cell whose kind is not a contact kind draws as an empty position, a coil cell whose
-// kind is not a coil kind as no coil, a variant outside 0..3 as normally open, a link
-// code outside 0..11 as no link, a coil type outside its kind's range without a symbol.
+// simulation runs; it is drawn first. Out-of-range model values are clamped: a kind
+// outside 0..22 draws as an empty position (or no coil); a known kind in the wrong
+// place (a coil kind in a contact cell, a contact kind in the coil cell) still draws, so
+// the user sees it, with its text where one exists and no coil-type symbol; a variant
+// outside 0..3 draws as normally open, a link code outside 0..11 as no link, a coil type
+// outside its kind's range without a symbol.
 // In simulation mode without maps (null) every cell reads as unpowered.
 namespace ziru {
 

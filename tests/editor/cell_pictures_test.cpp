@@ -100,7 +100,6 @@ TEST_F(CellPictures, SimpleCellsInBothModesAndSymbolSets)
     model.contact(1, 8) = LadderCell{kWire, 0, 0};
     model.contact(2, 8) = LadderCell{kInverter, 0, 0};
     model.contact(4, 8) = LadderCell{99, 3, 0};   // unknown kind: empty
-    model.contact(5, 8) = LadderCell{kScr, 3, 0}; // coil-only kind: empty
     power.set(0, 8, true);                        // the rail feeds contact 1 only
 
     GridDrawContext electrical = editor;
@@ -126,7 +125,6 @@ TEST_F(CellPictures, SimpleCellsInBothModesAndSymbolSets)
         {"empty, editor", &editor, 5, PictureList::ContactEmpty, 0},
         {"empty, simulation", &simulation, 5, PictureList::ContactEmpty, 1},
         {"unknown kind", &editor, 7, PictureList::ContactEmpty, 0},
-        {"coil kind in a contact cell", &simulation, 9, PictureList::ContactEmpty, 1},
     };
     for (const Row &row : rows) {
         const CellDrawing drawing = DrawCell(model, *row.context, 8, row.column);
@@ -138,6 +136,10 @@ TEST_F(CellPictures, SimpleCellsInBothModesAndSymbolSets)
 
     model.contact(3, 9) = LadderCell{kCntCmp, 4, kRisingEdge};
     EXPECT_EQ(picture(electrical, 9, 5).list, PictureList::ElectricalRisingEdge);
+    // A coil kind in a contact cell (only a file can put it there) still shows.
+    model.contact(5, 9) = LadderCell{kScr, 3, kNormallyClosed};
+    EXPECT_EQ(picture(simulation, 9, 9).list, PictureList::LadderNC);
+    EXPECT_EQ(texts(editor, 9, 9), std::vector<std::string>{"Scr3"});
 }
 
 TEST_F(CellPictures, LinkPictures)
@@ -216,9 +218,12 @@ TEST_F(CellPictures, CoilFramesInSimulationAndComments)
     EXPECT_EQ(picture(electricalSim, 20, 11).list, PictureList::ElectricalCoil);
     EXPECT_EQ(picture(editor, 21, 11).index, 0);
     EXPECT_EQ(picture(simulation, 21, 11).index, 4);
-    model.coil(21) = LadderCell{kDIn, 2, 0}; // not a coil kind: drawn as no coil
-    EXPECT_EQ(picture(simulation, 21, 11).index, 4);
+    model.coil(21) = LadderCell{kDIn, 2, 1}; // a contact kind in the coil: frame only
+    EXPECT_EQ(picture(simulation, 21, 11).index, 2);
+    EXPECT_EQ(DrawCell(model, simulation, 21, 11).pictures.size(), 1u);
     EXPECT_TRUE(texts(simulation, 21, 11).empty());
+    model.coil(21) = LadderCell{-4, 2, 1}; // an unknown kind: no coil
+    EXPECT_EQ(picture(simulation, 21, 11).index, 4);
 
     model.Screens[12].Pages[0].LadderComment.assign("Alarm");
     model.Screens[12].Pages[0].LC = 1;
