@@ -99,8 +99,8 @@ TEST_F(CellPictures, SimpleCellsInBothModesAndSymbolSets)
 {
     model.contact(1, 8) = LadderCell{kWire, 0, 0};
     model.contact(2, 8) = LadderCell{kInverter, 0, 0};
-    model.contact(4, 8) = LadderCell{99, 3, 0};   // unknown kind: empty
-    power.set(0, 8, true);                        // the rail feeds contact 1 only
+    model.contact(4, 8) = LadderCell{99, 3, 0}; // unknown kind: empty
+    power.set(0, 8, true);                      // the rail feeds contact 1 only
 
     GridDrawContext electrical = editor;
     electrical.symbols = SymbolSet::Electrical;

@@ -14,14 +14,15 @@ using namespace ziru;
 // A project file that passes its checksum is taken unchecked, so the ladder arrays may
 // hold any values. Drawing, menus and editing must stay inside the arrays and keep to
 // the picture lists' ranges whatever they hold (the sanitizer build checks accesses).
-class Robustness : public EditorFixture {
+class Robustness : public EditorFixture
+{
 protected:
     std::mt19937 random{20261212};
 
     std::int32_t anyValue()
     {
-        static const std::int32_t special[] = {0,  1,  -1, 7,  11, 12, 22,         23,
-                                               3,  20, 48, 99, 256, INT32_MIN, INT32_MAX};
+        static const std::int32_t special[] = {0, 1,  -1, 7,  11,  12,        22,       23,
+                                               3, 20, 48, 99, 256, INT32_MIN, INT32_MAX};
         if (random() % 3 == 0) {
             return std::int32_t(random());
         }
@@ -111,8 +112,8 @@ TEST_F(Robustness, MenusAndEditingOnAnyLadder)
             FindNextCoil(model, state, prompt, anyValue(), anyValue());
             break;
         case 4:
-            DeleteBlock(model, state, GridBlock{cell.row, cell.column, int(random() % 300),
-                                                int(random() % 20)});
+            DeleteBlock(model, state,
+                        GridBlock{cell.row, cell.column, int(random() % 300), int(random() % 20)});
             break;
         case 5:
             GridKeyDown(model, state, prompt, GridKey(random() % 4), GridBlock::Of(cell));
