@@ -48,7 +48,7 @@ void Bevel(QPainter &p, const QRect &r)
     p.drawLine(r.topRight(), r.bottomRight());
 }
 
-void PaintText(QPainter &p, const CellText &t, const QRect &cell)
+void PaintText(QPainter &p, const CellText &t, const QRect &cell, int inset)
 {
     const QString text = QString::fromUtf8(t.utf8.data(), qsizetype(t.utf8.size()));
     if (t.placement == TextPlacement::Centred) {
@@ -56,7 +56,8 @@ void PaintText(QPainter &p, const CellText &t, const QRect &cell)
                    Qt::AlignCenter | Qt::TextSingleLine, text);
         return;
     }
-    const QRect box(cell.left() + t.x, cell.top() + t.y, cell.width() - t.x, 16);
+    const int x = std::max(t.x, inset);
+    const QRect box(cell.left() + x, cell.top() + t.y, cell.width() - x, 16);
     p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 
@@ -208,8 +209,8 @@ void LadderDrawGrid::mousePressEvent(QMouseEvent *event)
         return;
     }
     if ((event->modifiers() & Qt::ShiftModifier) && rangeSelect_) {
-        // Shift held before the grid had the focus: wire drawing all the same.
-        emit shiftChanged(true);
+        // Shift went down before the grid had the focus: wire drawing all the same.
+        emit gridKeyDown(GridKey::Shift);
     }
     dragging_ = rangeSelect_;
     moveCurrent(cell, false);
@@ -239,26 +240,25 @@ void LadderDrawGrid::mouseDoubleClickEvent(QMouseEvent *event)
 void LadderDrawGrid::contextMenuEvent(QContextMenuEvent *event)
 {
     const GridCell cell = cellAt(event->pos());
-    if (cell.row > 0 && cell.column > 0 && !(cell == current_)) {
-        moveCurrent(cell, false);
+    if (cell.row >= 0 && cell.column >= 0) {
+        emit contextMenuRequested(cell, event->globalPos());
     }
-    emit contextMenuRequested(event->globalPos());
 }
 
 void LadderDrawGrid::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Shift:
-        emit shiftChanged(true);
+        emit gridKeyDown(GridKey::Shift);
         return;
     case Qt::Key_F3:
-        emit findNextContactPressed();
+        emit gridKeyDown(GridKey::F3);
         return;
     case Qt::Key_F4:
-        emit findNextCoilPressed();
+        emit gridKeyDown(GridKey::F4);
         return;
     case Qt::Key_Delete:
-        emit deletePressed();
+        emit gridKeyDown(GridKey::Delete);
         return;
     default:
         break;
@@ -306,7 +306,7 @@ void LadderDrawGrid::keyPressEvent(QKeyEvent *event)
 void LadderDrawGrid::keyReleaseEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Shift) {
-        emit shiftChanged(false);
+        emit gridKeyUp(GridKey::Shift);
         return;
     }
     QAbstractScrollArea::keyReleaseEvent(event);
@@ -357,7 +357,8 @@ void LadderDrawGrid::paintCell(QPainter &p, const GridDrawContext &context, Grid
     }
     p.setPen(Qt::black);
     for (const CellText &text : drawing.texts) {
-        PaintText(p, text, rect);
+        // Texts of the first column keep clear of the power rail.
+        PaintText(p, text, rect, cell.column == 1 && cell.row > 0 ? 4 : 0);
     }
     if (!context.simulating && IsCommentColumn(cell.column) && InBlock(block(), cell)) {
         // The comment column is never filled; a dotted frame shows it is selected.

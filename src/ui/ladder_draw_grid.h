@@ -2,6 +2,7 @@
 
 #include "editor/cell_pictures.h"
 #include "editor/editor_state.h"
+#include "editor/grid_input.h"
 #include "editor/grid_layout.h"
 
 #include <QAbstractScrollArea>
@@ -56,12 +57,13 @@ public:
 
 signals:
     void cellSelected(ziru::GridCell cell);
-    void contextMenuRequested(QPoint globalPos);
+    // A right click on `clicked` (row 0 for the header row); the selection is the
+    // owner's to move.
+    void contextMenuRequested(ziru::GridCell clicked, QPoint globalPos);
     void cellDoubleClicked();
-    void findNextContactPressed();
-    void findNextCoilPressed();
-    void deletePressed();
-    void shiftChanged(bool held);
+    // F3, F4, Delete and Shift.
+    void gridKeyDown(ziru::GridKey key);
+    void gridKeyUp(ziru::GridKey key);
     void focusChanged();
     void scrolled();
 

@@ -1,6 +1,7 @@
 #include "ui/main_form.h"
 
 #include "editor/cell_pictures.h"
+#include "editor/grid_input.h"
 #include "editor/grid_layout.h"
 #include "editor/ladder_editing.h"
 #include "editor/ladder_find.h"
@@ -150,27 +151,21 @@ void TMainForm::connectMenu()
 void TMainForm::connectGrid()
 {
     connect(grid_, &LadderDrawGrid::cellSelected, this, &TMainForm::onCellSelected);
-    connect(grid_, &LadderDrawGrid::contextMenuRequested, this, [this](QPoint pos) {
-        ShowPopupMenu(MenuForSelection(state_), pos);
-    });
+    connect(grid_, &LadderDrawGrid::contextMenuRequested, this,
+            [this](GridCell clicked, QPoint pos) {
+                const PopupMenuKind kind = ContextMenuAt(project_.model, state_, clicked);
+                followSelection();
+                ShowPopupMenu(kind, pos);
+            });
     connect(grid_, &LadderDrawGrid::cellDoubleClicked, this, &TMainForm::onDoubleClick);
-    connect(grid_, &LadderDrawGrid::findNextContactPressed, this, [this] {
-        if (FindContactAgain(project_.model, state_, prompt_)) {
+    connect(grid_, &LadderDrawGrid::gridKeyDown, this, [this](GridKey key) {
+        if (GridKeyDown(project_.model, state_, prompt_, key, grid_->block())) {
             followSelection();
         }
+        grid_->setRangeSelect(BlockSelectionAllowed(state_));
     });
-    connect(grid_, &LadderDrawGrid::findNextCoilPressed, this, [this] {
-        if (FindCoilAgain(project_.model, state_, prompt_)) {
-            followSelection();
-        }
-    });
-    connect(grid_, &LadderDrawGrid::deletePressed, this, [this] {
-        if (DeleteBlock(project_.model, state_, grid_->block())) {
-            repaintGrid();
-        }
-    });
-    connect(grid_, &LadderDrawGrid::shiftChanged, this, [this](bool held) {
-        SetShiftHeld(state_, held);
+    connect(grid_, &LadderDrawGrid::gridKeyUp, this, [this](GridKey key) {
+        GridKeyUp(state_, key);
         grid_->setRangeSelect(BlockSelectionAllowed(state_));
     });
     connect(grid_, &LadderDrawGrid::focusChanged, this, [this] {
@@ -452,7 +447,7 @@ void TMainForm::onCellSelected(GridCell cell)
 
 void TMainForm::onDoubleClick()
 {
-    if (!CanEditLineComment(state_)) {
+    if (!OpensCommentEditor(state_)) {
         return;
     }
     commentLine_ = state_.selection.row;
@@ -503,13 +498,10 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 void TMainForm::EnterSimulationMode()
 {
     commitCommentEditor();
-    cellBeforeSimulation_ = state_.selection;
-    state_.simulating = true;
-    ChangeSelection(project_.model, state_, {state_.selection.row, kCommentGridColumn});
-    grid_->setCurrentQuietly(state_.selection);
+    ziru::EnterSimulationMode(project_.model, state_);
     applyModeToControls();
     grid_->setFocus(Qt::OtherFocusReason);
-    repaintGrid();
+    followSelection();
 }
 
 void TMainForm::EditorButtonClick()
@@ -517,12 +509,10 @@ void TMainForm::EditorButtonClick()
     if (!state_.simulating) {
         return;
     }
-    state_.simulating = false;
-    ChangeSelection(project_.model, state_, cellBeforeSimulation_);
-    grid_->setCurrentQuietly(state_.selection);
+    LeaveSimulationMode(project_.model, state_);
     applyModeToControls();
     grid_->setFocus(Qt::OtherFocusReason);
-    repaintGrid();
+    followSelection();
 }
 
 void TMainForm::StartUp(const QString &fileArgument, bool showSplash)

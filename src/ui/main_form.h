@@ -109,7 +109,6 @@ private:
     LadderDrawGrid *grid_ = nullptr;
     QLineEdit *commentEdit_ = nullptr;
     int commentLine_ = 0; // the line being edited; 0 while the editor is closed
-    GridCell cellBeforeSimulation_{1, 1};
     QPushButton *editorButton_ = nullptr;
     QPushButton *simulationButton_ = nullptr;
     QTimer *timer3_ = nullptr; // start-up sequence, every 50 ms

@@ -1,0 +1,139 @@
+// Repaint cost of the ladder grid: the visible area of a 1400 x 860 window and all 256
+// lines, in the editor and in simulation, over a program that uses every cell.
+#include "editor/cell_pictures.h"
+#include "model/operands.h"
+#include "model/project.h"
+#include "model/text_codec.h"
+#include "ui/ladder_draw_grid.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace ziru;
+
+// Every contact position holds an operand (all kinds and variants in turn), every link
+// a code, every line a coil and a comment, and every operand shows its ladder comment.
+void FillEveryCell(ProjectModel &m)
+{
+    static constexpr std::int32_t kContactKinds[] = {kDIn, kDQ,   kAux,  kTmr,  kCnt,
+                                                     kDInFlt, kCntCmp, kAnCmp, kKey, kSysFlag,
+                                                     kWire, kInverter, kPswd, kRTCWA};
+    static constexpr std::int32_t kCoilKinds[] = {kDQ, kAux, kTmr, kCnt, kScr, kSmA, kTmrTick};
+    for (int line = 1; line <= kLadderLines; ++line) {
+        for (int c = 1; c <= kContactColumns; ++c) {
+            const std::int32_t kind = kContactKinds[(line * 5 + c) % 14];
+            LadderCell &cell = m.contact(c, line);
+            cell.Kind = kind;
+            const int limit = ContactIndexLimit(kind);
+            cell.Index = limit > 0 ? 1 + (line + c) % limit : 0;
+            cell.Variant = limit > 0 ? (line + c) % ContactVariantCount(kind) : 0;
+            m.link(c, line) = (line + c) % 12;
+        }
+        LadderCell &coil = m.coil(line);
+        coil.Kind = kCoilKinds[line % 7];
+        coil.Index = 1 + line % CoilIndexLimit(coil.Kind);
+        coil.Variant = line % CoilTypeCount(coil.Kind);
+        m.lineComment(line).assign(Utf8ToCp1254("Line " + std::to_string(line) +
+                                                ": motor start interlock"));
+    }
+    for (auto &r : m.DiscreteInputs) {
+        r.LC = 1, r.LadderComment.assign("Start button");
+    }
+    for (auto &r : m.DiscreteOutputs) {
+        r.LC = 1, r.LadderComment.assign("Motor contactor");
+    }
+    for (auto &r : m.Auxiliaries) {
+        r.LC = 1, r.LadderComment.assign("Latch");
+    }
+    for (auto &r : m.Timers) {
+        r.LC = 1, r.LadderComment.assign("Star-delta delay");
+    }
+}
+
+struct GridFixture {
+    std::unique_ptr<Project> project = MakeProject();
+    PowerMap power;
+    ContactStateMap states;
+    bool simulating = false;
+    LadderDrawGrid grid{project->model};
+
+    GridFixture(bool simulate, bool electrical) : simulating(simulate)
+    {
+        FillEveryCell(project->model);
+        project->model.DiagramMode = electrical ? 1 : 0;
+        for (int line = 1; line <= kLadderLines; ++line) {
+            for (int c = 0; c <= 5; ++c) {
+                power.set(c, line, (line + c) % 3 != 0);
+            }
+            for (int c = 1; c <= 5; ++c) {
+                states.set(c, line, (line * c) % 2 == 0);
+            }
+        }
+        grid.setContextSource([this] {
+            return GridDrawContext{simulating, SymbolSetOf(project->model), GridCell{3, 3},
+                                   simulating ? &power : nullptr,
+                                   simulating ? &states : nullptr};
+        });
+        grid.setAttribute(Qt::WA_DontShowOnScreen);
+        grid.resize(1380, 800);
+        grid.show();
+    }
+};
+
+void VisibleRepaint(benchmark::State &st)
+{
+    GridFixture f(st.range(0) != 0, st.range(1) != 0);
+    QImage image(f.grid.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : st) {
+        f.grid.viewport()->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    const std::string label = std::string(st.range(0) ? "simulation" : "editor") +
+                              (st.range(1) ? ", electrical" : ", ladder");
+    st.SetLabel(label);
+    if (const char *out = std::getenv("ZIRU_GRID_BENCH_IMAGE")) {
+        // A look at what was timed.
+        image.save(QString::fromLocal8Bit(out) + QString::number(st.range(0)) +
+                   QString::number(st.range(1)) + QStringLiteral(".png"));
+    }
+}
+BENCHMARK(VisibleRepaint)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+void AllLinesRepaint(benchmark::State &st)
+{
+    GridFixture f(st.range(0) != 0, false);
+    QImage image(f.grid.columnLeft(kGridColumnCount),
+                 kHeaderRowHeight + kLadderLines * kLineRowHeight,
+                 QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : st) {
+        QPainter painter(&image);
+        f.grid.paintRows(painter, 1, kLadderLines);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    st.SetLabel(st.range(0) ? "simulation" : "editor");
+}
+BENCHMARK(AllLinesRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

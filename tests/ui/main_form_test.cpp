@@ -1,0 +1,460 @@
+#include "main_window_fixture.h"
+
+#include "model/operands.h"
+
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <ostream>
+
+void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace ziru::testing {
+namespace {
+
+QString Title() { return QString::fromUtf8("ZIRU® Ladder Editor V2.3 Rev.B"); }
+
+// ---- start-up, captions and languages --------------------------------------------------
+
+TEST_F(MainWindowTest, StartsAsANewTurkishProjectInEditorMode)
+{
+    EXPECT_EQ(window->windowTitle(), Title());
+    EXPECT_EQ(window->mainMenu()->file->title(), QString::fromUtf8("&Dosya"));
+    EXPECT_EQ(window->editorButton()->text(), QString::fromUtf8("Editör"));
+    EXPECT_FALSE(window->editorButton()->isEnabled());
+    EXPECT_FALSE(window->mainMenu()->view->menuAction()->isEnabled());
+    EXPECT_TRUE(window->mainMenu()->file->menuAction()->isEnabled());
+    EXPECT_FALSE(IsModified(*project));
+    EXPECT_TRUE(prompt.shown().empty());
+}
+
+TEST_F(MainWindowTest, CommandsWithoutTheirWindowAreDisabledAndHiddenItemsStayHidden)
+{
+    const MainMenu &m = *window->mainMenu();
+    for (QAction *a : {m.filePrint, m.download, m.erase, m.checkDevice, m.resetDevice,
+                       m.calibration, m.about, m.calculator}) {
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    }
+    for (QAction *a : m.settingsItems) {
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    }
+    EXPECT_FALSE(m.settingsItems[MainMenu::DateTimeSettings]->isVisible());
+    EXPECT_FALSE(m.settingsItems[MainMenu::LcdMenuDesigner]->isVisible());
+    for (QAction *a : {m.fileNew, m.fileOpen, m.fileSave, m.fileSaveAs, m.findContact,
+                       m.findCoil, m.saveAsV22, m.fileExit}) {
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, ShortcutsHoldInBothLanguages)
+{
+    const MainMenu &m = *window->mainMenu();
+    struct Case {
+        QAction *action;
+        const char *keys;
+    };
+    const Case cases[] = {
+        {m.fileSave, "Ctrl+S"},
+        {m.fileExit, "Ctrl+X"},
+        {m.settingsItems[MainMenu::Timers], "Ctrl+T"},
+        {m.settingsItems[MainMenu::MenuDesigner], "Ctrl+D"},
+        {m.settingsItems[MainMenu::DateTimeSettings], "Ctrl+B"},
+        {m.ladderSymbols, "Ctrl+Alt+L"},
+        {m.electricalSymbols, "Ctrl+Alt+C"},
+        {m.turkish, "Ctrl+Alt+T"},
+        {m.english, "Ctrl+Alt+E"},
+    };
+    for (int language : {1, 0}) {
+        window->SetLanguage(language);
+        for (const Case &c : cases) {
+            EXPECT_EQ(c.action->shortcut(), QKeySequence(QString::fromLatin1(c.keys))) << c.keys;
+        }
+    }
+}
+
+TEST_F(MainWindowTest, LanguageSwitchRenamesMenusPopupsButtonsAndGridHeaderAtOnce)
+{
+    const QImage turkishHeader = headerImage();
+    window->mainMenu()->english->trigger();
+
+    EXPECT_EQ(model.Language, 0);
+    EXPECT_EQ(window->mainMenu()->file->title(), QStringLiteral("&File"));
+    EXPECT_EQ(window->mainMenu()->fileNew->text(), QStringLiteral("&New"));
+    EXPECT_EQ(window->mainMenu()->misc->title(), QStringLiteral("&Miscellaneous"));
+    EXPECT_EQ(window->editorButton()->text(), QStringLiteral("Editor"));
+    EXPECT_EQ(window->simulationButton()->text(), QStringLiteral("Simulation"));
+    const auto deleteContact = FindPopupItem(menus.contact, PopupAction::DeleteContact, -1, 0);
+    ASSERT_TRUE(deleteContact);
+    EXPECT_EQ(window->popupMenus()->action(PopupMenuKind::Contact, *deleteContact)->text(),
+              QStringLiteral("Delete Contact"));
+    EXPECT_NE(headerImage(), turkishHeader);
+    EXPECT_TRUE(IsModified(*project)) << "the language is a setting of the project";
+
+    window->mainMenu()->turkish->trigger();
+    EXPECT_EQ(window->mainMenu()->file->title(), QString::fromUtf8("&Dosya"));
+    EXPECT_EQ(window->popupMenus()->action(PopupMenuKind::Contact, *deleteContact)->text(),
+              QStringLiteral("Kontak Sil"));
+    EXPECT_EQ(headerImage(), turkishHeader);
+}
+
+TEST_F(MainWindowTest, MenusCheckTheProjectsSettingsWhenOpened)
+{
+    model.DiagramMode = 1;
+    model.CommPort = 3;
+    model.TransferSpeed = 2;
+    model.Language = 0;
+    const MainMenu &m = *window->mainMenu();
+    for (QMenu *menu : {m.diagram, m.port, m.speed, m.language}) {
+        emit menu->aboutToShow();
+    }
+    EXPECT_TRUE(m.electricalSymbols->isChecked());
+    EXPECT_FALSE(m.ladderSymbols->isChecked());
+    EXPECT_TRUE(m.comPorts[2]->isChecked());
+    EXPECT_TRUE(m.normalSpeed->isChecked());
+    EXPECT_TRUE(m.english->isChecked());
+
+    // Values a file may hold that no item stands for check nothing (ladder symbols
+    // stand for every mode but 1).
+    model.DiagramMode = 7;
+    model.CommPort = 9;
+    model.TransferSpeed = -1;
+    for (QMenu *menu : {m.diagram, m.port, m.speed}) {
+        emit menu->aboutToShow();
+    }
+    EXPECT_TRUE(m.ladderSymbols->isChecked());
+    for (QAction *a : m.comPorts) {
+        EXPECT_FALSE(a->isChecked());
+    }
+    EXPECT_FALSE(m.fastSpeed->isChecked());
+    EXPECT_FALSE(m.normalSpeed->isChecked());
+}
+
+TEST_F(MainWindowTest, PortSpeedAndDiagramItemsChangeTheProject)
+{
+    const MainMenu &m = *window->mainMenu();
+    m.comPorts[3]->trigger();
+    EXPECT_EQ(model.CommPort, 4);
+    m.normalSpeed->trigger();
+    EXPECT_EQ(model.TransferSpeed, 2);
+    m.electricalSymbols->trigger();
+    EXPECT_EQ(model.DiagramMode, 1);
+    EXPECT_TRUE(IsModified(*project));
+}
+
+// ---- exit and new ------------------------------------------------------------------------
+
+TEST_F(MainWindowTest, ExitAsksOnlyWithUnsavedChanges)
+{
+    window->close();
+    EXPECT_FALSE(window->isVisible()) << "a clean project closes without a question";
+    EXPECT_TRUE(prompt.shown().empty());
+
+    window->show();
+    window->mainMenu()->electricalSymbols->trigger();
+    prompt.queueAnswer(0);
+    window->mainMenu()->fileExit->trigger();
+    ASSERT_EQ(prompt.numbers(), std::vector<int>{20});
+    EXPECT_EQ(prompt.shown()[0].buttons, kButtonsYesNo);
+    EXPECT_EQ(prompt.shown()[0].defaultButton, 1);
+    EXPECT_TRUE(window->isVisible()) << "No keeps the window open";
+
+    prompt.queueAnswer(1);
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, NewAsksFirstAndStartsATurkishProject)
+{
+    window->SetLanguage(0);
+    model.contact(1, 1).Kind = kWire;
+    prompt.queueAnswer(0);
+    window->FileNewItemClick();
+    EXPECT_EQ(prompt.numbers(), std::vector<int>{52});
+    EXPECT_EQ(model.contact(1, 1).Kind, kWire) << "No keeps the work";
+
+    prompt.queueAnswer(1);
+    window->FileNewItemClick();
+    EXPECT_EQ(model.contact(1, 1).Kind, kEmpty);
+    EXPECT_EQ(model.Language, 1);
+    EXPECT_EQ(window->mainMenu()->file->title(), QString::fromUtf8("&Dosya"));
+    EXPECT_FALSE(IsModified(*project));
+}
+
+// ---- files ---------------------------------------------------------------------------------
+
+TEST_F(MainWindowTest, SaveAsNamesTheCaptionAndOpenAppliesTheFilesLanguage)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("plant.ldr"));
+    window->setFileNameChooser([&](TMainForm::FileDialog) { return file; });
+
+    window->SetLanguage(0);
+    model.coil(2).Kind = kDQ, model.coil(2).Index = 4;
+    window->mainMenu()->fileSave->trigger(); // no name yet: acts as Save As
+    EXPECT_EQ(window->windowTitle(), Title() + QStringLiteral(" - plant.ldr"));
+    EXPECT_FALSE(IsModified(*project));
+
+    prompt.queueAnswer(1);
+    window->FileNewItemClick();
+    EXPECT_EQ(window->windowTitle(), Title());
+    EXPECT_EQ(window->mainMenu()->file->title(), QString::fromUtf8("&Dosya"));
+
+    window->mainMenu()->fileOpen->trigger();
+    EXPECT_EQ(model.coil(2).Index, 4);
+    EXPECT_EQ(window->mainMenu()->file->title(), QStringLiteral("&File"));
+    EXPECT_EQ(window->windowTitle(), Title() + QStringLiteral(" - plant.ldr"));
+    EXPECT_FALSE(IsModified(*project));
+}
+
+TEST_F(MainWindowTest, OpenRefusesAMissingFileAndKeepsTheProject)
+{
+    model.coil(1).Kind = kAux, model.coil(1).Index = 1;
+    TakeSnapshot(*project);
+    window->OpenFile(QStringLiteral("/nonexistent/dir/none.ldr"));
+    EXPECT_EQ(prompt.numbers(), std::vector<int>{196});
+    EXPECT_EQ(model.coil(1).Kind, kAux);
+    EXPECT_EQ(window->windowTitle(), Title());
+}
+
+// ---- pop-up menus ----------------------------------------------------------------------
+
+TEST_F(MainWindowTest, RightClickOpensTheMenuOfTheCellsColumnAndReflectsTheCell)
+{
+    model.contact(2, 5) = LadderCell{kDIn, 3, kNormallyClosed};
+    rightClick(5, GridColumnOfContact(2));
+    EXPECT_EQ(window->editorState().selection, (GridCell{5, 3}));
+    EXPECT_EQ(window->grid()->current(), (GridCell{5, 3}));
+    ASSERT_TRUE(popup(PopupMenuKind::Contact)->isVisible());
+
+    const auto dIn3 = FindPopupItem(menus.contact, PopupAction::ContactOperand, kDIn, 3);
+    const auto closed = FindPopupItem(menus.contact, PopupAction::ContactVariant, -1, 1);
+    ASSERT_TRUE(dIn3 && closed);
+    EXPECT_TRUE(window->popupMenus()->action(PopupMenuKind::Contact, *dIn3)->isChecked());
+    EXPECT_TRUE(window->popupMenus()->action(PopupMenuKind::Contact, *closed)->isChecked());
+
+    choose(PopupMenuKind::Contact, PopupAction::ContactOperand, kTmr, 2);
+    EXPECT_EQ(model.contact(2, 5).Kind, kTmr);
+    EXPECT_EQ(model.contact(2, 5).Index, 2);
+    EXPECT_EQ(model.contact(2, 5).Variant, kNormallyOpen);
+    closePopups();
+
+    rightClick(5, GridColumnOfLink(2));
+    ASSERT_TRUE(popup(PopupMenuKind::Link)->isVisible());
+    choose(PopupMenuKind::Link, PopupAction::LinkCode, -1, 7);
+    EXPECT_EQ(model.link(2, 5), 7);
+    closePopups();
+
+    rightClick(5, kCoilGridColumn);
+    ASSERT_TRUE(popup(PopupMenuKind::Coil)->isVisible());
+    choose(PopupMenuKind::Coil, PopupAction::CoilOperand, kDQ, 6);
+    EXPECT_EQ(model.coil(5).Kind, kDQ);
+    EXPECT_EQ(model.coil(5).Index, 6);
+    closePopups();
+
+    rightClick(5, kCommentGridColumn);
+    for (PopupMenuKind kind :
+         {PopupMenuKind::Contact, PopupMenuKind::Link, PopupMenuKind::Coil}) {
+        EXPECT_FALSE(popup(kind)->isVisible());
+    }
+}
+
+TEST_F(MainWindowTest, CoilTypesAreEnabledOnlyForTheLinesCoilKind)
+{
+    model.coil(8) = LadderCell{kTmr, 4, kTmrReset};
+    rightClick(8, kCoilGridColumn);
+    const auto timerReset = FindPopupItem(menus.coil, PopupAction::CoilType, kTmr, kTmrReset);
+    const auto dqToggle = FindPopupItem(menus.coil, PopupAction::CoilType, kDQ, kCoilToggle);
+    ASSERT_TRUE(timerReset && dqToggle);
+    EXPECT_TRUE(window->popupMenus()->action(PopupMenuKind::Coil, *timerReset)->isChecked());
+    EXPECT_FALSE(window->popupMenus()->action(PopupMenuKind::Coil, *dqToggle)->isEnabled());
+    choose(PopupMenuKind::Coil, PopupAction::CoilType, kTmr, kTmrGate);
+    EXPECT_EQ(model.coil(8).Variant, kTmrGate);
+}
+
+TEST_F(MainWindowTest, InsertLineFromTheMenuAsksWhenTheLastLineIsUsed)
+{
+    model.lineComment(256).assign("last");
+    model.contact(1, 10).Kind = kWire;
+    rightClick(10, 1);
+    prompt.queueAnswer(0);
+    choose(PopupMenuKind::Contact, PopupAction::InsertLine, -1, 0);
+    EXPECT_EQ(prompt.numbers(), std::vector<int>{19});
+    EXPECT_EQ(model.contact(1, 10).Kind, kWire) << "No leaves the program";
+    prompt.queueAnswer(1);
+    choose(PopupMenuKind::Contact, PopupAction::InsertLine, -1, 0);
+    EXPECT_EQ(model.contact(1, 10).Kind, kEmpty);
+    EXPECT_EQ(model.contact(1, 11).Kind, kWire);
+}
+
+// ---- keys: wire drawing, find, delete ------------------------------------------------------
+
+TEST_F(MainWindowTest, ShiftWithArrowsDrawsAWire)
+{
+    LadderDrawGrid *grid = window->grid();
+    leftClick(3, 1);
+    ASSERT_EQ(window->editorState().selection, (GridCell{3, 1}));
+    QTest::keyPress(grid, Qt::Key_Shift);
+    EXPECT_FALSE(grid->rangeSelect()) << "no block selection while Shift draws";
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(grid, Qt::Key_Right, Qt::ShiftModifier);
+    }
+    EXPECT_EQ(model.link(1, 3), 1);
+    EXPECT_EQ(model.contact(2, 3).Kind, kWire);
+    EXPECT_EQ(model.link(2, 3), 0) << "set only when the selection moves on";
+    QTest::keyClick(grid, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(grid, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(model.link(2, 3), 1);
+    QTest::keyRelease(grid, Qt::Key_Shift);
+    EXPECT_TRUE(grid->rangeSelect());
+
+    // Without Shift the arrows only move.
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Right);
+    EXPECT_EQ(model.contact(4, 4).Kind, kEmpty);
+    EXPECT_EQ(window->editorState().selection, (GridCell{4, 7}));
+}
+
+TEST_F(MainWindowTest, FindContactThenF3FindsAgainAndReportsAMiss)
+{
+    model.contact(4, 7) = LadderCell{kDIn, 3, kNormallyOpen};
+    window->FindContactItemClick();
+    ASSERT_TRUE(popup(PopupMenuKind::Contact)->isVisible());
+    const auto inverter = FindPopupItem(menus.contact, PopupAction::Inverter, -1, 0);
+    ASSERT_TRUE(inverter);
+    EXPECT_FALSE(window->popupMenus()->action(PopupMenuKind::Contact, *inverter)->isEnabled())
+        << "find mode offers operands only";
+    choose(PopupMenuKind::Contact, PopupAction::ContactOperand, kDIn, 3);
+    EXPECT_EQ(window->grid()->current(), (GridCell{7, GridColumnOfContact(4)}));
+    EXPECT_EQ(model.contact(1, 1).Kind, kEmpty) << "a search changes no cell";
+    closePopups();
+
+    QTest::keyClick(window->grid(), Qt::Key_F3);
+    EXPECT_EQ(window->grid()->current(), (GridCell{7, 7})) << "a lone match is found again";
+    EXPECT_TRUE(prompt.shown().empty());
+
+    model.contact(4, 7).clear();
+    QTest::keyClick(window->grid(), Qt::Key_F3);
+    EXPECT_EQ(prompt.numbers(), std::vector<int>{204});
+}
+
+TEST_F(MainWindowTest, FindCoilThenF4)
+{
+    model.coil(10) = LadderCell{kAux, 2, 0};
+    model.coil(200) = LadderCell{kAux, 2, 0};
+    window->FindCoilItemClick();
+    ASSERT_TRUE(popup(PopupMenuKind::Coil)->isVisible());
+    choose(PopupMenuKind::Coil, PopupAction::CoilOperand, kAux, 2);
+    EXPECT_EQ(window->grid()->current(), (GridCell{10, kCoilGridColumn}));
+    closePopups();
+    QTest::keyClick(window->grid(), Qt::Key_F4);
+    EXPECT_EQ(window->grid()->current(), (GridCell{200, kCoilGridColumn}));
+    EXPECT_GE(window->grid()->topRow() + window->grid()->fullyVisibleRows(), 200)
+        << "the found line is scrolled into view";
+}
+
+TEST_F(MainWindowTest, DeleteClearsTheDraggedBlock)
+{
+    for (int line = 2; line <= 3; ++line) {
+        model.contact(1, line).Kind = kWire;
+        model.link(1, line) = 1;
+        model.coil(line) = LadderCell{kDQ, 1, 0};
+    }
+    QTest::mousePress(viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(2, 1));
+    QTest::mouseMove(viewport(), cellCentre(3, 2));
+    QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(3, 2));
+    QTest::keyClick(window->grid(), Qt::Key_Delete);
+    for (int line = 2; line <= 3; ++line) {
+        EXPECT_EQ(model.contact(1, line).Kind, kEmpty);
+        EXPECT_EQ(model.link(1, line), 0);
+        EXPECT_EQ(model.coil(line).Kind, kDQ) << "outside the block";
+    }
+}
+
+// ---- the comment editor ------------------------------------------------------------------
+
+TEST_F(MainWindowTest, DoubleClickOnACommentEditsItAndLeavingStoresIt)
+{
+    model.lineComment(4).assign("old");
+    leftClick(4, kCommentGridColumn);
+    QTest::mouseDClick(viewport(), Qt::LeftButton, Qt::NoModifier,
+                       cellCentre(4, kCommentGridColumn));
+    QLineEdit *editor = window->commentEditor();
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->text(), QStringLiteral("old"));
+    const QRect cell = window->grid()->cellRect({4, kCommentGridColumn});
+    EXPECT_EQ(editor->geometry().topLeft(), cell.topLeft() + QPoint(2, 21));
+
+    editor->clear();
+    editor->insert(QString::fromUtf8("Şalter "));
+    QTest::keyClicks(editor, QString(50, QLatin1Char('x')));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(model.lineComment(4).size(), 38);
+    EXPECT_EQ(static_cast<unsigned char>(model.lineComment(4).view()[0]), 0xDE)
+        << "stored in Windows-1254";
+
+    // Escape leaves the comment as it was.
+    QTest::mouseDClick(viewport(), Qt::LeftButton, Qt::NoModifier,
+                       cellCentre(4, kCommentGridColumn));
+    ASSERT_TRUE(editor->isVisible());
+    QTest::keyClicks(editor, QStringLiteral("zzz"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(model.lineComment(4).size(), 38);
+    EXPECT_NE(model.lineComment(4).view().back(), 'z');
+}
+
+TEST_F(MainWindowTest, DoubleClickOutsideTheCommentColumnOpensNothing)
+{
+    leftClick(4, 3);
+    QTest::mouseDClick(viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(4, 3));
+    EXPECT_FALSE(window->commentEditor()->isVisible());
+}
+
+TEST_F(MainWindowTest, AnOpenCommentEditorIsStoredBeforeExit)
+{
+    leftClick(6, kCommentGridColumn);
+    QTest::mouseDClick(viewport(), Qt::LeftButton, Qt::NoModifier,
+                       cellCentre(6, kCommentGridColumn));
+    QTest::keyClicks(window->commentEditor(), QStringLiteral("pump"));
+    prompt.queueAnswer(0);
+    window->close();
+    EXPECT_EQ(model.lineComment(6), std::string_view("pump"));
+    EXPECT_EQ(prompt.numbers(), std::vector<int>{20}) << "the edit counts as unsaved work";
+}
+
+// ---- simulation mode as the window shows it ----------------------------------------------
+
+TEST_F(MainWindowTest, SimulationModeLocksTheEditingMenusAndRestoresTheSelection)
+{
+    leftClick(9, 5);
+    window->EnterSimulationMode();
+    const MainMenu &m = *window->mainMenu();
+    EXPECT_FALSE(m.file->menuAction()->isEnabled());
+    EXPECT_FALSE(m.settings->menuAction()->isEnabled());
+    EXPECT_FALSE(m.transfer->menuAction()->isEnabled());
+    EXPECT_FALSE(m.misc->menuAction()->isEnabled());
+    EXPECT_TRUE(m.view->menuAction()->isEnabled());
+    EXPECT_TRUE(m.diagram->menuAction()->isEnabled());
+    EXPECT_TRUE(m.language->menuAction()->isEnabled());
+    EXPECT_TRUE(window->editorButton()->isEnabled());
+    EXPECT_EQ(window->grid()->current(), (GridCell{9, kCommentGridColumn}));
+
+    rightClick(9, 3);
+    EXPECT_FALSE(popup(PopupMenuKind::Contact)->isVisible());
+    QTest::mouseDClick(viewport(), Qt::LeftButton, Qt::NoModifier,
+                       cellCentre(9, kCommentGridColumn));
+    EXPECT_FALSE(window->commentEditor()->isVisible());
+
+    window->editorButton()->click();
+    EXPECT_TRUE(m.file->menuAction()->isEnabled());
+    EXPECT_FALSE(m.view->menuAction()->isEnabled());
+    EXPECT_EQ(window->grid()->current(), (GridCell{9, 5}));
+}
+
+} // namespace
+} // namespace ziru::testing

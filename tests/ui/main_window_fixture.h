@@ -1,0 +1,68 @@
+#pragma once
+
+#include "editor/grid_layout.h"
+#include "editor/popup_menus.h"
+#include "editor/user_prompt.h"
+#include "model/ladder_declarations.h"
+#include "model/project.h"
+#include "ui/ladder_draw_grid.h"
+#include "ui/ladder_popup_menus.h"
+#include "ui/main_form.h"
+#include "ui/main_menu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace ziru::testing {
+
+// The one QApplication of a test process (the offscreen platform is set by CTest; a
+// direct run sets it here).
+inline QApplication &App()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    static int argc = 1;
+    static char name[] = "ziru_ui_test";
+    static char *argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// The id of the pop-up item that runs `action` on (kind, value); nullopt when absent.
+std::optional<int> FindPopupItem(const PopupMenu &menu, PopupAction action, std::int32_t kind,
+                                 std::int32_t value);
+
+// A shown main window over a new project, answering questions from a script.
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest();
+    ~MainWindowTest() override;
+
+    QWidget *viewport() const { return window->grid()->viewport(); }
+    QPoint cellCentre(int row, int col) const;
+    void leftClick(int row, int col);
+    void rightClick(int row, int col);
+    // Triggers the item of `menuKind` that runs `action` on (kind, value).
+    void choose(PopupMenuKind menuKind, PopupAction action, std::int32_t kind,
+                std::int32_t value);
+    QMenu *popup(PopupMenuKind kind) const { return window->popupMenus()->menu(kind); }
+    void closePopups();
+    // The grid's header row as painted.
+    QImage headerImage() const;
+
+    QApplication &app = App();
+    std::unique_ptr<Project> project = MakeProject();
+    ProjectModel &model = project->model;
+    ScriptedPrompt prompt;
+    PopupMenus menus = BuildPopupMenus();
+    std::unique_ptr<TMainForm> window;
+};
+
+} // namespace ziru::testing
