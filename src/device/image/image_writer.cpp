@@ -42,17 +42,19 @@ bool ImageWriter::Check(std::int64_t value, std::int64_t low, std::int64_t high,
     return true;
 }
 
-void ImageWriter::Byte(std::size_t offset, std::int64_t value, const FieldName &name)
+void ImageWriter::Byte(std::size_t offset, std::int64_t value, const FieldName &name,
+                       std::int64_t bias)
 {
-    if (Check(value, 0, 255, name)) {
-        Raw(offset, std::uint8_t(value));
+    if (Check(value, -bias, 255 - bias, name)) {
+        Raw(offset, std::uint8_t(value + bias));
     }
 }
 
-void ImageWriter::Word(std::size_t offset, std::int64_t value, const FieldName &name)
+void ImageWriter::Word(std::size_t offset, std::int64_t value, const FieldName &name,
+                       std::int64_t bias)
 {
-    if (Check(value, 0, 65535, name)) {
-        RawWord(offset, std::uint16_t(value));
+    if (Check(value, -bias, 65535 - bias, name)) {
+        RawWord(offset, std::uint16_t(value + bias));
     }
 }
 

@@ -14,36 +14,53 @@ namespace ziru {
 
 // Names a model field for the range error: "Tmr5.TAMax", "Scr3.Page2.ParamNo",
 // "Line17.Contact2.Index (DIn)". Rendered only when an error is reported.
-struct FieldName {
-    std::string_view record;  // "Tmr", "Scr", "Menu.Level", "Line"
-    int number = -1;          // -1: no number after the record
-    std::string_view part;    // "Page", "Item", "Channel", "Contact" or empty
+struct FieldName
+{
+    FieldName(std::string_view record_, int number_, std::string_view field_)
+        : record(record_), number(number_), field(field_)
+    {
+    }
+    FieldName(std::string_view record_, int number_, std::string_view part_, int partNumber_,
+              std::string_view field_, std::string_view detail_ = {})
+        : record(record_), number(number_), part(part_), partNumber(partNumber_), field(field_),
+          detail(detail_)
+    {
+    }
+
+    std::string_view record; // "Tmr", "Scr", "Menu.Level", "Line"
+    int number = -1;         // -1: no number after the record
+    std::string_view part;   // "Page", "Item", "Channel", "Contact" or empty
     int partNumber = -1;
-    std::string_view field;   // "TAMax"
-    std::string_view detail;  // shown in parentheses, e.g. the operand kind
+    std::string_view field;  // "TAMax"
+    std::string_view detail; // shown in parentheses, e.g. the operand kind
 
     std::string str() const;
 };
 
 // The first value that did not fit: its field, the value and the range the field holds.
-struct RangeError {
+struct RangeError
+{
     std::string field;
     std::int64_t value = 0;
     std::int64_t low = 0;
     std::int64_t high = 0;
 };
 
-class ImageWriter {
+class ImageWriter
+{
 public:
     explicit ImageWriter(std::span<std::uint8_t> bytes) : bytes_(bytes) {}
 
     // Records the first range error; later checks and stores do nothing once failed.
     bool Check(std::int64_t value, std::int64_t low, std::int64_t high, const FieldName &name);
 
-    // value must lie in 0..255.
-    void Byte(std::size_t offset, std::int64_t value, const FieldName &name);
-    // value (bias already added) must lie in 0..65535; stored low byte first.
-    void Word(std::size_t offset, std::int64_t value, const FieldName &name);
+    // Stores value + bias, which must lie in 0..255 (a parameter number n stored as n − 1
+    // has bias −1). A range error reports the value before the bias and its valid range.
+    void Byte(std::size_t offset, std::int64_t value, const FieldName &name,
+              std::int64_t bias = 0);
+    // Stores value + bias, which must lie in 0..65535, low byte first.
+    void Word(std::size_t offset, std::int64_t value, const FieldName &name,
+              std::int64_t bias = 0);
     // value must lie in 0..99; stored as (value div 10) × 16 + value mod 10.
     void Bcd(std::size_t offset, std::int64_t value, const FieldName &name);
 

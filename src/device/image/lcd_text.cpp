@@ -1,24 +1,43 @@
 #include "device/image/lcd_text.h"
 
+#include <array>
+
 namespace ziru {
+
+namespace {
+
+struct LcdMapping
+{
+    std::uint8_t cp1254;
+    std::uint8_t lcd;
+};
+
+// Characters the LCD shows from its own character generator (codes 0..7) or at a code
+// of its own; Ö and ö share one glyph, as do Ü and ü.
+constexpr std::array<LcdMapping, 13> kLcdMappings{{
+    {0xB0, 0xDF}, // °
+    {0xC7, 0x04}, // Ç
+    {0xD0, 0x00}, // Ğ
+    {0xD6, 0xEF}, // Ö
+    {0xF6, 0xEF}, // ö
+    {0xDC, 0x07}, // Ü
+    {0xFC, 0x07}, // ü
+    {0xDD, 0x69}, // İ shows as i
+    {0xDE, 0x02}, // Ş
+    {0xE7, 0x05}, // ç
+    {0xF0, 0x01}, // ğ
+    {0xFD, 0x06}, // ı
+    {0xFE, 0x03}, // ş
+}};
+
+} // namespace
 
 std::uint8_t LcdCharCode(std::uint8_t c)
 {
-    switch (c) {
-    case 0xB0: return 0xDF; // °
-    case 0xC7: return 0x04; // Ç
-    case 0xD0: return 0x00; // Ğ
-    case 0xD6:              // Ö
-    case 0xF6: return 0xEF; // ö
-    case 0xDC:              // Ü
-    case 0xFC: return 0x07; // ü
-    case 0xDD: return 0x69; // İ shows as i
-    case 0xDE: return 0x02; // Ş
-    case 0xE7: return 0x05; // ç
-    case 0xF0: return 0x01; // ğ
-    case 0xFD: return 0x06; // ı
-    case 0xFE: return 0x03; // ş
-    default: break;
+    for (const LcdMapping &mapping : kLcdMappings) {
+        if (mapping.cp1254 == c) {
+            return mapping.lcd;
+        }
     }
     if (c < 0x20 || c >= 0x80) {
         return 0x20;

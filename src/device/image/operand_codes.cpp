@@ -11,7 +11,8 @@ namespace {
 // One kind's blocks in input bit memory: the first byte of the block of each variant
 // (0 where the variant is refused), the bit of the block where operand 1 sits and the
 // number of operands the block holds.
-struct ContactBlocks {
+struct ContactBlocks
+{
     std::array<std::uint8_t, 4> firstByte;
     int firstBit;
     int count;
@@ -63,11 +64,12 @@ OperandCode OutOfRange(std::uint16_t code, int count)
 
 // Output bit memory block of a coil: first byte, first bit, operands in the block and
 // the operand number of the coil within it.
-struct CoilBlock {
+struct CoilBlock
+{
     int firstByte = 0; // 0: the coil has no code
     int firstBit = 0;
     int operand = 0;
-    int count = 0;      // operands the kind has as a coil (index range 1..count)
+    int count = 0; // operands the kind has as a coil (index range 1..count)
 };
 
 // DQ, Aux and Scr: types 0, 1, 2 and 4 share the set block, 3 and 5 the reset block.
@@ -182,13 +184,20 @@ OperandCode EncodeCoil(const LadderCell &cell)
 int CoilTypeGroupOffset(std::int32_t type)
 {
     switch (type) {
-    case 0: return 3616;
-    case 1: return 3629;
-    case 2: return 3642;
-    case 4: return 3655;
-    case 3: return 3668;
-    case 5: return 3681;
-    default: return -1;
+    case 0:
+        return 3616;
+    case 1:
+        return 3629;
+    case 2:
+        return 3642;
+    case 4:
+        return 3655;
+    case 3:
+        return 3668;
+    case 5:
+        return 3681;
+    default:
+        return -1;
     }
 }
 

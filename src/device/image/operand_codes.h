@@ -21,7 +21,8 @@ enum class CodeStatus {
     IndexOutOfRange,    // the operand has no bit in the relay's block of its kind
 };
 
-struct OperandCode {
+struct OperandCode
+{
     std::uint16_t code = 0;
     CodeStatus status = CodeStatus::Ok;
     std::int32_t lowIndex = 0; // the block's index range, for IndexOutOfRange

@@ -1,0 +1,184 @@
+#include "device/image/image_blocks.h"
+#include "device/image/lcd_text.h"
+#include "device/image/memory_map.h"
+
+namespace ziru::image_blocks {
+
+namespace {
+
+using namespace image_map;
+
+constexpr int kRuntimeScreens = 32;
+
+FieldName PageField(int screen, int page, std::string_view field)
+{
+    return {"Scr", screen, "Page", page, field};
+}
+
+// A parameter number that selects a record of a table of `count` records.
+bool CheckRecordNumber(ImageWriter &out, std::int32_t number, int count, const FieldName &name)
+{
+    return out.Check(number, 1, count, name);
+}
+
+// The format code by which the relay shows the value embedded in a screen page; -1
+// after a range error.
+int ScreenFormatCode(const ProjectModel &model, const ScreenPage &page, int screen, int pageNo,
+                     ImageWriter &out)
+{
+    const std::int32_t type = page.ParamType;
+    const std::int32_t number = page.ParamNo;
+    const FieldName numberField = PageField(screen, pageNo, "ParamNo");
+    if (!out.Check(type, 0, 20, PageField(screen, pageNo, "ParamType"))) {
+        return -1;
+    }
+    if (type >= 1 && type <= 5) {
+        if (!CheckRecordNumber(out, number, 32, numberField)) {
+            return -1;
+        }
+        const std::int32_t unit = model.Timers[number - 1].TimeUnit;
+        if (!out.Check(unit, 0, 8, {"Tmr", number, "TimeUnit"})) {
+            return -1;
+        }
+        return UnitFormatCode(unit);
+    }
+    if (type >= 6 && type <= 9) {
+        return 7;
+    }
+    switch (type) {
+    case 16:
+        return 8;
+    case 17: {
+        if (!CheckRecordNumber(out, number, 4, numberField)) {
+            return -1;
+        }
+        const std::int32_t format = model.AnalogInputs[number - 1].LCDFormat;
+        if (!out.Check(format, 0, 2, {"An10VIn", number, "LCDFormat"})) {
+            return -1;
+        }
+        return 9 + format;
+    }
+    case 18: {
+        if (!CheckRecordNumber(out, number, 16, numberField)) {
+            return -1;
+        }
+        const std::int32_t format = model.AnalogComparators[number - 1].PresetLCDFormat;
+        if (!out.Check(format, 0, 2, {"AnCmp", number, "PresetLCDFormat"})) {
+            return -1;
+        }
+        return 9 + format;
+    }
+    case 19:
+        return 12;
+    case 20:
+        return 13;
+    default:
+        return 0; // 0 and 10..15
+    }
+}
+
+void StoreFlagsAndDurations(const ProjectModel &model, ImageWriter &out)
+{
+    for (int p = 1; p <= kPagesPerScreen; ++p) {
+        const ScreenPage &page = model.page(0, p);
+        out.Byte(kWelcomeActive + std::size_t(p - 1), page.Active, PageField(0, p, "Active"));
+        out.Byte(kWelcomeDuration + std::size_t(p - 1), page.Duration,
+                 PageField(0, p, "Duration"));
+    }
+    for (int s = 1; s <= kRuntimeScreens; ++s) {
+        for (int p = 1; p <= kPagesPerScreen; ++p) {
+            const ScreenPage &page = model.page(s, p);
+            const std::size_t slot = std::size_t(4 * s + p);
+            out.Byte(kScreenActive + slot, page.Active, PageField(s, p, "Active"));
+            out.Byte(kScreenDuration + slot, page.Duration, PageField(s, p, "Duration"));
+        }
+    }
+    for (int s = 1; s <= kRuntimeScreens; ++s) {
+        out.Byte(kScreenLoops + std::size_t(s - 1), model.page(s, 1).Loops,
+                 PageField(s, 1, "Loops"));
+    }
+    out.Byte(kScreenSettings, model.Display.FlashOnTime, {"Display", -1, "FlashOnTime"});
+    out.Byte(kScreenSettings + 1, model.Display.FlashOffTime, {"Display", -1, "FlashOffTime"});
+    out.Byte(kScreenSettings + 2, model.Display.IOScreenBacklight,
+             {"Display", -1, "IOScreenBacklight"});
+}
+
+void StoreTexts(const ProjectModel &model, ImageWriter &out)
+{
+    for (int p = 1; p <= kPagesPerScreen; ++p) {
+        const ScreenPage &page = model.page(0, p);
+        StoreLcdLines(out, kWelcomeTexts + std::size_t(p - 1) * 32, page.Line1, page.Line2);
+    }
+    for (int p = 1; p <= kPagesPerScreen; ++p) {
+        for (int s = 1; s <= kRuntimeScreens; ++s) {
+            const ScreenPage &page = model.page(s, p);
+            StoreLcdLines(out,
+                          kScreenTexts + std::size_t(p - 1) * kScreenPageTextBytes +
+                              std::size_t(s - 1) * 32,
+                          page.Line1, page.Line2);
+        }
+    }
+}
+
+// Backlight, type, number − 1, position and format code of each page's value.
+void StoreDescriptors(const ProjectModel &model, ImageWriter &out)
+{
+    for (int p = 1; p <= kPagesPerScreen; ++p) {
+        for (int s = 1; s <= kRuntimeScreens && !out.failed(); ++s) {
+            const ScreenPage &page = model.page(s, p);
+            const std::size_t at = kScreenDescriptors +
+                                   std::size_t(p - 1) * kScreenPageDescriptorBytes +
+                                   std::size_t(s - 1) * 5;
+            out.Byte(at, page.Backlight, PageField(s, p, "Backlight"));
+            out.Byte(at + 1, page.ParamType, PageField(s, p, "ParamType"));
+            out.Byte(at + 2, page.ParamNo, PageField(s, p, "ParamNo"), -1);
+            out.Byte(at + 3, LcdPosition(page.Row, page.Column), PageField(s, p, "Row/Column"));
+            const int format = ScreenFormatCode(model, page, s, p, out);
+            if (format >= 0) {
+                out.Raw(at + 4, std::uint8_t(format));
+            }
+        }
+    }
+}
+
+} // namespace
+
+void StoreLcdLines(ImageWriter &out, std::size_t offset, const LcdText &line1,
+                   const LcdText &line2)
+{
+    out.RawBytes(offset, ConvertLcdText(line1.view()));
+    out.RawBytes(offset + kLcdLineLength, ConvertLcdText(line2.view()));
+}
+
+std::int64_t LcdPosition(std::int32_t row, std::int32_t column)
+{
+    return (std::int64_t(row) - 1) * 16 + std::int64_t(column) - 1;
+}
+
+void BuildIoAndTimerSettings(const ProjectModel &model, ImageWriter &out)
+{
+    for (int i = 0; i < 28; ++i) {
+        out.Raw(kDInFilters + std::size_t(i) * 2, model.DiscreteInputs[i].FilterOn);
+        out.Raw(kDInFilters + std::size_t(i) * 2 + 1, model.DiscreteInputs[i].FilterOff);
+    }
+    for (int i = 0; i < 32; ++i) {
+        if (model.Counters[i].CounterType == 1) {
+            out.SetBit(kCounterDown, i + 1);
+        }
+    }
+    for (int i = 0; i < 32; ++i) {
+        const TimerRecord &timer = model.Timers[i];
+        out.Byte(kTimerUnits + std::size_t(i) * 2, timer.TimeUnit, {"Tmr", i + 1, "TimeUnit"});
+        out.Byte(kTimerUnits + std::size_t(i) * 2 + 1, timer.TimerFunction,
+                 {"Tmr", i + 1, "TimerFunction"});
+    }
+}
+
+void BuildScreens(const ProjectModel &model, ImageWriter &out)
+{
+    StoreFlagsAndDurations(model, out);
+    StoreTexts(model, out);
+    StoreDescriptors(model, out);
+}
+
+} // namespace ziru::image_blocks
