@@ -1,0 +1,48 @@
+#pragma once
+
+#include "device/comm_link.h"
+#include "device/download.h"
+#include "device/posix_serial_port.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// What the device commands (download, erase, device-info, reset) share: the choice of
+// port, the link over a POSIX serial port and a progress line on stderr.
+namespace ziru::cli {
+
+struct DevicePortOptions {
+    std::string port;   // "COM1".."COM4"; empty: the project's setting, else COM1
+    std::string device; // a device path that overrides the COM name
+
+    // The device path for the given CommPort setting.
+    std::string Path(std::int32_t commPortSetting) const;
+};
+
+// Adds --port COM1..COM4 and --device PATH.
+std::shared_ptr<DevicePortOptions> AddDevicePortOptions(CLI::App &command);
+
+// One device operation's link: the port, the key source and the link over them.
+struct DeviceLink {
+    PosixSerialPort port;
+    SystemRandomBytes random;
+    CommLink link{port, random};
+};
+
+// The progress bar as a line on stderr: the label, then a dot every 20 steps.
+class StderrProgress : public DownloadProgress {
+public:
+    void Start(std::string_view label) override;
+    void AppendToLabel(std::string_view text) override;
+    void SetPosition(int position) override;
+    void Finish() override;
+
+private:
+    int steps_ = 0;
+    bool open_ = false;
+};
+
+} // namespace ziru::cli

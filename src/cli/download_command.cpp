@@ -1,0 +1,107 @@
+#include "check/syntax_check.h"
+#include "check/warnings_check.h"
+#include "cli/command_options.h"
+#include "cli/commands.h"
+#include "cli/device_options.h"
+#include "cli/open_project.h"
+#include "device/download.h"
+#include "device/rtc_usage.h"
+#include "editor/user_prompt.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+// `ziru download FILE.ldr --program-image P --param-image Q [--port COMn | --device PATH]
+// [--speed fast|normal] [--yes]`: Download as the Data Transfer menu runs it: the syntax
+// check, the question about warnings, then the transfer of the two device images (files
+// of little-endian words, 7520 and 512 words). Exits 0 only after a verified download.
+namespace ziru::cli {
+
+namespace {
+
+template <std::size_t N>
+bool ReadImage(const std::string &name, std::array<std::uint16_t, N> &words)
+{
+    std::ifstream in(name, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in.good() && !in.eof()) {
+        return false;
+    }
+    if (bytes.size() != 2 * N) {
+        return false;
+    }
+    for (std::size_t i = 0; i < N; ++i) {
+        words[i] = static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                              static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+    }
+    return true;
+}
+
+struct DownloadArguments {
+    std::string file;
+    std::string programImage;
+    std::string paramImage;
+    std::string speed; // "fast", "normal" or empty: the project's setting
+};
+
+} // namespace
+
+void AddDownloadCommand(CLI::App &app, CommandContext &context)
+{
+    auto *cmd = app.add_subcommand("download", "Send a project's device images to the relay");
+    auto args = std::make_shared<DownloadArguments>();
+    cmd->add_option("FILE", args->file, "Project file (.ldr)")->required();
+    cmd->add_option("--program-image", args->programImage,
+                    "Program memory image: 7520 little-endian words")
+        ->required();
+    cmd->add_option("--param-image", args->paramImage,
+                    "Parameter memory image: 512 little-endian words")
+        ->required();
+    cmd->add_option("--speed", args->speed, "fast (32-word blocks) or normal (word by word)")
+        ->check(CLI::IsMember({"fast", "normal"}));
+    auto port = AddDevicePortOptions(*cmd);
+    auto options = AddMessageOptions(*cmd);
+    cmd->callback([&context, args, port, options] {
+        context.exitCode = 1;
+        auto prompt = options->prompt();
+        const bool english = options->english();
+        const OpenedProject opened = OpenProjectFile(args->file, *options, prompt);
+        if (opened.outcome == OpenOutcome::Refused) {
+            return;
+        }
+        const ProjectModel &model = opened.project->model;
+        const SyntaxResult syntax = CheckSyntax(model, english);
+        if (!syntax.ok) {
+            ShowSyntaxResult(prompt, syntax, english);
+            return;
+        }
+        const WarningsResult warnings = CheckWarnings(model, english);
+        if (warnings.any() &&
+            ShowMessageByNumber(prompt, english, 55, kIconWarning, kButtonsYesNo, 0) == 1) {
+            for (const std::string &line : warnings.lines) {
+                std::cout << line << '\n';
+            }
+            return;
+        }
+        const auto program = std::make_unique<ProgramImage>();
+        const auto param = std::make_unique<ParamImage>();
+        if (!ReadImage(args->programImage, *program) || !ReadImage(args->paramImage, *param)) {
+            std::cerr << "ziru download: an image file is missing or has the wrong size\n";
+            return;
+        }
+        DownloadSettings settings;
+        settings.mode = DownloadMode::Download;
+        settings.transferSpeed = args->speed.empty()
+                                     ? model.TransferSpeed.get()
+                                     : (args->speed == "normal" ? kTransferNormal : kTransferFast);
+        settings.rtcUsage = CheckRTCUsage(model);
+        DeviceLink device;
+        DeviceContext devices{device.link, prompt, port->Path(model.CommPort.get()), english};
+        StderrProgress progress;
+        const int result = HandleDownloadAll(devices, progress, settings, *program, *param);
+        context.exitCode = result == kDownloadComplete ? 0 : 1;
+    });
+}
+
+} // namespace ziru::cli
