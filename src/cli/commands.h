@@ -13,8 +13,11 @@ struct CommandContext {
 
 // One line per command; keep the list in the order `ziru --help` shows them.
 #define ZIRU_CLI_COMMANDS(X)                                                                 \
-    X(AddCheckCommand)                                                                       \
     X(AddNewCommand)                                                                         \
+    X(AddInfoCommand)                                                                        \
+    X(AddExportCommand)                                                                      \
+    X(AddImportCommand)                                                                      \
+    X(AddCheckCommand)                                                                       \
     X(AddSimulateCommand)
 
 #define ZIRU_DECLARE_COMMAND(name) void name(CLI::App &app, CommandContext &context);

@@ -1,7 +1,9 @@
+#include "cli/command_options.h"
 #include "cli/commands.h"
+#include "model/project_file.h"
 
-#include <iostream>
-
+// `ziru new OUT.ldr [--v22]`: writes a new project (Turkish, COM1, fast transfer, ladder
+// symbols) as version 2.3, or 2.2.
 namespace ziru::cli {
 
 void AddNewCommand(CLI::App &app, CommandContext &context)
@@ -10,10 +12,14 @@ void AddNewCommand(CLI::App &app, CommandContext &context)
     auto out = std::make_shared<std::string>();
     auto v22 = std::make_shared<bool>(false);
     cmd->add_option("OUT", *out, "Project file to write (.ldr)")->required();
-    cmd->add_flag("--v22", *v22, "Write the version 2.2 format");
-    cmd->callback([&context, out, v22] {
-        std::cerr << "ziru new: project files are not written yet\n";
-        context.exitCode = 1;
+    cmd->add_flag("--v22", *v22, "Write the version 2.2 format instead of 2.3");
+    auto options = AddMessageOptions(*cmd);
+    cmd->callback([&context, out, v22, options] {
+        auto project = MakeProject();
+        auto prompt = options->prompt();
+        const bool saved =
+            SaveFile(*project, *out, *v22 ? kFileVersion22 : kFileVersion23, prompt);
+        context.exitCode = saved ? 0 : 1;
     });
 }
 

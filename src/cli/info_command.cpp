@@ -1,0 +1,43 @@
+#include "cli/commands.h"
+#include "cli/open_project.h"
+#include "model/project_json.h"
+
+#include <iostream>
+
+// `ziru info FILE.ldr`: opens the file as File > Open does and prints its version and
+// settings and the number of used ladder lines, one "name: value" per line.
+namespace ziru::cli {
+
+namespace {
+
+void PrintInfo(const ProjectModel &model, std::int32_t fileVersion)
+{
+    std::cout << "version: " << VersionText(fileVersion) << '\n'
+              << "language: " << (model.english() ? "English" : "Turkish") << '\n'
+              << "port: COM" << model.CommPort.get() << '\n'
+              << "speed: " << (model.TransferSpeed == 2 ? "Normal" : "Fast") << '\n'
+              << "diagram: " << (model.DiagramMode == 1 ? "electrical" : "ladder") << '\n'
+              << "lines used: " << CountUsedLines(model) << '\n';
+}
+
+} // namespace
+
+void AddInfoCommand(CLI::App &app, CommandContext &context)
+{
+    auto *cmd = app.add_subcommand("info", "Print a project file's version and settings");
+    auto file = std::make_shared<std::string>();
+    cmd->add_option("FILE", *file, "Project file (.ldr)")->required();
+    auto options = AddMessageOptions(*cmd);
+    cmd->callback([&context, file, options] {
+        auto prompt = options->prompt();
+        const OpenedProject opened = OpenProjectFile(*file, *options, prompt);
+        if (opened.outcome == OpenOutcome::Refused) {
+            context.exitCode = 1;
+            return;
+        }
+        PrintInfo(opened.project->model, opened.fileVersion);
+        context.exitCode = 0;
+    });
+}
+
+} // namespace ziru::cli

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "cli/command_options.h"
+#include "model/project_file.h"
+
+#include <memory>
+
+// Opening a project file for a command, exactly as File > Open does (the version 1.1
+// import included), with the messages in the command's language.
+namespace ziru::cli {
+
+struct OpenedProject
+{
+    std::unique_ptr<Project> project;
+    OpenOutcome outcome = OpenOutcome::Refused;
+    std::int32_t fileVersion = 0; // the version word of the file that was read
+};
+
+OpenedProject OpenProjectFile(const std::string &name, const MessageOptions &options,
+                              UserPrompt &prompt);
+
+} // namespace ziru::cli
