@@ -14,8 +14,10 @@ namespace {
 
 constexpr FileSeed kSaveSeed = {3, 1, 4, 1, 5, 9, 2, 6, 5, 3};
 
-// Readers of a loaded model that must stand any contents. JSON export joins here: call
-// it on `project` and check that it neither crashes nor reads out of bounds.
+// Readers of a loaded model, which must stand any contents: they run on every model
+// that an input managed to load, under the sanitizers.
+// JSON export hook: call the project's JSON export here (and, if it has one, the import
+// of that JSON, comparing the model it gives with `project.model`).
 void ExerciseReaders(const Project &project)
 {
     (void)CheckVer2_3(project.model, true);
@@ -27,14 +29,22 @@ bool SameModel(const ProjectModel &a, const ProjectModel &b)
     return std::memcmp(&a, &b, sizeof(ProjectModel)) == 0;
 }
 
-// A file of a valid size whose envelope is wrong must leave the project untouched.
-bool RefusalKeptModel(const Project &before, const Project &after, const ScriptedPrompt &p)
+bool RefusedAsDamaged(const ScriptedPrompt &prompt)
 {
-    const auto numbers = p.numbers();
-    if (numbers.size() != 1 || numbers[0] != 47) {
-        return true;
-    }
-    return SameModel(before.model, after.model) && before.snapshot == after.snapshot;
+    return prompt.numbers() == std::vector<int>{47};
+}
+
+// The plain body of a new project's file of `version`, built once.
+const std::vector<std::uint8_t> &NewProjectBody(std::int32_t version)
+{
+    const auto build = [](std::int32_t v) {
+        auto project = MakeProject();
+        const auto file = EncodeProjectFile(project->model, v, FileSeed{});
+        return UnwrapBody(file, file.size() - kFileHeaderSize - kFileTrailingZeros);
+    };
+    static const std::vector<std::uint8_t> v23 = build(kFileVersion23);
+    static const std::vector<std::uint8_t> v22 = build(kFileVersion22);
+    return version == kFileVersion22 ? v22 : v23;
 }
 
 } // namespace
@@ -42,14 +52,14 @@ bool RefusalKeptModel(const Project &before, const Project &after, const Scripte
 bool RunProjectFileInput(std::span<const std::uint8_t> data)
 {
     auto project = MakeProject();
-    const auto untouched = MakeProject();
     ScriptedPrompt prompt(1);
     const OpenOutcome outcome = DecodeProjectFile(*project, data, prompt);
-    if (outcome == OpenOutcome::Refused && !RefusalKeptModel(*untouched, *project, prompt)) {
-        return false;
+    if (outcome == OpenOutcome::Refused && RefusedAsDamaged(prompt)) {
+        // Nothing may have been loaded: the model still equals the new project's snapshot.
+        return !IsModified(*project);
     }
-    if (outcome != OpenOutcome::Refused && IsModified(*project)) {
-        return false;
+    if (IsModified(*project)) {
+        return false; // every other outcome takes the snapshot
     }
     ExerciseReaders(*project);
 
@@ -84,10 +94,7 @@ bool RunProjectBodyInput(std::span<const std::uint8_t> data)
         file = BuildV11File(*old, seed);
     } else {
         const std::int32_t version = (form & 3) == 1 ? kFileVersion22 : kFileVersion23;
-        auto base = MakeProject();
-        std::vector<std::uint8_t> plain = EncodeProjectFile(base->model, version, FileSeed{});
-        std::vector<std::uint8_t> body =
-            UnwrapBody(plain, plain.size() - kFileHeaderSize - kFileTrailingZeros);
+        std::vector<std::uint8_t> body = NewProjectBody(version);
         std::copy_n(overlay.begin(), std::min(overlay.size(), body.size()), body.begin());
         if (keepHeader) {
             WriteU32Le(body.data(), std::uint32_t(version));

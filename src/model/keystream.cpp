@@ -9,10 +9,13 @@ namespace ziru {
 
 std::uint8_t Keystream::next()
 {
-    const auto k = std::uint8_t((unsigned(state_[2]) * unsigned(state_[6])) % 255u + 1u);
-    // S[9] takes k first, so the shift leaves k in both S[8] and S[9].
-    state_[9] = k;
-    std::copy(state_.begin() + 1, state_.end(), state_.begin());
+    auto at = [this](unsigned i) -> std::uint8_t & { return ring_[(head_ + i) % 10]; };
+    const auto k = std::uint8_t((unsigned(at(2)) * unsigned(at(6))) % 255u + 1u);
+    // The state becomes the old S[1..8] followed by k twice: S[9] is the slot that the
+    // old S[0] leaves, and the old S[9] is overwritten to become the new S[8].
+    at(9) = k;
+    at(0) = k;
+    head_ = (head_ + 1) % 10;
     return k;
 }
 

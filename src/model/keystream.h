@@ -22,14 +22,16 @@ using FileSeed = std::array<std::uint8_t, 10>;
 // k = (S[2] * S[6]) mod 255 + 1 (never 0) and shifts k into the top of the state.
 class Keystream {
 public:
-    explicit Keystream(const FileSeed &seed) : state_(seed) {}
+    explicit Keystream(const FileSeed &seed) : ring_(seed) {}
 
     std::uint8_t next();
     // XORs every byte with the next keystream byte; scrambling and unscrambling alike.
     void apply(std::span<std::uint8_t> bytes);
 
 private:
-    FileSeed state_;
+    // S[i] is ring_[(head_ + i) % 10]: a step moves the head instead of shifting bytes.
+    FileSeed ring_;
+    unsigned head_ = 0;
 };
 
 // Ten fresh seed bytes from the system's random source.

@@ -257,8 +257,8 @@ TEST(ProjectFile, UnsupportedVersionIsRefusedAsACleanState)
     const MessageRequest &shown = prompt.shown()[0];
     EXPECT_EQ(shown.icon, kIconError);
     EXPECT_NE(shown.text.find("V2.4"), std::string::npos);
-    EXPECT_EQ(shown.text, std::string(MessageText(59, true)) + "V2.4" +
-                              std::string(MessageText(60, true)));
+    EXPECT_EQ(shown.text, "The version of the file that you want to load is V2.4. This editor "
+                          "does not support this version.");
     EXPECT_FALSE(IsModified(*project));
     EXPECT_TRUE(std::equal(before.begin(), before.end(), ModelBytes(project->model).begin()));
     EXPECT_EQ(project->fileName, "mine.ldr");
@@ -407,6 +407,7 @@ TEST(ProjectFile, CheckVer2_3NamesWhatVersion22Lacks)
     const std::string english = "Pswd, ErrRTC" + std::string(MessageText(257, true)) +
                                 "Time; HR:MM:SC" + std::string(MessageText(258, true));
     EXPECT_EQ(CheckVer2_3(m, true), english);
+    EXPECT_EQ(CheckVer2_3(m, true), "Pswd, ErrRTC, and Time; HR:MM:SC in Runtime Screens");
 
     auto menus = MakeProject();
     menus->model.MenuItems[2][31].ItemType = 11;
@@ -420,6 +421,21 @@ TEST(ProjectFile, CheckVer2_3NamesWhatVersion22Lacks)
 
 TEST(ProjectFile, SaveAsV22RefusesWithMessage244)
 {
+    {
+        auto english = MakeProject();
+        english->model.Language = 0;
+        english->model.contact(1, 1) = LadderCell{kPswd, 1, 0};
+        english->model.contact(4, 256) = LadderCell{kSysFlag, kErrRTC, 1};
+        english->model.page(32, 4).ParamType = 19;
+        ScriptedPrompt prompt;
+        EXPECT_FALSE(CanSaveAsV22(*english, prompt));
+        ASSERT_EQ(prompt.shown().size(), 1u);
+        EXPECT_EQ(prompt.shown()[0].text,
+                  "Can not save as Ver 2.2. The following Contact(s)/Coil(s) or feature(s) used "
+                  "in Ladder Diagram are not defined in Ver 2.2: Pswd, ErrRTC, and Time; "
+                  "HR:MM:SC in Runtime Screens.");
+    }
+
     TempDir dir;
     auto project = MakeProject();
     project->model.Language = 0;
