@@ -8,7 +8,12 @@
 
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ziru;
 using ziru::test::ReadBytes;
@@ -316,6 +321,70 @@ TEST(ProjectFile, OpenOfAMissingOrWrongSizedFile)
     EXPECT_EQ(OpenLadderFile(*project, dir.path().string(), prompt), OpenOutcome::Refused);
     ASSERT_EQ(prompt.shown().size(), 1u);
     EXPECT_EQ(prompt.shown()[0].text, std::strerror(EISDIR));
+}
+
+namespace {
+
+// Makes a file that the user cannot write: immutable for root (who may write anything
+// else), read-only permissions for anyone else. Undone on destruction.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(const std::string &path) : path_(path)
+    {
+        if (::geteuid() != 0) {
+            made_ = ::chmod(path.c_str(), 0444) == 0;
+            return;
+        }
+        made_ = SetImmutable(true);
+    }
+    ~ReadOnlyFile()
+    {
+        if (made_ && ::geteuid() == 0) {
+            SetImmutable(false);
+        }
+    }
+    bool made() const { return made_; }
+
+private:
+    bool SetImmutable(bool on)
+    {
+        const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            return false;
+        }
+        int flags = 0;
+        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        ::close(fd);
+        return ok;
+    }
+
+    std::string path_;
+    bool made_ = false;
+};
+
+} // namespace
+
+TEST(ProjectFile, ReadOnlyFileIsNotOpened)
+{
+    TempDir dir;
+    const std::string name = dir.file("locked.ldr");
+    auto source = MakeProject();
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(SaveFile(*source, name, kFileVersion23, prompt));
+    ReadOnlyFile lock(name);
+    if (!lock.made()) {
+        GTEST_SKIP() << "this file system cannot make the file read-only";
+    }
+    auto project = MakeProject();
+    project->model.Language = 0;
+    project->model.Timers[0].TA = 5;
+    EXPECT_EQ(OpenLadderFile(*project, name, prompt), OpenOutcome::Refused);
+    ASSERT_EQ(prompt.numbers(), std::vector<int>{197});
+    EXPECT_EQ(prompt.shown()[0].text, "\"" + name + "\"" + std::string(MessageText(197, true)));
+    EXPECT_EQ(project->model.Timers[0].TA, 5);
+    EXPECT_TRUE(IsModified(*project));
 }
 
 TEST(ProjectFile, FailedSaveShowsTheSystemErrorAndKeepsState)
