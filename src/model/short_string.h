@@ -35,7 +35,9 @@ struct ShortString {
     {
         const int n = std::min<int>(int(text.size()), N);
         Length = std::uint8_t(n);
-        std::memcpy(Chars, text.data(), std::size_t(n));
+        if (n > 0) {
+            std::memcpy(Chars, text.data(), std::size_t(n));
+        }
         std::memset(Chars + n, 0, std::size_t(N - n));
     }
     void clear() { Length = 0; }
