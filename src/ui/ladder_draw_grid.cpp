@@ -239,6 +239,14 @@ void LadderDrawGrid::mouseDoubleClickEvent(QMouseEvent *event)
 
 void LadderDrawGrid::contextMenuEvent(QContextMenuEvent *event)
 {
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        // The menu key opens the selected cell's menu beside that cell, as a right
+        // click on the header row does.
+        const QRect r = cellRect(current_);
+        emit contextMenuRequested(GridCell{0, 0},
+                                  viewport()->mapToGlobal(r.topLeft() + QPoint(10, 20)));
+        return;
+    }
     const GridCell cell = cellAt(event->pos());
     if (cell.row >= 0 && cell.column >= 0) {
         emit contextMenuRequested(cell, event->globalPos());

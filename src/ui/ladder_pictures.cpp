@@ -68,6 +68,7 @@ enum class Variant { NO, NC, Rising, Falling };
 
 void EdgeArrow(QPainter &p, QColor ink, bool rising, int x, int top, int bottom)
 {
+    p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(ink, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawLine(QPointF(x, top), QPointF(x, bottom));
     const double tipY = rising ? top : bottom;
@@ -92,6 +93,7 @@ void LadderContact(QPainter &p, Variant variant, const ContactLook &look)
     case Variant::NO:
         break;
     case Variant::NC:
+        p.setRenderHint(QPainter::Antialiasing, true);
         p.setPen(QPen(body, 2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(35, 43), QPointF(65, 17));
         break;

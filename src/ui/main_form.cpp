@@ -95,7 +95,7 @@ void TMainForm::buildControls()
     grid_ = new LadderDrawGrid(project_.model, central);
     grid_->setContextSource([this] {
         return GridDrawContext{state_.simulating, SymbolSetOf(project_.model), state_.selection,
-                               nullptr, nullptr};
+                               powerMap_, contactStates_};
     });
 
     commentEdit_ = new QLineEdit(grid_->viewport());
@@ -513,6 +513,13 @@ void TMainForm::EditorButtonClick()
     applyModeToControls();
     grid_->setFocus(Qt::OtherFocusReason);
     followSelection();
+}
+
+void TMainForm::SetSimulationMaps(const PowerMap *power, const ContactStateMap *contactStates)
+{
+    powerMap_ = power;
+    contactStates_ = contactStates;
+    repaintGrid();
 }
 
 void TMainForm::StartUp(const QString &fileArgument, bool showSplash)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/editor_state.h"
+#include "editor/power_map.h"
 #include "editor/popup_menus.h"
 
 #include <QMainWindow>
@@ -75,6 +76,9 @@ public:
     // comment column and back. The simulator itself is started and stopped elsewhere.
     void EnterSimulationMode();
     void EditorButtonClick();
+    // The simulator's maps that the grid draws power flow from while simulating (null:
+    // everything unpowered). They must outlive the simulation.
+    void SetSimulationMaps(const PowerMap *power, const ContactStateMap *contactStates);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -108,6 +112,8 @@ private:
     LadderPopupMenus *popups_ = nullptr;
     LadderDrawGrid *grid_ = nullptr;
     QLineEdit *commentEdit_ = nullptr;
+    const PowerMap *powerMap_ = nullptr;
+    const ContactStateMap *contactStates_ = nullptr;
     int commentLine_ = 0; // the line being edited; 0 while the editor is closed
     QPushButton *editorButton_ = nullptr;
     QPushButton *simulationButton_ = nullptr;
