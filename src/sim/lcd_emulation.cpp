@@ -120,9 +120,9 @@ std::string EmbeddedValue(const SimulationState &s, const ProjectModel &model,
     case 19:
         return TwoDigits(now.hour) + ":" + TwoDigits(now.minute) + ":" + TwoDigits(now.second);
     case 20: {
-        std::string year = std::to_string(std::clamp(now.year, 0, 9999));
-        year.insert(0, 4 - year.size(), '0');
-        return TwoDigits(now.day) + "/" + TwoDigits(now.month) + "/" + year;
+        const int year = std::clamp(now.year, 0, 9999);
+        return TwoDigits(now.day) + "/" + TwoDigits(now.month) + "/" + TwoDigits(year / 100) +
+               TwoDigits(year % 100);
     }
     default:
         return {};

@@ -18,12 +18,11 @@ std::string BlankLeadingZeros(std::string text, int limit)
     return text;
 }
 
-std::string RightAligned(std::string text, std::size_t width)
+std::string RightAligned(const std::string &text, std::size_t width)
 {
-    if (text.size() < width) {
-        text.insert(0, width - text.size(), ' ');
-    }
-    return text;
+    std::string aligned(text.size() < width ? width - text.size() : 0, ' ');
+    aligned += text;
+    return aligned;
 }
 
 } // namespace
@@ -57,18 +56,17 @@ std::string FormatLcdCount(std::int32_t value)
 
 std::string FormatLcdAnalog(std::int32_t decimals, std::int32_t value)
 {
-    const int f = std::clamp(decimals, 0, 2);
-    std::string digits = std::to_string(std::llabs(std::int64_t(value)));
-    if (int(digits.size()) < f + 1) {
-        digits.insert(0, std::size_t(f + 1) - digits.size(), '0');
-    }
+    const std::size_t f = std::size_t(std::clamp(decimals, 0, 2));
+    const std::string digits = std::to_string(std::llabs(std::int64_t(value)));
+    std::string padded(digits.size() < f + 1 ? f + 1 - digits.size() : 0, '0');
+    padded += digits;
+    std::string text(value < 0 ? "-" : "");
+    text.append(padded, 0, padded.size() - f);
     if (f > 0) {
-        digits.insert(digits.size() - std::size_t(f), ".");
+        text += '.';
+        text.append(padded, padded.size() - f, f);
     }
-    if (value < 0) {
-        digits.insert(0, "-");
-    }
-    return RightAligned(digits, 5);
+    return RightAligned(text, 5);
 }
 
 std::string FormatLcdTemperature(std::int32_t degrees)

@@ -126,7 +126,12 @@ std::string Quoted(const std::string &text)
     return q + "\"";
 }
 
-std::string TwoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+std::string TwoDigits(int v)
+{
+    std::string text(v >= 0 && v < 10 ? 1 : 0, '0');
+    text += std::to_string(v);
+    return text;
+}
 
 // A line that cannot be read: the reason.
 struct LineError {

@@ -17,8 +17,52 @@ std::int32_t NonNegative(std::int32_t v) { return v < 0 ? 0 : v; }
 
 } // namespace
 
+void Simulator::CompileProgram()
+{
+    for (int c = 1; c <= kContactColumns; ++c) {
+        for (int line = 1; line <= kLadderLines; ++line) {
+            const LadderCell &cell = model_.contact(c, line);
+            const std::int32_t kind = cell.Kind;
+            const std::int32_t index = cell.Index;
+            const std::int32_t variant = cell.Variant;
+            CompiledCell &out = contacts_[c - 1][line - 1];
+            out = CompiledCell{};
+            out.variant = std::uint8_t(variant >= 1 && variant <= 3 ? variant : 0);
+            if (kind == kWire || kind == kInverter) {
+                out.kind = std::uint8_t(kind);
+            } else if (InRange(index, ContactIndexLimit(kind))) {
+                out.kind = std::uint8_t(kind);
+                out.index = std::uint8_t(index);
+            }
+        }
+    }
+    for (int line = 1; line <= kLadderLines; ++line) {
+        const LadderCell &coil = model_.coil(line);
+        const std::int32_t kind = coil.Kind;
+        const std::int32_t index = coil.Index;
+        const std::int32_t type = coil.Variant;
+        CompiledCell &out = coils_[line - 1];
+        out = CompiledCell{};
+        const bool validType = type >= 0 && type < CoilTypeCount(kind);
+        const bool anyType = kind == kSmA || kind == kSmB || kind == kTmrTick;
+        if (InRange(index, CoilIndexLimit(kind)) && (validType || anyType)) {
+            out.kind = std::uint8_t(kind);
+            out.index = std::uint8_t(index);
+            out.variant = std::uint8_t(anyType ? 0 : type);
+        }
+    }
+    for (int c = 1; c <= kLinkColumns; ++c) {
+        for (int line = 1; line <= kLadderLines; ++line) {
+            const std::int32_t link = model_.link(c, line);
+            linksDown_[c - 1][line - 1] = link_sides::JoinsDown(link);
+            linksUp_[c - 1][line - 1] = link_sides::JoinsUp(link);
+        }
+    }
+}
+
 void Simulator::InitializeSimulation(const TrackBars &bars)
 {
+    CompileProgram();
     s_ = SimulationState{};
     for (int n = 0; n < kTimers; ++n) {
         const TimeBase base = TimeBaseOfUnit(model_.Timers[n].TimeUnit);
@@ -237,23 +281,26 @@ void Simulator::PassPowerFlow()
     for (int c = 1; c <= kContactColumns; ++c) {
         std::uint8_t *power = s_.power[c];
         const std::uint8_t *left = s_.power[c - 1];
+        const CompiledCell *cells = contacts_[c - 1];
         for (int line = 1; line <= kLadderLines; ++line) {
-            const LadderCell &cell = model_.contact(c, line);
-            if (cell.Kind == kInverter) {
+            const CompiledCell &cell = cells[line - 1];
+            if (cell.kind == kInverter) {
                 s_.contactStates[c - 1][line - 1] = 0;
                 power[line - 1] = !left[line - 1];
-            } else if (ContactState(cell, c, line) && left[line - 1]) {
+            } else if (EvaluateContact(cell, c, line) && left[line - 1]) {
                 power[line - 1] = 1;
             }
         }
-        for (int line = 1; line < kLadderLines; ++line) {
-            if (power[line - 1] && link_sides::JoinsDown(model_.link(c, line))) {
-                power[line] = 1;
+        const std::uint8_t *down = linksDown_[c - 1];
+        for (int i = 0; i < kLadderLines - 1; ++i) {
+            if (power[i] && down[i]) {
+                power[i + 1] = 1;
             }
         }
-        for (int line = kLadderLines; line >= 2; --line) {
-            if (power[line - 1] && link_sides::JoinsUp(model_.link(c, line))) {
-                power[line - 2] = 1;
+        const std::uint8_t *up = linksUp_[c - 1];
+        for (int i = kLadderLines - 1; i >= 1; --i) {
+            if (power[i] && up[i]) {
+                power[i - 1] = 1;
             }
         }
     }
@@ -261,28 +308,54 @@ void Simulator::PassPowerFlow()
 
 bool Simulator::ContactState(const LadderCell &cell, int column, int line)
 {
+    CompiledCell compiled;
     const std::int32_t kind = cell.Kind;
+    const std::int32_t variant = cell.Variant;
+    compiled.variant = std::uint8_t(variant >= 1 && variant <= 3 ? variant : 0);
     if (kind == kWire) {
+        compiled.kind = kWire;
+    } else if (InRange(cell.Index, ContactIndexLimit(kind))) {
+        compiled.kind = std::uint8_t(kind);
+        compiled.index = std::uint8_t(cell.Index);
+    }
+    return EvaluateContact(compiled, column, line);
+}
+
+bool Simulator::EvaluateContact(const CompiledCell &cell, int column, int line)
+{
+    if (cell.kind == kWire) {
         s_.contactStates[column - 1][line - 1] = 1;
         return true;
     }
-    const std::int32_t variant = cell.Variant;
-    bool state;
-    if (variant == kRisingEdge || variant == kFallingEdge) {
-        state = !s_.powerOnReset.value && OperandEdge(kind, cell.Index, variant == kRisingEdge);
-    } else {
-        state = OperandLevel(kind, cell.Index);
+    bool state = false;
+    if (cell.kind != kEmpty) {
+        if (cell.variant == kRisingEdge || cell.variant == kFallingEdge) {
+            state = !s_.powerOnReset.value &&
+                    EdgeOf(cell.kind, cell.index - 1, cell.variant == kRisingEdge);
+        } else {
+            state = LevelOf(cell.kind, cell.index - 1);
+        }
     }
     s_.contactStates[column - 1][line - 1] = state;
-    return variant == kNormallyClosed ? !state : state;
+    return cell.variant == kNormallyClosed ? !state : state;
 }
 
 bool Simulator::OperandLevel(std::int32_t kind, std::int32_t index) const
 {
-    if (!InRange(index, ContactIndexLimit(kind))) {
-        return kind == kWire;
+    if (kind == kWire) {
+        return true;
     }
-    const int i = index - 1;
+    return InRange(index, ContactIndexLimit(kind)) && LevelOf(kind, index - 1);
+}
+
+bool Simulator::OperandEdge(std::int32_t kind, std::int32_t index, bool rising) const
+{
+    return InRange(index, ContactIndexLimit(kind)) && EdgeOf(kind, index - 1, rising);
+}
+
+// `i` is the 0-based index, within the kind's range.
+bool Simulator::LevelOf(std::int32_t kind, int i) const
+{
     switch (kind) {
     case kDIn:
         return s_.inputs[i].value;
@@ -310,7 +383,7 @@ bool Simulator::OperandLevel(std::int32_t kind, std::int32_t index) const
     case kSmB:
         return s_.machines[kind - kSmA].outputs[i].value;
     case kSysFlag:
-        return index == kPowerONRst && s_.powerOnReset.value;
+        return i + 1 == kPowerONRst && s_.powerOnReset.value;
     case kPswd:
         return s_.passwordCountdown[i] != 0;
     case kCfgFlg:
@@ -324,12 +397,8 @@ bool Simulator::OperandLevel(std::int32_t kind, std::int32_t index) const
     }
 }
 
-bool Simulator::OperandEdge(std::int32_t kind, std::int32_t index, bool rising) const
+bool Simulator::EdgeOf(std::int32_t kind, int i, bool rising) const
 {
-    if (!InRange(index, ContactIndexLimit(kind))) {
-        return false;
-    }
-    const int i = index - 1;
     const auto pick = [rising](std::uint8_t r, std::uint8_t f) { return (rising ? r : f) != 0; };
     switch (kind) {
     case kDIn:
@@ -361,7 +430,7 @@ bool Simulator::OperandEdge(std::int32_t kind, std::int32_t index, bool rising) 
         return pick(f.rising, f.falling);
     }
     case kSysFlag:
-        return index == kPowerONRst && pick(s_.powerOnReset.rising, s_.powerOnReset.falling);
+        return i + 1 == kPowerONRst && pick(s_.powerOnReset.rising, s_.powerOnReset.falling);
     default:
         return false;
     }
@@ -370,25 +439,20 @@ bool Simulator::OperandEdge(std::int32_t kind, std::int32_t index, bool rising) 
 void Simulator::PassCoils()
 {
     for (int line = 1; line <= kLadderLines; ++line) {
-        const LadderCell &coil = model_.coil(line);
-        const std::int32_t kind = coil.Kind;
-        const std::int32_t index = coil.Index;
-        if (!InRange(index, CoilIndexLimit(kind))) {
+        const CompiledCell &coil = coils_[line - 1];
+        if (coil.kind == kEmpty) {
             continue;
         }
         const std::uint8_t p = s_.power[kContactColumns][line - 1];
-        const std::int32_t type = coil.Variant;
-        const int i = index - 1;
-        switch (kind) {
+        const int type = coil.variant;
+        const int i = coil.index - 1;
+        switch (coil.kind) {
         case kDQ:
         case kAux:
         case kScr: {
-            if (type < 0 || type > 5) {
-                break;
-            }
-            OutputRecord &o = kind == kDQ    ? s_.outputs[i]
-                              : kind == kAux ? s_.auxiliaries[i]
-                                             : s_.screens[index].coil;
+            OutputRecord &o = coil.kind == kDQ    ? s_.outputs[i]
+                              : coil.kind == kAux ? s_.auxiliaries[i]
+                                                  : s_.screens[coil.index].coil;
             o.driven[type] = 1;
             if (type == kCoilResetLatch || type == kCoilResetPulse) {
                 o.reset = p;
@@ -417,7 +481,7 @@ void Simulator::PassCoils()
             break;
         case kSmA:
         case kSmB:
-            s_.machines[kind - kSmA].inputs[i].value = p;
+            s_.machines[coil.kind - kSmA].inputs[i].value = p;
             break;
         case kTmrTick:
             s_.timerTicks[i].value = p;

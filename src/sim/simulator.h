@@ -10,7 +10,7 @@ namespace ziru {
 
 class Simulator {
 public:
-    explicit Simulator(const ProjectModel &model) : model_(model) {}
+    explicit Simulator(const ProjectModel &model) : model_(model) { CompileProgram(); }
 
     const ProjectModel &model() const { return model_; }
     const SimulationState &state() const { return s_; }
@@ -24,6 +24,9 @@ public:
 
     // One scan: evaluation passes until one changes nothing, at most 15.
     void PerformSimulation();
+
+    // One evaluation pass; a scan runs these. Public for measurements.
+    void RunPass();
 
     // One 100 ms tick; when it changed anything it runs a scan. Returns whether it did.
     bool Timer1Timer();
@@ -53,7 +56,18 @@ public:
     }
 
 private:
-    void RunPass();
+    // The ladder read once per simulation into checked, compact cells: kinds and
+    // indices out of range become cells that read 0, so a pass needs no range checks.
+    struct CompiledCell {
+        std::uint8_t kind = 0;
+        std::uint8_t index = 0;   // 1-based, within the kind's range
+        std::uint8_t variant = 0; // contact variant 0..3 or coil type
+    };
+    void CompileProgram();
+    bool EvaluateContact(const CompiledCell &cell, int column, int line);
+    bool LevelOf(std::int32_t kind, int i) const;
+    bool EdgeOf(std::int32_t kind, int i, bool rising) const;
+
     void PassClock();
     void PassInputs();
     void PassFastCounterFlags();
@@ -86,6 +100,10 @@ private:
 
     const ProjectModel &model_;
     SimulationState s_;
+    CompiledCell contacts_[kContactColumns][kLadderLines];
+    CompiledCell coils_[kLadderLines];
+    std::uint8_t linksDown_[kLinkColumns][kLadderLines] = {};
+    std::uint8_t linksUp_[kLinkColumns][kLadderLines] = {};
 };
 
 } // namespace ziru
