@@ -21,9 +21,26 @@ std::uint8_t Keystream::next()
 
 void Keystream::apply(std::span<std::uint8_t> bytes)
 {
-    for (auto &b : bytes) {
-        b ^= next();
+    // S[9] is never read before a step overwrites it, so the stream is the sequence x with
+    // x[0..8] = S[0..8] and x[i + 9] = k_i = (x[i + 2] * x[i + 6]) mod 255 + 1. Running it
+    // in a flat window avoids the ring's index arithmetic on every byte of a file body.
+    constexpr std::size_t kChunk = 4096;
+    std::array<std::uint8_t, 9 + kChunk> x;
+    for (unsigned i = 0; i < 9; ++i) {
+        x[i] = ring_[(head_ + i) % 10];
     }
+    while (!bytes.empty()) {
+        const std::size_t n = std::min(bytes.size(), kChunk);
+        for (std::size_t i = 0; i < n; ++i) {
+            x[i + 9] = std::uint8_t((unsigned(x[i + 2]) * unsigned(x[i + 6])) % 255u + 1u);
+            bytes[i] ^= x[i + 9];
+        }
+        std::copy_n(x.begin() + std::ptrdiff_t(n), 9, x.begin());
+        bytes = bytes.subspan(n);
+    }
+    std::copy_n(x.begin(), 9, ring_.begin());
+    ring_[9] = x[8];
+    head_ = 0;
 }
 
 FileSeed RandomSeed()

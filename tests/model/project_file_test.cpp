@@ -76,6 +76,40 @@ TEST(Keystream, TapsAreTheThirdAndSeventhByte)
     EXPECT_EQ(full.next(), 1);
 }
 
+// The keystream step word for word: k from S[2] and S[6], S[9] = k, shift down by one.
+std::vector<std::uint8_t> ReferenceStream(FileSeed s, std::size_t count)
+{
+    std::vector<std::uint8_t> out;
+    for (std::size_t n = 0; n < count; ++n) {
+        const auto k = std::uint8_t((s[2] * s[6]) % 255 + 1);
+        s[9] = k;
+        for (int i = 0; i < 9; ++i) {
+            s[i] = s[i + 1];
+        }
+        out.push_back(k);
+    }
+    return out;
+}
+
+TEST(Keystream, SingleStepsAndBlocksFollowTheStepRule)
+{
+    const FileSeed seeds[] = {{}, kSeed, {255, 254, 253, 252, 251, 250, 249, 248, 247, 246}};
+    for (const FileSeed &seed : seeds) {
+        const auto expected = ReferenceStream(seed, 10000);
+        Keystream stepped(seed);
+        for (std::size_t i = 0; i < 100; ++i) {
+            ASSERT_EQ(stepped.next(), expected[i]) << i;
+        }
+        // Blocks after single steps, across the block sizes used inside.
+        std::vector<std::uint8_t> zeros(9900, 0);
+        stepped.apply(std::span(zeros).first(5000));
+        EXPECT_EQ(stepped.next(), expected[5100]);
+        stepped.apply(std::span(zeros).subspan(5001));
+        EXPECT_TRUE(std::equal(zeros.begin(), zeros.begin() + 5000, expected.begin() + 100));
+        EXPECT_TRUE(std::equal(zeros.begin() + 5001, zeros.end(), expected.begin() + 5101));
+    }
+}
+
 TEST(ProjectFile, SizesVersionTextsAndBackupNames)
 {
     EXPECT_EQ(GetLadderWorkFileSize(514), 109368);
