@@ -22,6 +22,7 @@ constexpr int kOffsetWordLast = 9;
 constexpr int kParamStartResetOffsets = 5;
 constexpr int kParamStartKeepOffsets = 10;
 constexpr std::uint16_t kErasedWord = 0xFFFF;
+constexpr int kInvalidateAttempts = 3;
 
 } // namespace
 
@@ -165,13 +166,12 @@ int Downloader::HandleDownload(const DownloadSettings &settings, const ProgramIm
     const HeaderWords header = BuildHeader(program_);
     std::copy(header.begin(), header.end(), program_.begin());
     programWrite.Set(0);
-    if (!ProgramSteps(programWrite, true, kLastHeaderWord, false)) {
-        return kDownloadFailed;
-    }
     std::fill(programReadBack_.begin(), programReadBack_.begin() + kHeaderWords, kErasedWord);
     programRead.Set(0);
-    if (!ProgramSteps(programRead, false, kLastHeaderWord, false) ||
+    if (!ProgramSteps(programWrite, true, kLastHeaderWord, false) ||
+        !ProgramSteps(programRead, false, kLastHeaderWord, false) ||
         !std::equal(header.begin(), header.end(), programReadBack_.begin())) {
+        InvalidateAfterFailedHeader();
         return kDownloadFailed;
     }
 
@@ -393,6 +393,19 @@ bool Downloader::ParamReadPass(Cursor &cursor)
     paramReadBack_[static_cast<std::size_t>(cursor.index)] = word;
     ++cursor.index;
     return true;
+}
+
+void Downloader::InvalidateAfterFailedHeader()
+{
+    // The relay may have stored the header although its answer was lost. A download
+    // reported as failed must not leave a program the relay takes as valid, so it is
+    // invalidated again, with a few attempts beyond the spent budget.
+    CommLink &link = context_.link;
+    for (int attempt = 0; attempt < kInvalidateAttempts; ++attempt) {
+        if (link.KeyExchange() && link.SetMode(5)) {
+            return;
+        }
+    }
 }
 
 bool Downloader::Verify() const

@@ -108,6 +108,7 @@ private:
     bool ParamWritePass(Cursor &cursor);
     bool ParamReadPass(Cursor &cursor);
     bool Verify() const;
+    void InvalidateAfterFailedHeader();
     // Repeats `step` until it succeeds; false once the operation's budget is spent.
     template <typename Step>
     bool Repeat(Step step)

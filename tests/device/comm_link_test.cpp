@@ -142,10 +142,14 @@ TEST(CommLinkTest, BuildersSendTheirFrames)
         {"cal up 1", [](CommLink &l) { return l.CalibrationUp(1); }, {8, 6, 1, 0}},
         {"cal down 2", [](CommLink &l) { return l.CalibrationDown(2); }, {8, 7, 2, 0}},
         {"reboot", [](CommLink &l) { return l.Reboot(); }, {8, 8, 0, 0}},
-        {"year 2024", [](CommLink &l) { return l.SendClockField(kCmdYear, 24); }, {8, 11, 0x24, 0}},
-        {"hour 15", [](CommLink &l) { return l.SendClockField(kCmdHour, 15); }, {8, 14, 0x15, 0}},
-        {"hour masked", [](CommLink &l) { return l.SendClockField(kCmdHour, 45); }, {8, 14, 0x05, 0}},
-        {"second 59", [](CommLink &l) { return l.SendClockField(kCmdSecond, 59); }, {8, 16, 0x59, 0}},
+        {"year 2024", [](CommLink &l) { return l.SendClockField(kCmdYear, 24); },
+         {8, 11, 0x24, 0}},
+        {"hour 15", [](CommLink &l) { return l.SendClockField(kCmdHour, 15); },
+         {8, 14, 0x15, 0}},
+        {"hour masked", [](CommLink &l) { return l.SendClockField(kCmdHour, 45); },
+         {8, 14, 0x05, 0}},
+        {"second 59", [](CommLink &l) { return l.SendClockField(kCmdSecond, 59); },
+         {8, 16, 0x59, 0}},
         {"clock commit", [](CommLink &l) { return l.CommitClock(); }, {8, 17, 0, 0}},
         {"program read address", [](CommLink &l) { return l.SetProgramReadAddress(0x1234); },
          {0, 0x34, 0x12, 0}},
@@ -162,9 +166,6 @@ TEST(CommLinkTest, BuildersSendTheirFrames)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         LinkFixture f;
-        f.link.setKey(0x3C);
-        f.relay.Receive({}); // nothing
-        // Bring the relay to the same key first.
         ASSERT_TRUE(f.link.KeyExchange()); // scripted random bytes are zeros: key 0
         ASSERT_TRUE(c.send(f.link));
         const Frame sent = LastCommand(f.port, 0, f.link.key());

@@ -319,6 +319,27 @@ TEST(DownloadTest, PortThatCannotBeOpenedEndsWithNoAnswer)
     EXPECT_EQ(f.link.CommErrorCount(), 12);
 }
 
+// The relay stored the header but its answers were lost until the budget was spent: the
+// download fails, so the header must not stay valid.
+TEST(DownloadTest, UnconfirmedHeaderIsInvalidatedAgain)
+{
+    DownloadFixture f;
+    int lost = 0;
+    f.port.setResponder([&](std::span<const std::uint8_t> bytes) {
+        auto answer = f.relay.Receive(bytes);
+        if (f.relay.summary().blocksWritten > 234 && lost < 7) {
+            ++lost;
+            answer.clear();
+        }
+        return answer;
+    });
+    EXPECT_EQ(f.Run(), kDownloadFailed);
+    EXPECT_EQ(f.prompt.numbers(), std::vector<int>{34});
+    EXPECT_EQ(f.relay.programMemory()[0], 0xFFFF);
+    EXPECT_FALSE(f.RelayHeaderValid());
+    EXPECT_EQ(f.relay.summary().modes, (std::vector<int>{5, 5}));
+}
+
 // Whatever the line does, success means the relay holds the images, and anything else
 // leaves no valid header behind.
 TEST(DownloadTest, FaultyLineNeverLeavesAHalfValidProgram)
