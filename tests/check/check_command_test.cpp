@@ -123,15 +123,20 @@ TEST_F(CheckCommand, WiringErrorNamesItsCell)
     }
 }
 
-TEST_F(CheckCommand, UsageErrorInTheProjectsLanguage)
+// The messages speak the command's language (English unless --lang tr), whatever
+// language the project has.
+TEST_F(CheckCommand, UsageErrorInTheCommandsLanguage)
 {
     LadderBuilder b;
     b.rung(1, {{kDIn, 1}}, {kTmr, 3, kTmrReset}).rung(2, {{kDIn, 2}}, {kTmr, 3, kTmrReset});
     auto project = ProjectOf(b, 1);
-    const RunResult r = Run("\"" + Save(*project, "usage.ldr") + "\"");
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err, "Tmr3, Sıfırla - RESET (zaman rölesi) girişi birden fazla defa "
-                     "kullanılmış.\n");
+    const std::string path = Save(*project, "usage.ldr");
+    const RunResult tr = Run("\"" + path + "\" --lang tr");
+    EXPECT_EQ(tr.exitCode, 1);
+    EXPECT_EQ(tr.err, "Tmr3, Sıfırla - RESET (zaman rölesi) girişi birden fazla defa "
+                      "kullanılmış.\n");
+    const RunResult en = Run("\"" + path + "\"");
+    EXPECT_EQ(en.err, "Tmr3, RESET (timer) input is used more then once.\n");
 }
 
 TEST_F(CheckCommand, RefusedFileAndWrongUsage)
