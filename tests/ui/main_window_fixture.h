@@ -22,7 +22,8 @@
 namespace ziru::testing {
 
 // The one QApplication of a test process (the offscreen platform is set by CTest; a
-// direct run sets it here).
+// direct run sets it here). It is never destroyed: Qt's test input devices are released
+// by exit handlers that still need it.
 inline QApplication &App()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -31,8 +32,8 @@ inline QApplication &App()
     static int argc = 1;
     static char name[] = "ziru_ui_test";
     static char *argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    static QApplication *app = new QApplication(argc, argv);
+    return *app;
 }
 
 // The id of the pop-up item that runs `action` on (kind, value); nullopt when absent.
