@@ -447,26 +447,32 @@ TEST(ProjectFile, WriteFailureLeavesThePreviousFileIntact)
     const auto previous = ReadBytes(name);
 
     project->model.contact(2, 2) = LadderCell{kAux, 1, 0};
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
+    rlimit small = limit;
     small.rlim_cur = 4096; // files may not grow past 4 KiB: the write fails with EFBIG
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved_ok = SaveFile(*project, name, kFileVersion23, prompt);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
+    const bool savedAs = SaveFile(*project, name, kFileVersion23, prompt);
+    const auto afterSaveAs = ReadBytes(name);
+    // Save moves the file to the backup name first; the backup then keeps it whole.
+    const bool saved = FileSave(*project, prompt);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_FALSE(saved_ok);
-    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_FALSE(savedAs);
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(prompt.shown().size(), 2u);
     EXPECT_EQ(prompt.shown()[0].text, std::strerror(EFBIG));
-    EXPECT_EQ(ReadBytes(name), previous);
+    EXPECT_EQ(prompt.shown()[1].icon, kIconError);
+    EXPECT_EQ(afterSaveAs, previous);
+    EXPECT_EQ(ReadBytes(dir.file("plant_backup_.ldr")), previous);
     EXPECT_TRUE(IsModified(*project));
-    int files = 0;
-    for ([[maybe_unused]] const auto &entry : std::filesystem::directory_iterator(dir.path())) {
-        ++files;
+    std::vector<std::string> files;
+    for (const auto &entry : std::filesystem::directory_iterator(dir.path())) {
+        files.push_back(entry.path().filename().string());
     }
-    EXPECT_EQ(files, 1);
+    EXPECT_EQ(files, std::vector<std::string>{"plant_backup_.ldr"}); // no temporary file left
 }
 
 TEST(ProjectFile, SaveKeepsOneBackupGeneration)
