@@ -18,7 +18,8 @@ struct CommandContext {
     X(AddExportCommand)                                                                      \
     X(AddImportCommand)                                                                      \
     X(AddCheckCommand)                                                                       \
-    X(AddSimulateCommand)
+    X(AddSimulateCommand)                                                                    \
+    X(AddImageCommand)
 
 #define ZIRU_DECLARE_COMMAND(name) void name(CLI::App &app, CommandContext &context);
 ZIRU_CLI_COMMANDS(ZIRU_DECLARE_COMMAND)

@@ -1,0 +1,71 @@
+#include "cli/command_options.h"
+#include "cli/commands.h"
+#include "cli/file_io.h"
+#include "cli/open_project.h"
+#include "device/image/prepare_download.h"
+
+#include <iostream>
+#include <memory>
+
+// `ziru image FILE.ldr --program P.bin --param Q.bin [--lang en|tr]`: builds the two
+// device memory images exactly as Download does and writes them as little-endian words
+// (15040 and 1024 bytes). When the build fails its messages are printed and neither file
+// is written.
+namespace ziru::cli {
+
+namespace {
+
+struct ImageArguments {
+    std::string file;
+    std::string program;
+    std::string param;
+};
+
+bool WriteImage(const std::string &name, std::span<const std::uint16_t> words,
+                UserPrompt &prompt, bool english)
+{
+    const std::vector<std::uint8_t> bytes = ImageBytes(words);
+    std::string error;
+    if (!WriteWholeFile(name, std::string(bytes.begin(), bytes.end()), error)) {
+        ShowMessageText(prompt, english, error, kIconError, kButtonsOk, 0);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void AddImageCommand(CLI::App &app, CommandContext &context)
+{
+    auto *cmd = app.add_subcommand("image", "Build the device memory images of a project");
+    auto args = std::make_shared<ImageArguments>();
+    cmd->add_option("FILE", args->file, "Project file (.ldr)")->required();
+    cmd->add_option("--program", args->program,
+                    "Program memory image to write: 7520 little-endian words")
+        ->required();
+    cmd->add_option("--param", args->param,
+                    "Parameter memory image to write: 512 little-endian words")
+        ->required();
+    auto options = AddMessageOptions(*cmd);
+    cmd->callback([&context, args, options] {
+        context.exitCode = 1;
+        auto prompt = options->prompt();
+        const bool english = options->english();
+        const OpenedProject opened = OpenProjectFile(args->file, *options, prompt);
+        if (opened.outcome == OpenOutcome::Refused) {
+            return;
+        }
+        auto program = std::make_unique<ProgramImage>();
+        auto param = std::make_unique<ParamImage>();
+        if (!PrepareDownload(opened.project->model, *program, *param, prompt, english)) {
+            return;
+        }
+        if (!WriteImage(args->program, *program, prompt, english) ||
+            !WriteImage(args->param, *param, prompt, english)) {
+            return;
+        }
+        context.exitCode = 0;
+    });
+}
+
+} // namespace ziru::cli

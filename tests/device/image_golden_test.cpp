@@ -1,0 +1,161 @@
+#include "image_test_support.h"
+#include "model/operands.h"
+#include "model/project_file.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+using namespace ziru;
+
+namespace {
+
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::filesystem::path Golden(const char *name)
+{
+    return std::filesystem::path(ZIRU_TEST_DATA_DIR) / "images" / name;
+}
+
+// Reports the first differing byte, so a change to one block is easy to find.
+void ExpectSameBytes(const std::vector<std::uint8_t> &actual,
+                     const std::vector<std::uint8_t> &expected)
+{
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        ASSERT_EQ(int(actual[i]), int(expected[i])) << "first difference at byte " << i;
+    }
+}
+
+using GoldenImages = test::ImageFixture;
+
+TEST_F(GoldenImages, NewProjectMatchesTheGoldenFiles)
+{
+    Build();
+    ExpectSameBytes(ImageBytes(program_), ReadBytes(Golden("new_project_program.bin")));
+    ExpectSameBytes(ImageBytes(param_), ReadBytes(Golden("new_project_param.bin")));
+}
+
+// The images do not depend on the project's language, port or transfer speed.
+TEST_F(GoldenImages, ProjectSettingsDoNotChangeTheImages)
+{
+    model().Language = 0;
+    model().CommPort = 3;
+    model().TransferSpeed = 2;
+    model().DiagramMode = 1;
+    Build();
+    ExpectSameBytes(ImageBytes(program_), ReadBytes(Golden("new_project_program.bin")));
+}
+
+TEST(ImageBytes, WordsGoLowByteFirst)
+{
+    const std::uint16_t words[] = {0x1234, 0xABCD};
+    EXPECT_EQ(ImageBytes(words), (std::vector<std::uint8_t>{0x34, 0x12, 0xCD, 0xAB}));
+}
+
+struct RunResult {
+    int exitCode = -1;
+    std::string err;
+};
+
+class ImageCommand : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("ziru_image_cli_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::string Save(Project &project)
+    {
+        const std::string path = (dir_ / "plant.ldr").string();
+        ScriptedPrompt prompt;
+        EXPECT_TRUE(SaveFile(project, path, kFileVersion23, prompt));
+        return path;
+    }
+
+    RunResult Run(const std::string &args)
+    {
+        const auto err = dir_ / "stderr.txt";
+        const std::string command = std::string("\"") + ZIRU_CLI_PATH + "\" image " + args +
+                                    " >/dev/null 2>\"" + err.string() + "\"";
+        const int status = std::system(command.c_str());
+        RunResult r;
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream in(err);
+        std::ostringstream text;
+        text << in.rdbuf();
+        r.err = text.str();
+        return r;
+    }
+
+    std::string Outputs() const
+    {
+        return "--program \"" + (dir_ / "p.bin").string() + "\" --param \"" +
+               (dir_ / "q.bin").string() + "\"";
+    }
+
+    std::filesystem::path dir_;
+};
+
+TEST_F(ImageCommand, WritesBothImagesOfANewProject)
+{
+    auto project = MakeProject();
+    const std::string file = Save(*project);
+    const RunResult r = Run("\"" + file + "\" " + Outputs());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    ExpectSameBytes(ReadBytes(dir_ / "p.bin"), ReadBytes(Golden("new_project_program.bin")));
+    ExpectSameBytes(ReadBytes(dir_ / "q.bin"), ReadBytes(Golden("new_project_param.bin")));
+}
+
+TEST_F(ImageCommand, RefusedBuildPrintsTheMessagesAndWritesNothing)
+{
+    auto project = MakeProject();
+    project->model.contact(1, 1).Kind = kRTCWA;
+    project->model.contact(1, 1).Index = 1;
+    project->model.contact(1, 1).Variant = kRisingEdge;
+    project->model.Counters[2].Preset = 70000;
+    const std::string file = Save(*project);
+    const RunResult r = Run("\"" + file + "\" " + Outputs() + " --lang tr");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("Bu kontak için Yükselen Kenar"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Cnt3.Preset = 70000"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "p.bin"));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "q.bin"));
+}
+
+TEST_F(ImageCommand, EdgeVariantAloneAlsoFails)
+{
+    auto project = MakeProject();
+    project->model.contact(3, 9).Kind = kPswd;
+    project->model.contact(3, 9).Index = 2;
+    project->model.contact(3, 9).Variant = kFallingEdge;
+    const std::string file = Save(*project);
+    const RunResult r = Run("\"" + file + "\" " + Outputs());
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("Falling Edge option is not valid"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "p.bin"));
+}
+
+TEST_F(ImageCommand, MissingFileIsRefused)
+{
+    const RunResult r = Run("\"" + (dir_ / "absent.ldr").string() + "\" " + Outputs());
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_FALSE(r.err.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "p.bin"));
+}
+
+} // namespace
