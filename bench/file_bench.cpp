@@ -40,7 +40,8 @@ std::unique_ptr<Project> FullProject()
     return project;
 }
 
-class TempFolder {
+class TempFolder
+{
 public:
     TempFolder()
     {

@@ -66,7 +66,8 @@ void CopySetMenu(ProjectModel &model, const ProjectModelV11 &old)
                 reinterpret_cast<const std::uint8_t *>(&old) + oldFirst, end - first);
 }
 
-struct MenuTarget {
+struct MenuTarget
+{
     std::int32_t type = kMenuTimerTA;
     std::int32_t number = 1;
 };

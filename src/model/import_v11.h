@@ -18,7 +18,8 @@ constexpr int kV11LadderLines = 120;
 constexpr std::int32_t kV11Version = 11;
 constexpr std::int32_t kV11DeviceCode = 1;
 
-struct TimerRecordV11 {
+struct TimerRecordV11
+{
     Int32Le TimerFunction;
     Int32Le TimeUnit;
     Int32Le TA;
@@ -30,7 +31,8 @@ struct TimerRecordV11 {
 };
 static_assert(sizeof(TimerRecordV11) == 88);
 
-struct CounterRecordV11 {
+struct CounterRecordV11
+{
     Int32Le CounterType;
     Int32Le Preset;
     Int32Le LC;
@@ -41,7 +43,8 @@ struct CounterRecordV11 {
 static_assert(sizeof(CounterRecordV11) == 80);
 
 // Discrete inputs, outputs and auxiliary relays share this record.
-struct IoRecordV11 {
+struct IoRecordV11
+{
     Int32Le LC;
     LadderCommentText LadderComment;
     CommentText Comment;
@@ -51,7 +54,8 @@ static_assert(sizeof(IoRecordV11) == 72);
 
 // The unscrambled body of a version 1.1 file (everything after the 20-byte header; the
 // keystream covers all of it, the three unused bytes at the end included).
-struct ProjectModelV11 {
+struct ProjectModelV11
+{
     Int32Le FileVersion; // 11
     Int32Le DeviceCode;  // 1
     Int32Le Language;

@@ -20,7 +20,8 @@ using FileSeed = std::array<std::uint8_t, 10>;
 
 // The ten-byte shift register that scrambles file bodies. Each step yields
 // k = (S[2] * S[6]) mod 255 + 1 (never 0) and shifts k into the top of the state.
-class Keystream {
+class Keystream
+{
 public:
     explicit Keystream(const FileSeed &seed) : ring_(seed) {}
 

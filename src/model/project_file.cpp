@@ -81,7 +81,8 @@ int ReadAll(int fd, std::vector<std::uint8_t> &bytes, std::size_t limit)
     }
 }
 
-struct TempFile {
+struct TempFile
+{
     std::string path;
     int fd = -1;
 };
@@ -127,7 +128,7 @@ int ReplaceFile(const std::string &target, std::span<const std::uint8_t> bytes)
         return error;
     }
     int error = WriteAll(temp.fd, bytes);
-    struct stat existing {};
+    struct stat existing = {};
     if (error == 0 && ::stat(target.c_str(), &existing) == 0 &&
         ::fchmod(temp.fd, existing.st_mode & 07777) != 0) {
         error = errno;
@@ -193,8 +194,7 @@ OpenOutcome DecodeProjectFile(Project &project, std::span<const std::uint8_t> by
         TakeSnapshot(project);
         return imported ? OpenOutcome::Imported : OpenOutcome::Refused;
     }
-    if ((bytes.size() != kFileSizeV22 && bytes.size() != kFileSizeV23) ||
-        !EnvelopeValid(bytes)) {
+    if ((bytes.size() != kFileSizeV22 && bytes.size() != kFileSizeV23) || !EnvelopeValid(bytes)) {
         ShowNumbered(prompt, project, 47, kIconError);
         return OpenOutcome::Refused;
     }
@@ -223,8 +223,7 @@ OpenOutcome DecodeProjectFile(Project &project, std::span<const std::uint8_t> by
     return OpenOutcome::Opened;
 }
 
-bool SaveFile(Project &project, const std::string &name, std::int32_t version,
-              UserPrompt &prompt)
+bool SaveFile(Project &project, const std::string &name, std::int32_t version, UserPrompt &prompt)
 {
     const auto file = EncodeProjectFile(project.model, version, RandomSeed());
     if (const int error = ReplaceFile(name, file)) {
@@ -270,7 +269,7 @@ bool SaveAsV22(Project &project, const std::string &name, UserPrompt &prompt)
 OpenOutcome OpenLadderFile(Project &project, const std::string &name, UserPrompt &prompt)
 {
     const bool english = project.model.english();
-    struct stat info {};
+    struct stat info = {};
     if (::stat(name.c_str(), &info) != 0) {
         ShowComposed(prompt, english, 196,
                      "\"" + name + "\"" + std::string(MessageText(196, english)), kIconError);

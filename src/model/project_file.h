@@ -48,8 +48,7 @@ OpenOutcome DecodeProjectFile(Project &project, std::span<const std::uint8_t> by
 // so a failed save leaves the previous file as it was. On failure shows the system's error
 // text (error icon) and returns false; on success version 515 makes `name` the project's
 // file name and the snapshot is taken.
-bool SaveFile(Project &project, const std::string &name, std::int32_t version,
-              UserPrompt &prompt);
+bool SaveFile(Project &project, const std::string &name, std::int32_t version, UserPrompt &prompt);
 
 // File > Save for a project that has a file name (returns false without one: the caller
 // runs Save As): deletes the old backup, renames the current file to the backup name and

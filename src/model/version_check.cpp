@@ -37,8 +37,8 @@ std::vector<std::string_view> NewContacts(const ProjectModel &model)
             used[4] = used[4] || (kind == kSysFlag && cell.Index == kErrRTC);
         }
     }
-    static constexpr std::array<std::string_view, 5> kNames = {"Pswd", "CfgFlg", "RTCWA",
-                                                               "RTCYA", "ErrRTC"};
+    static constexpr std::array<std::string_view, 5> kNames = {"Pswd", "CfgFlg", "RTCWA", "RTCYA",
+                                                               "ErrRTC"};
     std::vector<std::string_view> names;
     for (std::size_t i = 0; i < used.size(); ++i) {
         if (used[i]) {
@@ -60,8 +60,8 @@ std::vector<std::string_view> NewMenuItemTypes(const ProjectModel &model, bool e
             }
         }
     }
-    const std::array<std::string_view, 4> names = {
-        "CfgFlg", "PTC Offset", "AnIn Offset", english ? "Special Password" : "Özel Şifre"};
+    const std::array<std::string_view, 4> names = {"CfgFlg", "PTC Offset", "AnIn Offset",
+                                                   english ? "Special Password" : "Özel Şifre"};
     std::vector<std::string_view> result;
     for (std::size_t i = 0; i < used.size(); ++i) {
         if (used[i]) {
@@ -92,8 +92,8 @@ std::vector<std::string_view> NewScreenFields(const ProjectModel &model, bool en
     return result;
 }
 
-void AppendGroup(std::string &text, const std::vector<std::string_view> &names,
-                 int suffixMessage, bool english)
+void AppendGroup(std::string &text, const std::vector<std::string_view> &names, int suffixMessage,
+                 bool english)
 {
     if (names.empty()) {
         return;

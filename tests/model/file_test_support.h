@@ -14,7 +14,8 @@
 // Temporary folders and whole-file reads and writes for the project file tests.
 namespace ziru::test {
 
-class TempDir {
+class TempDir
+{
 public:
     TempDir()
     {

@@ -14,8 +14,8 @@ namespace {
 std::vector<std::filesystem::path> CorpusFiles(const char *folder)
 {
     std::vector<std::filesystem::path> files;
-    for (const auto &entry :
-         std::filesystem::directory_iterator(std::filesystem::path(ZIRU_FUZZ_CORPUS_DIR) / folder)) {
+    for (const auto &entry : std::filesystem::directory_iterator(
+             std::filesystem::path(ZIRU_FUZZ_CORPUS_DIR) / folder)) {
         if (entry.is_regular_file()) {
             files.push_back(entry.path());
         }

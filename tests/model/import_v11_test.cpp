@@ -120,17 +120,15 @@ TEST(ImportV11, CopiesWhatVersion11HadAndConvertsTheSetMenu)
               0);
     EXPECT_EQ(m.SetMenuNotes[3].NoteDuration, 12);
 
-    struct Expected {
+    struct Expected
+    {
         int list, item;
         std::int32_t type, number;
         const char *line1;
     };
     const Expected items[] = {
-        {0, 0, 1, 2, "T2 B"},
-        {0, 1, 0, 16, "T16 A"},
-        {0, 2, 0, 1, "odd code"},
-        {1, 0, 2, 9, "C9"},
-        {1, 1, 1, 16, "T16 B"},
+        {0, 0, 1, 2, "T2 B"}, {0, 1, 0, 16, "T16 A"}, {0, 2, 0, 1, "odd code"},
+        {1, 0, 2, 9, "C9"},   {1, 1, 1, 16, "T16 B"},
     };
     for (const Expected &e : items) {
         const MenuItem &item = m.MenuItems[e.list][e.item];

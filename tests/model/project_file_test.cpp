@@ -118,8 +118,8 @@ TEST(ProjectFile, SizesVersionTextsAndBackupNames)
     EXPECT_EQ(GetLadderWorkFileSize(0), 20);
 
     const std::pair<std::int32_t, const char *> texts[] = {
-        {516, "V2.4"}, {515, "V2.3"}, {11, "V1.1"}, {123, "V12.3"}, {5, "V0.5"}, {0, "V0.0"},
-        {256, "V1.0"}};
+        {516, "V2.4"}, {515, "V2.3"}, {11, "V1.1"}, {123, "V12.3"},
+        {5, "V0.5"},   {0, "V0.0"},   {256, "V1.0"}};
     for (const auto &[version, text] : texts) {
         EXPECT_EQ(VersionText(version), text) << version;
     }
@@ -257,7 +257,8 @@ TEST(ProjectFile, VersionWordsDecideWhatOpens)
     auto base = MakeProject();
     const auto v23 = EncodeProjectFile(base->model, kFileVersion23, kSeed);
     const auto v22 = EncodeProjectFile(base->model, kFileVersion22, kSeed);
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::vector<std::uint8_t> file;
         OpenOutcome outcome;
@@ -316,8 +317,10 @@ TEST(ProjectFile, DamagedFilesGiveMessage47AndChangeNothing)
     auto tooLong = good;
     tooLong.push_back(0);
     const std::pair<const char *, std::vector<std::uint8_t>> cases[] = {
-        {"flipped body byte", flipped}, {"magic", badMagic},
-        {"checksum field", wrongChecksum}, {"size", tooLong},
+        {"flipped body byte", flipped},
+        {"magic", badMagic},
+        {"checksum field", wrongChecksum},
+        {"size", tooLong},
         {"empty", {}},
     };
     for (const auto &[name, file] : cases) {
@@ -341,7 +344,8 @@ TEST(ProjectFile, OpenOfAMissingOrWrongSizedFile)
     const std::string missing = dir.file("none.ldr");
     EXPECT_EQ(OpenLadderFile(*project, missing, prompt), OpenOutcome::Refused);
     ASSERT_EQ(prompt.numbers(), std::vector<int>{196});
-    EXPECT_EQ(prompt.shown()[0].text, "\"" + missing + "\"" + std::string(MessageText(196, false)));
+    EXPECT_EQ(prompt.shown()[0].text,
+              "\"" + missing + "\"" + std::string(MessageText(196, false)));
     EXPECT_EQ(prompt.shown()[0].icon, kIconError);
 
     prompt.clear();
@@ -361,7 +365,8 @@ namespace {
 
 // Makes a file that the user cannot write: immutable for root (who may write anything
 // else), read-only permissions for anyone else. Undone on destruction.
-class ReadOnlyFile {
+class ReadOnlyFile
+{
 public:
     explicit ReadOnlyFile(const std::string &path) : path_(path)
     {
