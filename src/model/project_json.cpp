@@ -356,6 +356,67 @@ private:
     std::uint8_t *bytes_;
 };
 
+// JSON text for people: a value that fits the line is written on it ({"number": 2,
+// "ta": 30}, ["DIn1", null, ...]); objects and arrays that do not are opened one member
+// per line.
+constexpr std::size_t kLineWidth = 100;
+
+std::string Scalar(const Json &value)
+{
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string Inline(const Json &value)
+{
+    if (value.is_object()) {
+        std::string text = "{";
+        for (const auto &[name, member] : value.items()) {
+            text += (text.size() > 1 ? ", " : "") + Scalar(Json(name)) + ": " + Inline(member);
+        }
+        return text + "}";
+    }
+    if (value.is_array()) {
+        std::string text = "[";
+        for (const Json &element : value) {
+            text += (text.size() > 1 ? ", " : "") + Inline(element);
+        }
+        return text + "]";
+    }
+    return Scalar(value);
+}
+
+void Pretty(const Json &value, std::size_t indent, std::size_t used, bool top, std::string &out)
+{
+    if (!value.is_structured() || value.empty()) {
+        out += Inline(value);
+        return;
+    }
+    // More members than a line can hold need not be tried.
+    if (!top && value.size() * 3 < kLineWidth) {
+        std::string line = Inline(value);
+        if (used + line.size() <= kLineWidth) {
+            out += line;
+            return;
+        }
+    }
+    const std::string pad(indent + 2, ' ');
+    const bool object = value.is_object();
+    out += object ? "{\n" : "[\n";
+    std::size_t i = 0;
+    for (const auto &[name, member] : value.items()) {
+        out += pad;
+        std::size_t at = pad.size();
+        if (object) {
+            const std::string key = Scalar(Json(name)) + ": ";
+            out += key;
+            at += key.size();
+        }
+        Pretty(member, indent + 2, at + 1, false, out);
+        out += ++i < value.size() ? ",\n" : "\n";
+    }
+    out += std::string(indent, ' ') + (object ? "}" : "]");
+}
+
 void CopySignificant(const FieldSpec &field, const std::uint8_t *from, std::uint8_t *to)
 {
     if (field.type != FieldType::Text) {
@@ -372,7 +433,9 @@ void CopySignificant(const FieldSpec &field, const std::uint8_t *from, std::uint
 std::string ExportProjectJson(const ProjectModel &model, const JsonExportOptions &options)
 {
     Writer writer(model, options);
-    return writer.document().dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    std::string text;
+    Pretty(writer.document(), 0, 0, true, text);
+    return text + "\n";
 }
 
 std::string ImportProjectJson(std::string_view text, ProjectModel &model, bool english)
