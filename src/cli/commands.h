@@ -19,7 +19,11 @@ struct CommandContext {
     X(AddImportCommand)                                                                      \
     X(AddCheckCommand)                                                                       \
     X(AddSimulateCommand)                                                                    \
-    X(AddImageCommand)
+    X(AddImageCommand)                                                                       \
+    X(AddDownloadCommand)                                                                    \
+    X(AddEraseCommand)                                                                       \
+    X(AddDeviceInfoCommand)                                                                  \
+    X(AddResetCommand)
 
 #define ZIRU_DECLARE_COMMAND(name) void name(CLI::App &app, CommandContext &context);
 ZIRU_CLI_COMMANDS(ZIRU_DECLARE_COMMAND)

@@ -5,6 +5,7 @@
 #include "cli/device_options.h"
 #include "cli/open_project.h"
 #include "device/download.h"
+#include "device/image/prepare_download.h"
 #include "device/rtc_usage.h"
 #include "editor/user_prompt.h"
 
@@ -12,10 +13,11 @@
 #include <iostream>
 #include <iterator>
 
-// `ziru download FILE.ldr --program-image P --param-image Q [--port COMn | --device PATH]
-// [--speed fast|normal] [--yes]`: Download as the Data Transfer menu runs it: the syntax
-// check, the question about warnings, then the transfer of the two device images (files
-// of little-endian words, 7520 and 512 words). Exits 0 only after a verified download.
+// `ziru download FILE.ldr [--port COMn | --device PATH] [--speed fast|normal] [--yes]`:
+// Download as the Data Transfer menu runs it: the syntax check, the question about
+// warnings, the device images built from the project, then the transfer. Given
+// --program-image and --param-image (files of 7520 and 512 little-endian words), those
+// images are sent instead. Exits 0 only after a verified download.
 namespace ziru::cli {
 
 namespace {
@@ -52,12 +54,12 @@ void AddDownloadCommand(CLI::App &app, CommandContext &context)
     auto *cmd = app.add_subcommand("download", "Send a project's device images to the relay");
     auto args = std::make_shared<DownloadArguments>();
     cmd->add_option("FILE", args->file, "Project file (.ldr)")->required();
-    cmd->add_option("--program-image", args->programImage,
-                    "Program memory image: 7520 little-endian words")
-        ->required();
-    cmd->add_option("--param-image", args->paramImage,
-                    "Parameter memory image: 512 little-endian words")
-        ->required();
+    auto *programOption = cmd->add_option("--program-image", args->programImage,
+                                          "Send this program memory image (7520 words)");
+    auto *paramOption = cmd->add_option("--param-image", args->paramImage,
+                                        "Send this parameter memory image (512 words)");
+    programOption->needs(paramOption);
+    paramOption->needs(programOption);
     cmd->add_option("--speed", args->speed, "fast (32-word blocks) or normal (word by word)")
         ->check(CLI::IsMember({"fast", "normal"}));
     auto port = AddDevicePortOptions(*cmd);
@@ -86,7 +88,12 @@ void AddDownloadCommand(CLI::App &app, CommandContext &context)
         }
         const auto program = std::make_unique<ProgramImage>();
         const auto param = std::make_unique<ParamImage>();
-        if (!ReadImage(args->programImage, *program) || !ReadImage(args->paramImage, *param)) {
+        if (args->programImage.empty()) {
+            if (!PrepareDownload(model, *program, *param, prompt, english)) {
+                return;
+            }
+        } else if (!ReadImage(args->programImage, *program) ||
+                   !ReadImage(args->paramImage, *param)) {
             std::cerr << "ziru download: an image file is missing or has the wrong size\n";
             return;
         }
