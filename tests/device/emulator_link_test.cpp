@@ -109,6 +109,32 @@ TEST(EmulatorLinkTest, PortThatCannotBeOpenedReportsWhy)
     EXPECT_EQ(port.Read({&byte, 1}, std::chrono::milliseconds(10)), 0u);
 }
 
+TEST(EmulatorLinkTest, PacedEmulatorAnswersAndReportsOffsets)
+{
+    test::EmulatorProcess emulator({"--pace", "--offsets", "3,0,0,-10,0,0"});
+    ASSERT_FALSE(emulator.devicePath().empty());
+    PosixSerialPort port;
+    ASSERT_TRUE(port.Open(emulator.devicePath()));
+    ASSERT_TRUE(port.Configure());
+    SystemRandomBytes random;
+    CommLink link(port, random);
+    std::uint16_t word = 0;
+    EXPECT_TRUE(link.SetParamReadAddress(5));
+    EXPECT_TRUE(link.ReadParamWord(0, word));
+    EXPECT_EQ(word, 103 | (100 << 8));
+    EXPECT_TRUE(link.ReadParamWord(0, word));
+    EXPECT_EQ(word, 2000);
+    EXPECT_TRUE(link.ReadParamWord(0, word));
+    EXPECT_EQ(word, 1990);
+}
+
+TEST(EmulatorLinkTest, EmulatorRefusesMalformedOffsets)
+{
+    test::EmulatorProcess emulator({"--offsets", "1,2"});
+    EXPECT_TRUE(emulator.devicePath().empty());
+    EXPECT_EQ(emulator.Stop(), 2);
+}
+
 TEST(EmulatorLinkTest, EmulatorExitsAfterIdleTime)
 {
     test::EmulatorProcess emulator({"--exit-after-idle", "0.2"});
