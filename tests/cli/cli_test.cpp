@@ -205,3 +205,23 @@ TEST_F(Cli, HelpVersionAndWrongUsage)
         EXPECT_FALSE(r.err.empty()) << args;
     }
 }
+
+TEST_F(Cli, ExamplesImportPassTheSyntaxCheckAndExportAsWritten)
+{
+    // The examples are hand-written JSON; each must be a valid, checked ladder whose export
+    // gives back the same project.
+    for (const char *name : {"motor_start_stop", "staircase_light", "interlock"}) {
+        SCOPED_TRACE(name);
+        const std::string json = std::string("\"") + ZIRU_EXAMPLES_DIR + "/" + name + ".json\"";
+        RunResult r = run("import " + json + " -o " + quoted("e.ldr"));
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        r = run("check --lang en " + quoted("e.ldr"));
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        const RunResult exported = run("export " + quoted("e.ldr") + " -o " + quoted("e.json"));
+        ASSERT_EQ(exported.exitCode, 0);
+        r = run("import " + quoted("e.json") + " -o " + quoted("f.ldr"));
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(run("export " + quoted("f.ldr")).out, ReadAll(path("e.json")));
+        EXPECT_NE(ReadAll(path("e.json")).find("\"comment\""), std::string::npos);
+    }
+}
