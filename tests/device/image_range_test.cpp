@@ -186,3 +186,39 @@ TEST_F(RangeErrors, LimitsOfEveryFieldKindAreAccepted)
 }
 
 } // namespace
+
+namespace {
+
+// Any model contents (a file is taken unchecked): the build ends with images or with a
+// range error, never reading or writing outside a table (the sanitizer build checks).
+// Rounds change a few random bytes of a new project, so the build runs deep into the
+// blocks before it meets a bad value, or finishes.
+TEST(RangeErrorsOnGarbage, DamagedModelsBuildOrStopCleanly)
+{
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    int stopped = 0, built = 0;
+    for (int round = 0; round < 200; ++round) {
+        auto project = MakeProject();
+        auto bytes = ModelBytes(project->model);
+        for (int k = 0; k < 4; ++k) {
+            bytes[next() % bytes.size()] = std::uint8_t(next());
+        }
+        ProgramImage program{};
+        ParamImage param{};
+        const ImageBuildResult result = BuildDeviceImages(project->model, program, param);
+        if (result.rangeError) {
+            ++stopped;
+            EXPECT_FALSE(result.rangeError->field.empty());
+        } else {
+            ++built;
+        }
+    }
+    EXPECT_GT(stopped, 0);
+    EXPECT_GT(built, 0);
+}
+
+} // namespace
