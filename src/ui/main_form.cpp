@@ -13,6 +13,7 @@
 #include "ui/ladder_draw_grid.h"
 #include "ui/ladder_popup_menus.h"
 #include "ui/main_menu.h"
+#include "ui/simulation_controller.h"
 #include "ui/wellcome_form.h"
 
 #include <QActionGroup>
@@ -59,6 +60,9 @@ TMainForm::TMainForm(Project &project, UserPrompt &prompt, QWidget *parent)
     connectMenu();
     connectGrid();
     markUnavailable();
+    simulation_ = new SimulationController(*this, project_, prompt_);
+    connect(simulationButton_, &QPushButton::clicked, simulation_,
+            &SimulationController::SimulationButtonClick);
 
     timer3_ = new QTimer(this);
     timer3_->setInterval(50);
@@ -196,8 +200,7 @@ void TMainForm::applyModeToControls()
     }
     menu_->view->menuAction()->setEnabled(sim);
     editorButton_->setEnabled(sim);
-    // The simulator is not part of this build: the Simulation button stays disabled.
-    simulationButton_->setEnabled(false);
+    simulationButton_->setEnabled(!sim);
     grid_->setRangeSelect(BlockSelectionAllowed(state_));
 }
 
@@ -383,6 +386,9 @@ void TMainForm::UpdateLanguage()
     editorButton_->setText(FromUtf8(MessageText(11, english)));
     simulationButton_->setText(FromUtf8(MessageText(12, english)));
     menu_->applyLanguage(english);
+    if (simulation_) {
+        simulation_->UpdateLanguage();
+    }
     UpdateMainFormCaption();
     refreshMenuChecks();
     grid_->viewport()->update();
@@ -509,6 +515,7 @@ void TMainForm::EditorButtonClick()
     if (!state_.simulating) {
         return;
     }
+    simulation_->EditorButtonClick();
     LeaveSimulationMode(project_.model, state_);
     applyModeToControls();
     grid_->setFocus(Qt::OtherFocusReason);

@@ -21,6 +21,7 @@ class LadderDrawGrid;
 class LadderPopupMenus;
 class MainMenu;
 class TWellcomeForm;
+class SimulationController;
 
 // The main window: the ladder grid, the menu and the routing of every command to the
 // core. The window keeps no project state of its own besides the editor state (the
@@ -68,6 +69,7 @@ public:
     QLineEdit *commentEditor() const { return commentEdit_; }
     QPushButton *editorButton() const { return editorButton_; }
     QPushButton *simulationButton() const { return simulationButton_; }
+    SimulationController *simulation() const { return simulation_; }
     const EditorState &editorState() const { return state_; }
     bool simulating() const { return state_.simulating; }
     // Opens a pop-up menu of the grid at `globalPos` as a right click does.
@@ -117,6 +119,7 @@ private:
     int commentLine_ = 0; // the line being edited; 0 while the editor is closed
     QPushButton *editorButton_ = nullptr;
     QPushButton *simulationButton_ = nullptr;
+    SimulationController *simulation_ = nullptr; // the simulator behind the two buttons
     QTimer *timer3_ = nullptr; // start-up sequence, every 50 ms
     QTimer *timer4_ = nullptr; // refits the grid every second
     int startUpCountdown_ = 0;
