@@ -23,6 +23,8 @@ struct Entry {
 // clang-format off
 constexpr std::array<Entry, kMessageCount> kMessages = [] {
     std::array<Entry, kMessageCount> t{};
+    t[0] = {"Discrete Inputs",
+            "Sayısal Girişler"};
     t[1] = {"Check box for permanent operation",
             "Sürekli çıkış için kutuyu işaretleyin"};
     t[2] = {"Missing Link...",
@@ -31,12 +33,20 @@ constexpr std::array<Entry, kMessageCount> kMessages = [] {
             "Üst bağlantı olmamalı. Hatalı bağlantı..."};
     t[5] = {"No lower connection. Wrong Link...",
             "Alt bağlantı olmamalı. Hatalı bağlantı..."};
+    t[6] = {"Discrete Outputs",
+            "Sayısal Çıkışlar"};
+    t[7] = {"Auxiliaries",
+            "Yardımcı Röleler"};
     t[9] = {"Wrong time value...",
             "Hatalı giriş..."};
+    t[10] = {"Timers",
+             "Zaman Röleleri"};
     t[11] = {"Editor",
              "Editör"};
     t[12] = {"Simulation",
              "Simülasyon"};
+    t[17] = {"Counters",
+             "Sayıcılar"};
     t[18] = {"Line will be deleted...",
              "Satır silinecek..."};
     t[19] = {"Last line is NOT empty and will be deleted. Insert line?",
@@ -223,6 +233,10 @@ constexpr std::array<Entry, kMessageCount> kMessages = [] {
               "Bu satıra yeni bir durum eklenemiyor, çünkü son satırdaki duruma başka "
               "bir durumdan atlama var. Yeni bir satır eklemeden önce, son satırdaki duruma "
               "mevcut bütün atlamalar silinmeli..."};
+    t[131] = {"State Machine A",
+              "Durum Makinesi A"};
+    t[132] = {"State Machine B",
+              "Durum Makinesi B"};
     t[133] = {"When SmARst is ON; execution jumps to the State at Line 1 (from any State).",
               "SmARst girişi ON iken, akış 1 numaralı satırdaki Duruma atlar (herhangi "
               "bir Durumdan)."};
@@ -256,6 +270,8 @@ constexpr std::array<Entry, kMessageCount> kMessages = [] {
               "Ön Panel F Tuşları"};
     t[149] = {"Counter Comparator Parameters",
               "Sayıcı Karşılaştırıcı Ayarları"};
+    t[153] = {"Counter Comparators",
+              "Sayıcı Karşılaştırıcıları"};
     t[156] = {"'Tmr' in colomn C1 and C2 represents internal timer of State Machine A.",
               "C1 ve C2 kolonlarındaki 'Tmr' Durum Makinesi A'nın dahili zaman rölesidir."};
     t[157] = {"'Tmr' in colomn C1 and C2 represents internal timer of State Machine B.",
@@ -293,6 +309,10 @@ constexpr std::array<Entry, kMessageCount> kMessages = [] {
               "satırlardaki Parametre A, Parametre B ve kullanılıyorsa Histeresiz'in LCD "
               "formatlarının aynı olması gerekir. Lütfen simülasyon veya veri "
               "aktarımından önce düzeltin."};
+    t[186] = {"Analog Inputs",
+              "Analog Girişler"};
+    t[187] = {"Analog Comparators",
+              "Analog Karşılaştırıcılar"};
     t[188] = {"Enter [ \" ] to display ( ° ) degree symbol.",
               "Derece işareti ( ° ) için [ \" ] giriniz."};
     t[189] = {"Print",
@@ -337,6 +357,8 @@ constexpr std::array<Entry, kMessageCount> kMessages = [] {
               "Konfigürasyon Kontakları Enerjilenme Sonrası Değerleri"};
     t[208] = {"Settings for Special Password Flags",
               "Özel Şifre Kontakları için Ayarlar"};
+    t[209] = {"Special Password Flags",
+              "Özel Şifre Kontakları"};
     t[210] = {"Unknown device type, may be a new device. Use a newer version editor and repeat "
               "the procedure.",
               "Tanımsız cihaz tipi, yeni bir cihaz olabilir. Daha yeni sürümlü bir "
@@ -357,6 +379,16 @@ constexpr std::array<Entry, kMessageCount> kMessages = [] {
               "degil..."};
     t[228] = {"Yearly Alarms",
               "Yıllık Alarmlar"};
+    t[230] = {"Year",
+              "Yıl"};
+    t[231] = {"Month",
+              "Ay"};
+    t[232] = {"Day",
+              "Gün"};
+    t[233] = {"Time",
+              "Saat"};
+    t[234] = {"Real Time Clock",
+              "Gerçek Zaman Saati"};
     t[244] = {"Can not save as Ver 2.2. The following Contact(s)/Coil(s) or feature(s) used in "
               "Ladder Diagram are not defined in Ver 2.2: ",
               "Dosya Ver 2.2 olarak saklanamaz. Ladder diagramda kullanılmış olan şu "

@@ -137,7 +137,7 @@ TEST(MessageTable, NumbersOutsideTheTableAndUnusedNumbersAreEmpty)
         EXPECT_TRUE(MessageText(number, true).empty()) << number;
         EXPECT_TRUE(MessageText(number, false).empty()) << number;
     }
-    for (int number : {0, 3, 259}) {
+    for (int number : {3, 259}) {
         EXPECT_TRUE(MessageText(number, true).empty()) << number;
         EXPECT_TRUE(MessageText(number, false).empty()) << number;
     }
