@@ -109,6 +109,10 @@ std::unique_ptr<ProjectModel> BusyProgram()
             states[s].Q[s % 16] = 1 + s % 2;
         }
     }
+    // Every timer flashes from the start.
+    for (int l = 69; l <= 100; ++l) {
+        m->contact(2, l) = Cell(kWire, 0);
+    }
     // Counters reset through their comparators, so they keep counting.
     for (int l = 133; l <= 164; ++l) {
         m->contact(2, l) = Cell(kCntCmp, l - 132);
@@ -122,6 +126,9 @@ std::unique_ptr<ProjectModel> BusyProgram()
     }
     m->contact(2, 200) = Cell(kWire, 0); // SmAEn
     m->contact(2, 220) = Cell(kWire, 0); // SmBEn
+    for (int l : {197, 198, 217, 218}) {     // SmxRst and SmxJmp never powered
+        m->contact(2, l) = Cell(kInverter, 0);
+    }
     return m;
 }
 
@@ -176,6 +183,7 @@ void BM_OneHourOfRelayTime(benchmark::State &state)
     state.counters["scans_per_hour"] =
         benchmark::Counter(double(scans) / double(state.iterations()));
     state.counters["SmA_state"] = sim.state().machines[0].state;
+    state.counters["Cnt1"] = sim.state().counters[0].count;
 }
 BENCHMARK(BM_OneHourOfRelayTime)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -183,6 +183,7 @@ struct SimulationState {
     std::uint8_t weeklyAlarms[kClockAlarms] = {};
     std::uint8_t yearlyAlarms[kClockAlarms] = {};
     std::int32_t passwordCountdown[kPasswordFlags] = {};
+    std::uint8_t passwordOn[kPasswordFlags] = {}; // countdown != 0, as the contacts read it
     FlagRecord powerOnReset;
     std::int32_t powerOnCountdown = 0;
     std::int32_t ptc[kPtcInputs] = {};

@@ -1,5 +1,6 @@
 #include "sim/simulation_panel.h"
 
+#include "editor/message_table.h"
 #include "model/operands.h"
 #include "sim/clock_alarms.h"
 
@@ -127,6 +128,14 @@ void SimulationPanel::MoveClock(int year, int month, int day, int minuteOfDay)
     bars_.day = std::clamp(day, 1, DaysInMonth(bars_.year, bars_.month));
     bars_.minute = std::clamp(minuteOfDay, 0, kMinutesPerDay - 1);
     ApplyTrackBars();
+}
+
+std::string StateMachineGroupCaption(const SimulationState &state, int machine, bool english)
+{
+    const StateMachineState &m = state.machines[machine == 1 ? 1 : 0];
+    const bool enabled = m.inputs[kSmEn - 1].value;
+    return std::string("  ") + (english ? "State No" : "Durum No") + ": " +
+           std::to_string(m.state) + " / " + std::string(MessageText(enabled ? 167 : 168, english));
 }
 
 } // namespace ziru

@@ -2,6 +2,8 @@
 
 #include "sim/simulator.h"
 
+#include <string>
+
 // What the simulation panel's controls do to the engine: button presses and releases,
 // clicks on outputs, password buttons, the analog and clock track bars, the start and
 // the 100 ms tick. The window and the headless simulator both drive the engine
@@ -59,5 +61,9 @@ private:
     bool latchingInputs_[kDiscreteInputs] = {};
     bool latchingKeys_[kKeys] = {};
 };
+
+// The caption of a state machine's panel group (machine 0 A, 1 B), rebuilt in every
+// pass: "  State No: 3 / Enabled  " (UTF-8).
+std::string StateMachineGroupCaption(const SimulationState &state, int machine, bool english);
 
 } // namespace ziru

@@ -21,19 +21,7 @@ void Simulator::CompileProgram()
 {
     for (int c = 1; c <= kContactColumns; ++c) {
         for (int line = 1; line <= kLadderLines; ++line) {
-            const LadderCell &cell = model_.contact(c, line);
-            const std::int32_t kind = cell.Kind;
-            const std::int32_t index = cell.Index;
-            const std::int32_t variant = cell.Variant;
-            CompiledCell &out = contacts_[c - 1][line - 1];
-            out = CompiledCell{};
-            out.variant = std::uint8_t(variant >= 1 && variant <= 3 ? variant : 0);
-            if (kind == kWire || kind == kInverter) {
-                out.kind = std::uint8_t(kind);
-            } else if (InRange(index, ContactIndexLimit(kind))) {
-                out.kind = std::uint8_t(kind);
-                out.index = std::uint8_t(index);
-            }
+            contacts_[c - 1][line - 1] = CompileContact(model_.contact(c, line));
         }
     }
     for (int line = 1; line <= kLadderLines; ++line) {
@@ -51,13 +39,50 @@ void Simulator::CompileProgram()
             out.variant = std::uint8_t(anyType ? 0 : type);
         }
     }
-    for (int c = 1; c <= kLinkColumns; ++c) {
+    for (int c = 0; c < kLinkColumns; ++c) {
+        linesDownCount_[c] = 0;
+        linesUpCount_[c] = 0;
         for (int line = 1; line <= kLadderLines; ++line) {
-            const std::int32_t link = model_.link(c, line);
-            linksDown_[c - 1][line - 1] = link_sides::JoinsDown(link);
-            linksUp_[c - 1][line - 1] = link_sides::JoinsUp(link);
+            const std::int32_t link = model_.link(c + 1, line);
+            if (line < kLadderLines && link_sides::JoinsDown(link)) {
+                linesDown_[c][linesDownCount_[c]++] = std::uint16_t(line - 1);
+            }
+        }
+        for (int line = kLadderLines; line >= 2; --line) {
+            if (link_sides::JoinsUp(model_.link(c + 1, line))) {
+                linesUp_[c][linesUpCount_[c]++] = std::uint16_t(line - 1);
+            }
         }
     }
+}
+
+Simulator::CompiledContact Simulator::CompileContact(const LadderCell &cell) const
+{
+    CompiledContact out;
+    const std::int32_t kind = cell.Kind;
+    const std::int32_t index = cell.Index;
+    const std::int32_t variant = cell.Variant;
+    if (kind == kWire) {
+        out.source = &one_; // in every variant
+        return out;
+    }
+    if (kind == kInverter) {
+        out.source = &zero_;
+        out.inverter = 1;
+        return out;
+    }
+    out.invert = variant == kNormallyClosed;
+    out.source = &zero_;
+    if (!InRange(index, ContactIndexLimit(kind))) {
+        return out;
+    }
+    if (variant == kRisingEdge || variant == kFallingEdge) {
+        out.edge = 1;
+        out.source = EdgeSource(kind, index - 1, variant == kRisingEdge);
+    } else {
+        out.source = LevelSource(kind, index - 1);
+    }
+    return out;
 }
 
 void Simulator::InitializeSimulation(const TrackBars &bars)
@@ -240,11 +265,7 @@ void Simulator::ClearCoilInputs()
     for (int line = 0; line < kLadderLines; ++line) {
         s_.power[0][line] = 1;
     }
-    for (int c = 1; c <= kContactColumns; ++c) {
-        std::fill(std::begin(s_.power[c]), std::end(s_.power[c]), std::uint8_t(0));
-        std::fill(std::begin(s_.contactStates[c - 1]), std::end(s_.contactStates[c - 1]),
-                  std::uint8_t(0));
-    }
+    // Power columns 1..5 and the contact state map are written whole by the power flow.
     const auto clearOutput = [](OutputRecord &o) {
         o.set = 0;
         o.reset = 0;
@@ -278,29 +299,33 @@ void Simulator::ClearCoilInputs()
 
 void Simulator::PassPowerFlow()
 {
+    const std::uint8_t edgeMask = s_.powerOnReset.value ? 0 : 1;
     for (int c = 1; c <= kContactColumns; ++c) {
         std::uint8_t *power = s_.power[c];
+        std::uint8_t *states = s_.contactStates[c - 1];
         const std::uint8_t *left = s_.power[c - 1];
-        const CompiledCell *cells = contacts_[c - 1];
-        for (int line = 1; line <= kLadderLines; ++line) {
-            const CompiledCell &cell = cells[line - 1];
-            if (cell.kind == kInverter) {
-                s_.contactStates[c - 1][line - 1] = 0;
-                power[line - 1] = !left[line - 1];
-            } else if (EvaluateContact(cell, c, line) && left[line - 1]) {
-                power[line - 1] = 1;
+        const CompiledContact *cells = contacts_[c - 1];
+        for (int i = 0; i < kLadderLines; ++i) {
+            const CompiledContact &cell = cells[i];
+            if (cell.inverter) {
+                states[i] = 0;
+                power[i] = !left[i];
+                continue;
+            }
+            const std::uint8_t state = *cell.source & (cell.edge ? edgeMask : 1);
+            states[i] = state;
+            power[i] = (state ^ cell.invert) & left[i];
+        }
+        const std::uint16_t *down = linesDown_[c - 1];
+        for (int k = 0; k < linesDownCount_[c - 1]; ++k) {
+            if (power[down[k]]) {
+                power[down[k] + 1] = 1;
             }
         }
-        const std::uint8_t *down = linksDown_[c - 1];
-        for (int i = 0; i < kLadderLines - 1; ++i) {
-            if (power[i] && down[i]) {
-                power[i + 1] = 1;
-            }
-        }
-        const std::uint8_t *up = linksUp_[c - 1];
-        for (int i = kLadderLines - 1; i >= 1; --i) {
-            if (power[i] && up[i]) {
-                power[i - 1] = 1;
+        const std::uint16_t *up = linesUp_[c - 1];
+        for (int k = 0; k < linesUpCount_[c - 1]; ++k) {
+            if (power[up[k]]) {
+                power[up[k] - 1] = 1;
             }
         }
     }
@@ -308,36 +333,14 @@ void Simulator::PassPowerFlow()
 
 bool Simulator::ContactState(const LadderCell &cell, int column, int line)
 {
-    CompiledCell compiled;
-    const std::int32_t kind = cell.Kind;
-    const std::int32_t variant = cell.Variant;
-    compiled.variant = std::uint8_t(variant >= 1 && variant <= 3 ? variant : 0);
-    if (kind == kWire) {
-        compiled.kind = kWire;
-    } else if (InRange(cell.Index, ContactIndexLimit(kind))) {
-        compiled.kind = std::uint8_t(kind);
-        compiled.index = std::uint8_t(cell.Index);
-    }
-    return EvaluateContact(compiled, column, line);
-}
-
-bool Simulator::EvaluateContact(const CompiledCell &cell, int column, int line)
-{
-    if (cell.kind == kWire) {
-        s_.contactStates[column - 1][line - 1] = 1;
-        return true;
-    }
-    bool state = false;
-    if (cell.kind != kEmpty) {
-        if (cell.variant == kRisingEdge || cell.variant == kFallingEdge) {
-            state = !s_.powerOnReset.value &&
-                    EdgeOf(cell.kind, cell.index - 1, cell.variant == kRisingEdge);
-        } else {
-            state = LevelOf(cell.kind, cell.index - 1);
-        }
-    }
+    const CompiledContact compiled = CompileContact(cell);
+    const bool masked = compiled.edge && s_.powerOnReset.value;
+    const std::uint8_t state = masked ? 0 : *compiled.source;
     s_.contactStates[column - 1][line - 1] = state;
-    return cell.variant == kNormallyClosed ? !state : state;
+    if (compiled.inverter) {
+        return false;
+    }
+    return (state ^ compiled.invert) != 0;
 }
 
 bool Simulator::OperandLevel(std::int32_t kind, std::int32_t index) const
@@ -345,61 +348,58 @@ bool Simulator::OperandLevel(std::int32_t kind, std::int32_t index) const
     if (kind == kWire) {
         return true;
     }
-    return InRange(index, ContactIndexLimit(kind)) && LevelOf(kind, index - 1);
-}
-
-bool Simulator::OperandEdge(std::int32_t kind, std::int32_t index, bool rising) const
-{
-    return InRange(index, ContactIndexLimit(kind)) && EdgeOf(kind, index - 1, rising);
+    return InRange(index, ContactIndexLimit(kind)) && *LevelSource(kind, index - 1);
 }
 
 // `i` is the 0-based index, within the kind's range.
-bool Simulator::LevelOf(std::int32_t kind, int i) const
+const std::uint8_t *Simulator::LevelSource(std::int32_t kind, int i) const
 {
     switch (kind) {
     case kDIn:
-        return s_.inputs[i].value;
+        return &s_.inputs[i].value;
     case kDInFlt:
-        return s_.inputs[i].filtered;
+        return &s_.inputs[i].filtered;
     case kKey:
-        return s_.keys[i].value;
+        return &s_.keys[i].value;
     case kKeyFlt:
-        return s_.keys[i].filtered;
+        return &s_.keys[i].filtered;
     case kDQ:
-        return s_.outputs[i].value;
+        return &s_.outputs[i].value;
     case kAux:
-        return s_.auxiliaries[i].value;
+        return &s_.auxiliaries[i].value;
     case kTmr:
-        return s_.timers[i].q;
+        return &s_.timers[i].q;
     case kCnt:
-        return s_.counters[i].q;
+        return &s_.counters[i].q;
     case kCntCmp:
-        return s_.counterComparators[i].value;
+        return &s_.counterComparators[i].value;
     case kAnCmp:
-        return s_.analogComparators[i].filtered;
+        return &s_.analogComparators[i].filtered;
     case kFstCnt:
-        return s_.fastCounters[i].value;
+        return &s_.fastCounters[i].value;
     case kSmA:
     case kSmB:
-        return s_.machines[kind - kSmA].outputs[i].value;
+        return &s_.machines[kind - kSmA].outputs[i].value;
     case kSysFlag:
-        return i + 1 == kPowerONRst && s_.powerOnReset.value;
+        return i + 1 == kPowerONRst ? &s_.powerOnReset.value : &zero_;
     case kPswd:
-        return s_.passwordCountdown[i] != 0;
+        return &s_.passwordOn[i];
     case kCfgFlg:
-        return model_.ConfigFlags[i].PowerOnValue == 1;
+        return model_.ConfigFlags[i].PowerOnValue == 1 ? &one_ : &zero_;
     case kRTCWA:
-        return s_.weeklyAlarms[i];
+        return &s_.weeklyAlarms[i];
     case kRTCYA:
-        return s_.yearlyAlarms[i];
+        return &s_.yearlyAlarms[i];
     default:
-        return false;
+        return &zero_;
     }
 }
 
-bool Simulator::EdgeOf(std::int32_t kind, int i, bool rising) const
+const std::uint8_t *Simulator::EdgeSource(std::int32_t kind, int i, bool rising) const
 {
-    const auto pick = [rising](std::uint8_t r, std::uint8_t f) { return (rising ? r : f) != 0; };
+    const auto pick = [rising](const std::uint8_t &r, const std::uint8_t &f) {
+        return rising ? &r : &f;
+    };
     switch (kind) {
     case kDIn:
         return pick(s_.inputs[i].rising, s_.inputs[i].falling);
@@ -425,14 +425,14 @@ bool Simulator::EdgeOf(std::int32_t kind, int i, bool rising) const
     case kFstCnt:
         return pick(s_.fastCounters[i].rising, s_.fastCounters[i].falling);
     case kSmA:
-    case kSmB: {
-        const FlagRecord &f = s_.machines[kind - kSmA].outputs[i];
-        return pick(f.rising, f.falling);
-    }
+    case kSmB:
+        return pick(s_.machines[kind - kSmA].outputs[i].rising,
+                    s_.machines[kind - kSmA].outputs[i].falling);
     case kSysFlag:
-        return i + 1 == kPowerONRst && pick(s_.powerOnReset.rising, s_.powerOnReset.falling);
+        return i + 1 == kPowerONRst ? pick(s_.powerOnReset.rising, s_.powerOnReset.falling)
+                                    : &zero_;
     default:
-        return false;
+        return &zero_;
     }
 }
 
@@ -614,8 +614,10 @@ bool Simulator::Timer1Timer()
     if (s_.powerOnCountdown > 0 && --s_.powerOnCountdown == 0) {
         changed = true;
     }
-    for (std::int32_t &countdown : s_.passwordCountdown) {
+    for (int n = 0; n < kPasswordFlags; ++n) {
+        std::int32_t &countdown = s_.passwordCountdown[n];
         if (countdown != 0 && --countdown == 0) {
+            s_.passwordOn[n] = 0;
             changed = true;
         }
     }
@@ -674,6 +676,7 @@ void Simulator::PressPassword(int n)
 {
     if (n >= 1 && n <= kPasswordFlags) {
         s_.passwordCountdown[n - 1] = kPasswordTicks;
+        s_.passwordOn[n - 1] = 1;
     }
 }
 

@@ -11,6 +11,9 @@ namespace ziru {
 class Simulator {
 public:
     explicit Simulator(const ProjectModel &model) : model_(model) { CompileProgram(); }
+    // The compiled program points into the state: a simulator stays where it was made.
+    Simulator(const Simulator &) = delete;
+    Simulator &operator=(const Simulator &) = delete;
 
     const ProjectModel &model() const { return model_; }
     const SimulationState &state() const { return s_; }
@@ -56,17 +59,24 @@ public:
     }
 
 private:
-    // The ladder read once per simulation into checked, compact cells: kinds and
-    // indices out of range become cells that read 0, so a pass needs no range checks.
+    // The ladder read once per simulation into checked cells: kinds and indices out of
+    // range become cells that read 0, so a pass needs no range checks. A contact
+    // points at the state byte it reads.
     struct CompiledCell {
         std::uint8_t kind = 0;
         std::uint8_t index = 0;   // 1-based, within the kind's range
-        std::uint8_t variant = 0; // contact variant 0..3 or coil type
+        std::uint8_t variant = 0; // coil type
+    };
+    struct CompiledContact {
+        const std::uint8_t *source = nullptr; // the value or edge flag the contact reads
+        std::uint8_t invert = 0;   // normally closed
+        std::uint8_t edge = 0;     // reads 0 while PowerONRst is ON
+        std::uint8_t inverter = 0; // the inverter cell
     };
     void CompileProgram();
-    bool EvaluateContact(const CompiledCell &cell, int column, int line);
-    bool LevelOf(std::int32_t kind, int i) const;
-    bool EdgeOf(std::int32_t kind, int i, bool rising) const;
+    CompiledContact CompileContact(const LadderCell &cell) const;
+    const std::uint8_t *LevelSource(std::int32_t kind, int i) const;
+    const std::uint8_t *EdgeSource(std::int32_t kind, int i, bool rising) const;
 
     void PassClock();
     void PassInputs();
@@ -92,7 +102,6 @@ private:
     void ResetTimer(TimerState &t, const TimerRecord &record);
     void EnterState(int machine, int state);
     bool Condition(const StateMachineState &m, std::int32_t operand, std::int32_t status) const;
-    bool OperandEdge(std::int32_t kind, std::int32_t index, bool rising) const;
     std::int64_t CounterOperand(std::int32_t kind, std::int32_t number) const;
     std::int64_t AnalogOperand(std::int32_t kind, std::int32_t number) const;
     void UpdateFlag(FlagRecord &f, std::uint8_t value);
@@ -100,10 +109,15 @@ private:
 
     const ProjectModel &model_;
     SimulationState s_;
-    CompiledCell contacts_[kContactColumns][kLadderLines];
+    CompiledContact contacts_[kContactColumns][kLadderLines];
     CompiledCell coils_[kLadderLines];
-    std::uint8_t linksDown_[kLinkColumns][kLadderLines] = {};
-    std::uint8_t linksUp_[kLinkColumns][kLadderLines] = {};
+    // Per link column, the lines (0-based) whose link joins down / up, in order.
+    std::uint16_t linesDown_[kLinkColumns][kLadderLines] = {};
+    std::uint16_t linesUp_[kLinkColumns][kLadderLines] = {};
+    int linesDownCount_[kLinkColumns] = {};
+    int linesUpCount_[kLinkColumns] = {};
+    const std::uint8_t zero_ = 0;
+    const std::uint8_t one_ = 1;
 };
 
 } // namespace ziru

@@ -1,3 +1,4 @@
+#include "sim/grid_maps.h"
 #include "sim/simulation_panel.h"
 #include "sim_test_support.h"
 
@@ -195,6 +196,15 @@ TEST(ScanEngine, PowerAndContactStateMapsDescribeTheLastPass)
     EXPECT_EQ(sim.contactState(1, 1), 1);
     EXPECT_EQ(sim.contactState(3, 1), 1) << "wire-through";
     EXPECT_EQ(sim.power(1, 2), 0);
+
+    PowerMap power;
+    ContactStateMap contacts;
+    FillGridMaps(sim, power, contacts);
+    EXPECT_TRUE(power.at(0, 256));
+    EXPECT_TRUE(power.at(5, 1));
+    EXPECT_FALSE(power.at(1, 2));
+    EXPECT_TRUE(contacts.at(1, 1));
+    EXPECT_FALSE(contacts.at(2, 1));
 }
 
 TEST(SimulationPanel, LatchingInputsToggleAndFastCountersCountEveryPress)
@@ -216,6 +226,17 @@ TEST(SimulationPanel, LatchingInputsToggleAndFastCountersCountEveryPress)
     EXPECT_TRUE(sim.OperandLevel(kDQ, 1)) << "only the left button switches the input";
     EXPECT_EQ(sim.state().counters[0].count, 1) << "every press counts the fast counter";
     EXPECT_FALSE(sim.OperandLevel(kFstCnt, 1)) << "ON for one pass only";
+}
+
+TEST(SimulationPanel, StateMachineCaption)
+{
+    auto m = NewModel();
+    AddLine(*m, 1, {}, Cell(kSmB, kSmEn));
+    Simulator sim(*m);
+    SimulationPanel panel(sim);
+    panel.Start();
+    EXPECT_EQ(StateMachineGroupCaption(sim.state(), 0, true), "  State No: 1 / Disabled  ");
+    EXPECT_EQ(StateMachineGroupCaption(sim.state(), 1, false), "  Durum No: 1 / Etkin  ");
 }
 
 TEST(SimulationPanel, ClockLimitsTheDayToTheMonth)
