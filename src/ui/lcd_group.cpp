@@ -109,9 +109,7 @@ void LcdGroup::UpdateLCDStringGrid(const SimulationState &state, const ProjectMo
                                    const WallClockTime &now, bool english)
 {
     grid_->showImage(ComposeLcd(state, model, now));
-    setTitleIfChanged(QStringLiteral("  ") +
-                      QString::fromUtf8(LcdCaption(state.display.displayed, english)) +
-                      QStringLiteral("  "));
+    setTitleIfChanged(QString::fromUtf8(LcdCaption(state.display.displayed, english)));
 }
 
 } // namespace ziru
