@@ -126,7 +126,7 @@ std::unique_ptr<ProjectModel> BusyProgram()
     }
     m->contact(2, 200) = Cell(kWire, 0); // SmAEn
     m->contact(2, 220) = Cell(kWire, 0); // SmBEn
-    for (int l : {197, 198, 217, 218}) {     // SmxRst and SmxJmp never powered
+    for (int l : {197, 198, 217, 218}) { // SmxRst and SmxJmp never powered
         m->contact(2, l) = Cell(kInverter, 0);
     }
     return m;

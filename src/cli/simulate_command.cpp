@@ -16,7 +16,8 @@ namespace ziru::cli {
 namespace {
 
 // Messages of the file layer go to stderr; a question takes its default answer.
-class SimulatePrompt : public UserPrompt {
+class SimulatePrompt : public UserPrompt
+{
 public:
     int Show(const MessageRequest &request) override
     {

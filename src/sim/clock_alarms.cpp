@@ -14,7 +14,10 @@ int RecencyKey(int t, int now)
     return t > now ? t - now : t + kMinutesPerWeek - now;
 }
 
-bool ValidMinute(std::int32_t m) { return m >= 0 && m < kMinutesPerDay; }
+bool ValidMinute(std::int32_t m)
+{
+    return m >= 0 && m < kMinutesPerDay;
+}
 
 } // namespace
 

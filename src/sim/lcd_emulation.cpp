@@ -13,9 +13,17 @@ namespace {
 
 constexpr int kAux48 = kAuxiliaries - 1;
 
-enum Backlight : std::int32_t { kBacklightOff = 0, kBacklightOn, kBacklightFlash, kBacklightAux48 };
+enum Backlight : std::int32_t {
+    kBacklightOff = 0,
+    kBacklightOn,
+    kBacklightFlash,
+    kBacklightAux48
+};
 
-std::int32_t FlashTime(std::int32_t ticks) { return std::max(ticks, 1); }
+std::int32_t FlashTime(std::int32_t ticks)
+{
+    return std::max(ticks, 1);
+}
 
 bool PageActive(const ProjectModel &model, int screen, int page)
 {
@@ -209,8 +217,7 @@ void LcdTick(SimulationState &s, const ProjectModel &model)
     }
 }
 
-LcdImage ComposeLcd(const SimulationState &s, const ProjectModel &model,
-                    const WallClockTime &now)
+LcdImage ComposeLcd(const SimulationState &s, const ProjectModel &model, const WallClockTime &now)
 {
     LcdImage image;
     const int displayed = s.display.displayed;

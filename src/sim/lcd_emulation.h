@@ -13,7 +13,8 @@ constexpr int kLcdColumns = 16;
 constexpr int kLcdCharacters = 32;
 
 // The computer's clock, as the time and date fields of a screen show it.
-struct WallClockTime {
+struct WallClockTime
+{
     int year = 2009;
     int month = 1;
     int day = 1;
@@ -25,7 +26,8 @@ struct WallClockTime {
 WallClockTime CurrentWallClock();
 
 // What the LCD shows: 32 Windows-1254 characters (line 1 then line 2) and the backlight.
-struct LcdImage {
+struct LcdImage
+{
     std::array<char, kLcdCharacters> text{};
     bool backlight = false;
 

@@ -71,7 +71,8 @@ std::string FormatLcdAnalog(std::int32_t decimals, std::int32_t value)
 
 std::string FormatLcdTemperature(std::int32_t degrees)
 {
-    return RightAligned(std::to_string(degrees), 3) + "\xB0" "C";
+    return RightAligned(std::to_string(degrees), 3) + "\xB0"
+                                                      "C";
 }
 
 } // namespace ziru

@@ -43,7 +43,8 @@ std::optional<int> ParseIndex(std::string_view digits)
     return value;
 }
 
-struct PrefixEntry {
+struct PrefixEntry
+{
     std::string_view prefix;
     std::int32_t kind;
     bool coil;
@@ -120,7 +121,8 @@ bool OperandState(const Simulator &sim, const OperandRef &operand)
         return i >= 1 && i <= kTimerTicks && s.timerTicks[i - 1].value;
     case kSmA:
     case kSmB:
-        return i >= 1 && i <= kStateMachineInputs && s.machines[operand.kind - kSmA].inputs[i - 1].value;
+        return i >= 1 && i <= kStateMachineInputs &&
+               s.machines[operand.kind - kSmA].inputs[i - 1].value;
     default:
         return false;
     }

@@ -12,7 +12,8 @@
 // their state in a running simulation.
 namespace ziru {
 
-struct OperandRef {
+struct OperandRef
+{
     std::int32_t kind = 0;
     std::int32_t index = 0;
     bool coil = false; // a coil-only name: Scr, TmrTick, the state machine inputs

@@ -275,8 +275,8 @@ bool Simulator::TickStateMachineTimer(int machine)
         !m.inputs[kSmEn - 1].value) {
         return false;
     }
-    const int source = TimeBaseOfUnit(model_.StateMachines.states(machine)[m.state - 1].Unit)
-                           .eventSource;
+    const int source =
+        TimeBaseOfUnit(model_.StateMachines.states(machine)[m.state - 1].Unit).eventSource;
     if (source >= 0 && s_.events[source] == 0) {
         return false;
     }

@@ -18,7 +18,8 @@ namespace ziru {
 
 namespace {
 
-struct Token {
+struct Token
+{
     std::string text;
     bool quoted = false;
 };
@@ -103,7 +104,10 @@ std::optional<bool> ParseOnOff(std::string_view text)
     return std::nullopt;
 }
 
-const char *OnOff(bool v) { return v ? "on" : "off"; }
+const char *OnOff(bool v)
+{
+    return v ? "on" : "off";
+}
 
 std::size_t Utf8Length(std::string_view text)
 {
@@ -134,11 +138,13 @@ std::string TwoDigits(int v)
 }
 
 // A line that cannot be read: the reason.
-struct LineError {
+struct LineError
+{
     std::string why;
 };
 
-class ScriptRunner {
+class ScriptRunner
+{
 public:
     ScriptRunner(const ProjectModel &model, std::ostream &out, const ScriptOptions &options)
         : model_(model), sim_(model), panel_(sim_), out_(out), options_(options)
@@ -305,7 +311,8 @@ private:
     {
         const std::optional<double> v = ParseNumber(value);
         Require(v.has_value(), "expected a number, got " + value);
-        if (name.size() == 4 && (name.compare(0, 3, "PTC") == 0 || name.compare(0, 3, "ptc") == 0)) {
+        if (name.size() == 4 &&
+            (name.compare(0, 3, "PTC") == 0 || name.compare(0, 3, "ptc") == 0)) {
             const int n = name[3] - '0';
             Require(n == 1 || n == 2, "expected PTC1 or PTC2, got " + name);
             Require(*v == std::floor(*v) && *v >= -50 && *v <= 150,
@@ -313,14 +320,14 @@ private:
             panel_.MovePtc(n, int(*v));
             return;
         }
-        const std::optional<OperandRef> op = ParseOperand(name);
-        Require(name.size() == 5 && (name.compare(0, 4, "AnIn") == 0 || name.compare(0, 4, "anin") == 0),
+        Require(name.size() == 5 &&
+                    (name.compare(0, 4, "AnIn") == 0 || name.compare(0, 4, "anin") == 0),
                 "expected PTC1, PTC2 or AnIn1..AnIn4, got " + name);
-        (void)op;
         const int n = name[4] - '0';
         Require(n >= 1 && n <= kAnalogInputs, "expected AnIn1..AnIn4, got " + name);
         const double tenths = *v * 10;
-        Require(tenths >= -1e-6 && tenths <= 100 + 1e-6 && std::fabs(tenths - std::round(tenths)) < 1e-6,
+        Require(tenths >= -1e-6 && tenths <= 100 + 1e-6 &&
+                    std::fabs(tenths - std::round(tenths)) < 1e-6,
                 "volts must be 0.0..10.0 in steps of 0.1");
         panel_.MoveAnalogInput(n, int(std::lround(tenths)));
     }
@@ -437,8 +444,8 @@ private:
              << TwoDigits(s.clock.minute % 60) << ' '
              << kDays[std::clamp(s.clock.weekday, 1, 7) - 1] << '\n';
         out_ << "screen " << s.display.displayed << ", backlight " << OnOff(image.backlight)
-             << "\n  |" << Cp1254ToUtf8(image.line(1)) << "|\n  |"
-             << Cp1254ToUtf8(image.line(2)) << "|\n";
+             << "\n  |" << Cp1254ToUtf8(image.line(1)) << "|\n  |" << Cp1254ToUtf8(image.line(2))
+             << "|\n";
         const UsedOperands used = FindUsedOperands(model_);
         std::string line;
         for (const OperandRef &op : ProgramOperands(used)) {
@@ -450,9 +457,10 @@ private:
         for (int n = 1; n <= kTimers; ++n) {
             if (used.any(kTmr, n)) {
                 const TimerState &tm = s.timers[n - 1];
-                out_ << "Tmr" << n << ": " << char('A' + std::clamp<int>(model_.Timers[n - 1].TimerFunction, 0, 11))
-                     << " remaining " << tm.remaining << (tm.running ? " running" : "")
-                     << (tm.gate ? " gated" : "") << ", Q " << OnOff(tm.q) << '\n';
+                const int function = std::clamp<int>(model_.Timers[n - 1].TimerFunction, 0, 11);
+                out_ << "Tmr" << n << ": " << char('A' + function) << " remaining " << tm.remaining
+                     << (tm.running ? " running" : "") << (tm.gate ? " gated" : "") << ", Q "
+                     << OnOff(tm.q) << '\n';
             }
         }
         for (int n = 1; n <= kCounters; ++n) {
@@ -468,8 +476,8 @@ private:
                 usedMachine = usedMachine || used.any(kSmA + m, n);
             }
             if (usedMachine) {
-                out_ << (m == 0 ? "SmA" : "SmB") << ": state " << s.machines[m].state
-                     << ", timer " << s.machines[m].remaining << '\n';
+                out_ << (m == 0 ? "SmA" : "SmB") << ": state " << s.machines[m].state << ", timer "
+                     << s.machines[m].remaining << '\n';
             }
         }
     }

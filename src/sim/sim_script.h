@@ -27,14 +27,16 @@
 // `#` starts a comment (outside quotes); blank lines are ignored.
 namespace ziru {
 
-struct ScriptOptions {
+struct ScriptOptions
+{
     // A value change dump of the run, written when set.
     std::ostream *trace = nullptr;
     // The time the LCD's time and date fields show; the computer's clock when unset.
     std::optional<WallClockTime> wallClock;
 };
 
-struct ScriptResult {
+struct ScriptResult
+{
     int passed = 0;
     int failed = 0;
     int unreadable = 0; // lines that could not be read

@@ -32,7 +32,8 @@ constexpr int kPowerOnTicks = 5;
 constexpr int kPasswordTicks = 2;
 
 // Value, previous value, rising flag, falling flag.
-struct FlagRecord {
+struct FlagRecord
+{
     std::uint8_t value = 0;
     std::uint8_t previous = 0;
     std::uint8_t rising = 0;
@@ -41,7 +42,8 @@ struct FlagRecord {
 
 // A discrete input or a front-panel key: the raw value as clicked and the value after
 // the ON/OFF filter, which DInFlt and KeyFlt contacts read.
-struct InputRecord {
+struct InputRecord
+{
     std::uint8_t value = 0;
     std::uint8_t previous = 0;
     std::uint8_t rising = 0;
@@ -54,7 +56,8 @@ struct InputRecord {
 };
 
 // A discrete output, an auxiliary relay, or the coil part of a run-time screen.
-struct OutputRecord {
+struct OutputRecord
+{
     std::uint8_t value = 0;
     std::uint8_t previous = 0;
     std::uint8_t rising = 0;
@@ -66,15 +69,17 @@ struct OutputRecord {
     std::uint8_t driven[6] = {}; // by coil type 0..5 in this pass
 };
 
-struct ScreenCoilRecord {
-    OutputRecord coil;    // type 1 is the timed screen in place of the toggle
+struct ScreenCoilRecord
+{
+    OutputRecord coil; // type 1 is the timed screen in place of the toggle
     std::uint8_t display = 0;
     std::int32_t page = 1;      // 1..4
     std::int32_t countdown = 0; // seconds left on the page; 0: the page is never left
     std::int32_t loops = 0;     // loops left; 0: endless
 };
 
-struct TimerState {
+struct TimerState
+{
     std::int32_t remaining = 0; // in the timer's unit
     std::int32_t subTick = 0;
     std::int32_t ticksPerStep = 1;
@@ -97,7 +102,8 @@ struct TimerState {
     std::uint8_t running = 0;
 };
 
-struct CounterState {
+struct CounterState
+{
     std::int32_t count = 0;
     std::uint8_t countInput = 0;
     std::uint8_t previousCountInput = 0;
@@ -110,7 +116,8 @@ struct CounterState {
     std::uint8_t counted = 0; // set by a count step, cleared by a reset
 };
 
-struct AnalogComparatorState {
+struct AnalogComparatorState
+{
     std::uint8_t raw = 0;
     std::uint8_t previousRaw = 0;
     std::uint8_t filtered = 0;
@@ -123,10 +130,11 @@ struct AnalogComparatorState {
 };
 
 // Inputs 1..20 are SmxRst, SmxJmp, SmxInt, SmxEn, SmxIn1..SmxIn16.
-struct StateMachineState {
+struct StateMachineState
+{
     FlagRecord outputs[kStateMachineOutputs];
     FlagRecord inputs[kStateMachineInputs];
-    std::int32_t state = 1; // 1..48
+    std::int32_t state = 1;            // 1..48
     std::int32_t passesSinceEntry = 0; // 0..5
     std::int32_t remaining = 0;
     std::int32_t subTick = 0;
@@ -136,16 +144,18 @@ struct StateMachineState {
 
 // The positions of the panel's track bars: they outlive a simulation and are read into
 // the simulated values when one starts and whenever one moves.
-struct TrackBars {
-    std::int32_t ptc[kPtcInputs] = {25, 25};           // degrees C, -50..150
+struct TrackBars
+{
+    std::int32_t ptc[kPtcInputs] = {25, 25};                    // degrees C, -50..150
     std::int32_t analogInput[kAnalogInputs] = {10, 10, 10, 10}; // tenths of a volt, 0..100
-    std::int32_t year = 2009;                          // 2009..2099
-    std::int32_t month = 1;                            // 1..12
-    std::int32_t day = 1;                              // 1..31, within the month
-    std::int32_t minute = 0;                           // minute of the day, 0..1439
+    std::int32_t year = 2009;                                   // 2009..2099
+    std::int32_t month = 1;                                     // 1..12
+    std::int32_t day = 1;                                       // 1..31, within the month
+    std::int32_t minute = 0;                                    // minute of the day, 0..1439
 };
 
-struct SimulatedClock {
+struct SimulatedClock
+{
     std::int32_t day = 1;
     std::int32_t month = 1;
     std::int32_t year = 2009;
@@ -155,8 +165,9 @@ struct SimulatedClock {
 };
 
 // What the emulated LCD shows and its timing.
-struct DisplayState {
-    std::int32_t displayed = 0;     // -1 the I/O states screen, 0 welcome, 1..32
+struct DisplayState
+{
+    std::int32_t displayed = 0;      // -1 the I/O states screen, 0 welcome, 1..32
     std::int32_t secondDivider = 10; // ticks, 10 down to 1
     std::int32_t flashCountdown = 0; // ticks
     std::uint8_t flashPhase = 1;     // 1 ON, 0 OFF
@@ -165,7 +176,8 @@ struct DisplayState {
 // Event counters of the timers that count events instead of time.
 enum EventSource : int { kEventFstCnt1 = 0, kEventFstCnt2, kEventTmrTick1, kEventTmrTick2 };
 
-struct SimulationState {
+struct SimulationState
+{
     InputRecord inputs[kDiscreteInputs];
     InputRecord keys[kKeys];
     OutputRecord outputs[kDiscreteOutputs];

@@ -14,7 +14,10 @@ void SimulationPanel::Start()
     sim_.PerformSimulation();
 }
 
-bool SimulationPanel::Tick() { return sim_.Timer1Timer(); }
+bool SimulationPanel::Tick()
+{
+    return sim_.Timer1Timer();
+}
 
 void SimulationPanel::SetLatching(InputGroup group, int n, bool latching)
 {
@@ -135,7 +138,8 @@ std::string StateMachineGroupCaption(const SimulationState &state, int machine, 
     const StateMachineState &m = state.machines[machine == 1 ? 1 : 0];
     const bool enabled = m.inputs[kSmEn - 1].value;
     return std::string("  ") + (english ? "State No" : "Durum No") + ": " +
-           std::to_string(m.state) + " / " + std::string(MessageText(enabled ? 167 : 168, english));
+           std::to_string(m.state) + " / " +
+           std::string(MessageText(enabled ? 167 : 168, english));
 }
 
 } // namespace ziru

@@ -13,7 +13,8 @@ namespace ziru {
 
 enum class InputGroup { kDiscreteInputs, kKeys };
 
-class SimulationPanel {
+class SimulationPanel
+{
 public:
     explicit SimulationPanel(Simulator &simulator) : sim_(simulator) {}
 
@@ -47,8 +48,8 @@ public:
     void PressPassword(int n);
 
     // Track bars. Values are limited to the bars' ranges; a scan follows.
-    void MovePtc(int n, int degrees);                // n 1..2, -50..150
-    void MoveAnalogInput(int n, int tenthsOfVolt);   // n 1..4, 0..100
+    void MovePtc(int n, int degrees);              // n 1..2, -50..150
+    void MoveAnalogInput(int n, int tenthsOfVolt); // n 1..4, 0..100
     // Year 2009..2099, month 1..12, day limited to the month, minute of day 0..1439.
     void MoveClock(int year, int month, int day, int minuteOfDay);
 

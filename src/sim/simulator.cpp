@@ -11,9 +11,15 @@ namespace ziru {
 
 namespace {
 
-bool InRange(std::int32_t index, int limit) { return index >= 1 && index <= limit; }
+bool InRange(std::int32_t index, int limit)
+{
+    return index >= 1 && index <= limit;
+}
 
-std::int32_t NonNegative(std::int32_t v) { return v < 0 ? 0 : v; }
+std::int32_t NonNegative(std::int32_t v)
+{
+    return v < 0 ? 0 : v;
+}
 
 } // namespace
 
@@ -187,8 +193,8 @@ void Simulator::PassClock()
     s_.clock.changed = 0;
     s_.changed = 1;
     for (int n = 0; n < kClockAlarms; ++n) {
-        s_.weeklyAlarms[n] = WeeklyAlarmState(model_.WeeklyAlarms[n], s_.clock.minute,
-                                              s_.clock.weekday);
+        s_.weeklyAlarms[n] =
+            WeeklyAlarmState(model_.WeeklyAlarms[n], s_.clock.minute, s_.clock.weekday);
         s_.yearlyAlarms[n] = YearlyAlarmState(model_.YearlyAlarms[n], s_.clock.year - 2008,
                                               s_.clock.month, s_.clock.day);
     }
@@ -199,8 +205,8 @@ namespace {
 // Edges, filter and change detection of one discrete input or key.
 bool UpdateInput(InputRecord &r, std::uint8_t filterOn, std::uint8_t filterOff)
 {
-    bool changed = r.value != r.previous || r.rising || r.falling || r.filteredRising ||
-                   r.filteredFalling;
+    bool changed =
+        r.value != r.previous || r.rising || r.falling || r.filteredRising || r.filteredFalling;
     r.falling = r.previous && !r.value;
     r.rising = !r.previous && r.value;
     r.previous = r.value;

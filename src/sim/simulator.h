@@ -8,7 +8,8 @@
 // simulation runs. Nothing here allocates after construction.
 namespace ziru {
 
-class Simulator {
+class Simulator
+{
 public:
     explicit Simulator(const ProjectModel &model) : model_(model) { CompileProgram(); }
     // The compiled program points into the state: a simulator stays where it was made.
@@ -62,16 +63,18 @@ private:
     // The ladder read once per simulation into checked cells: kinds and indices out of
     // range become cells that read 0, so a pass needs no range checks. A contact
     // points at the state byte it reads.
-    struct CompiledCell {
+    struct CompiledCell
+    {
         std::uint8_t kind = 0;
         std::uint8_t index = 0;   // 1-based, within the kind's range
         std::uint8_t variant = 0; // coil type
     };
-    struct CompiledContact {
+    struct CompiledContact
+    {
         const std::uint8_t *source = nullptr; // the value or edge flag the contact reads
-        std::uint8_t invert = 0;   // normally closed
-        std::uint8_t edge = 0;     // reads 0 while PowerONRst is ON
-        std::uint8_t inverter = 0; // the inverter cell
+        std::uint8_t invert = 0;              // normally closed
+        std::uint8_t edge = 0;                // reads 0 while PowerONRst is ON
+        std::uint8_t inverter = 0;            // the inverter cell
     };
     void CompileProgram();
     CompiledContact CompileContact(const LadderCell &cell) const;

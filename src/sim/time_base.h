@@ -6,7 +6,8 @@
 // counts down in the unit of its parameter, one step every `ticksPerStep` ticks.
 namespace ziru {
 
-struct TimeBase {
+struct TimeBase
+{
     std::int32_t ticksPerStep = 1;
     std::int32_t step = 1;
     int eventSource = -1; // 0..3 for the units that count events (FstCnt1..TmrTick2)

@@ -10,7 +10,8 @@ namespace ziru {
 
 constexpr int kMaxOperandIndex = 48;
 
-struct UsedOperands {
+struct UsedOperands
+{
     // [kind][index], index 1..48; only valid kinds and indices are marked.
     bool contact[23][kMaxOperandIndex + 1] = {};
     bool coil[23][kMaxOperandIndex + 1] = {};

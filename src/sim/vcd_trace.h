@@ -13,7 +13,8 @@
 // states and the displayed screen as integers; one time step per 100 ms tick.
 namespace ziru {
 
-class VcdTrace {
+class VcdTrace
+{
 public:
     VcdTrace(std::ostream &out, const ProjectModel &model);
 
@@ -25,7 +26,8 @@ public:
     void Finish(std::int64_t tick);
 
 private:
-    struct Signal {
+    struct Signal
+    {
         std::string name;
         std::string id;
         int width = 1; // 1: a wire; 32: an integer

@@ -20,18 +20,16 @@ WeeklyAlarmRecord MondayOfficeHours()
 TEST(WeeklyAlarmState, FollowsTheMostRecentSwitchingMoment)
 {
     const WeeklyAlarmRecord alarm = MondayOfficeHours();
-    struct Case {
+    struct Case
+    {
         const char *name;
         int minute;
         int weekday;
         bool on;
     } cases[] = {
-        {"Monday noon", 12 * 60, 1, true},
-        {"Monday 08:00 exactly", 8 * 60, 1, true},
-        {"Monday 07:59", 8 * 60 - 1, 1, false},
-        {"Monday 16:59", 17 * 60 - 1, 1, true},
-        {"Monday 17:00", 17 * 60, 1, false},
-        {"Tuesday midnight", 0, 2, false},
+        {"Monday noon", 12 * 60, 1, true},      {"Monday 08:00 exactly", 8 * 60, 1, true},
+        {"Monday 07:59", 8 * 60 - 1, 1, false}, {"Monday 16:59", 17 * 60 - 1, 1, true},
+        {"Monday 17:00", 17 * 60, 1, false},    {"Tuesday midnight", 0, 2, false},
         {"Sunday noon", 12 * 60, 7, false},
     };
     for (const Case &c : cases) {
@@ -91,8 +89,7 @@ TEST(WeeklyAlarmState, OutOfRangeTimesNeverSwitch)
     EXPECT_FALSE(WeeklyAlarmState(alarm, 0, 1));
 }
 
-YearlyAlarmRecord Yearly(int onDay, int onMonth, int onYear, int offDay, int offMonth,
-                         int offYear)
+YearlyAlarmRecord Yearly(int onDay, int onMonth, int onYear, int offDay, int offMonth, int offYear)
 {
     YearlyAlarmRecord alarm{};
     YearlyAlarmChannel &c = alarm.Channels[0];
@@ -108,7 +105,8 @@ YearlyAlarmRecord Yearly(int onDay, int onMonth, int onYear, int offDay, int off
 TEST(YearlyAlarmState, DatesAreInclusiveAndOpenPartsMatchAnything)
 {
     const YearlyAlarmRecord summer = Yearly(1, 6, 0, 31, 8, 0);
-    struct Case {
+    struct Case
+    {
         const char *name;
         const YearlyAlarmRecord &alarm;
         int year, month, day;

@@ -26,7 +26,8 @@ std::unique_ptr<ProjectModel> TimerProgram(std::int32_t function, std::int32_t u
     return m;
 }
 
-struct TimerCase {
+struct TimerCase
+{
     const char *name;
     std::int32_t function, unit, tA, tB;
     const char *script;
@@ -294,7 +295,7 @@ TEST(CounterComparators, OffsetIsAddedToParameterA)
     cmp.ParamAType = 0; // Cnt1
     cmp.ParamANo = 1;
     cmp.Offset = -2;
-    cmp.Operator = 1; // >=
+    cmp.Operator = 1;   // >=
     cmp.ParamBType = 1; // CntPrst1
     cmp.ParamBNo = 1;
     AddLine(*m, 1, {Cell(kDIn, 1)}, Cell(kCnt, 1, kCntCount));
@@ -383,7 +384,7 @@ TEST(AnalogComparators, PtcAndPendingState)
     AnalogComparatorRecord &cmp = m->AnalogComparators[0];
     cmp.ParamAType = 0; // PTC2
     cmp.ParamANo = 2;
-    cmp.Operator = 4; // <
+    cmp.Operator = 4;   // <
     cmp.ParamBType = 0; // PTC1
     cmp.ParamBNo = 1;
     cmp.FilterOn = 3;

@@ -12,13 +12,14 @@ using test::NewModel;
 
 TEST(LcdValueFormat, LeadingZerosAreBlankedByUnit)
 {
-    struct Case {
+    struct Case
+    {
         std::int32_t unit, value;
         const char *text;
     } cases[] = {
-        {0, 5, " 0.05"}, {0, 1234, "12.34"}, {1, 50, "  5.0"},  {1, 0, "  0.0"},
-        {2, 125, "02:05"}, {3, 0, "00:00"},  {4, 7, "   7"},    {4, 0, "   0"},
-        {5, 7, "    7"}, {8, 65535, "65535"}, {1, -3, "  0.0"},
+        {0, 5, " 0.05"},   {0, 1234, "12.34"},  {1, 50, "  5.0"}, {1, 0, "  0.0"},
+        {2, 125, "02:05"}, {3, 0, "00:00"},     {4, 7, "   7"},   {4, 0, "   0"},
+        {5, 7, "    7"},   {8, 65535, "65535"}, {1, -3, "  0.0"},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(FormatLcdTime(c.unit, c.value), c.text) << c.unit << " " << c.value;
@@ -30,7 +31,8 @@ TEST(LcdValueFormat, LeadingZerosAreBlankedByUnit)
     EXPECT_EQ(FormatLcdAnalog(0, -999), " -999");
     EXPECT_EQ(FormatLcdAnalog(2, 1000), "10.00");
     EXPECT_EQ(FormatLcdAnalog(7, 12), " 0.12") << "an unknown format reads as 2 decimals";
-    EXPECT_EQ(FormatLcdTemperature(-5), " -5\xB0" "C");
+    EXPECT_EQ(FormatLcdTemperature(-5), " -5\xB0"
+                                        "C");
 }
 
 TEST(LcdEmulation, WelcomeScreenThenIoStates)
@@ -156,7 +158,8 @@ TEST(LcdEmulation, EmbeddedValuesAreWrittenWithinTheDisplay)
     const WallClockTime now{2024, 3, 9, 14, 5, 7};
     EXPECT_EQ(ComposeLcd(sim.state(), *m, now).line(1), "Remaining    5.0");
 
-    struct Case {
+    struct Case
+    {
         std::int32_t type, no, row, column;
         const char *line1, *line2;
     } cases[] = {
@@ -166,7 +169,9 @@ TEST(LcdEmulation, EmbeddedValuesAreWrittenWithinTheDisplay)
         {20, 0, 1, 14, "Remaining    09/", "03/2024         "},
         {20, 0, 2, 14, "Remaining       ", "Count        09/"},
         {16, 3, 1, 1, "###aining       ", "Count           "},
-        {16, 1, 2, 6, "Remaining       ", "Count 25\xB0" "C      "},
+        {16, 1, 2, 6, "Remaining       ",
+         "Count 25\xB0"
+         "C      "},
         {9, 99, 1, 1, "#####ning       ", "Count           "},
         {1, 2, 0, -200, "Remaining       ", "Count           "},
         {1, 2, 5, 1, "Remaining       ", "Count           "},

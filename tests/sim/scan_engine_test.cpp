@@ -28,7 +28,7 @@ TEST(ScanEngine, ParallelBranchesJoinedByAVerticalRunPowerTheCoil)
 {
     auto m = NewModel();
     AddLine(*m, 1, {Cell(kDIn, 1)}, Cell(kDQ, 1));
-    m->link(1, 1) = 2;  // horizontal with a branch down
+    m->link(1, 1) = 2; // horizontal with a branch down
     m->contact(1, 2) = Cell(kDIn, 2);
     m->link(1, 2) = 10; // corner joining left and up
     EXPECT_SCRIPT_PASSES(*m, R"(

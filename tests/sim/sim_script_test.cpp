@@ -43,7 +43,8 @@ TEST(SimScript, QuotedTextsKeepHashesAndQuotes)
 {
     auto m = NewModel();
     m->page(0, 1).Line1 = "#1 \"best\" relay";
-    const test::ScriptRun run = test::Run(*m, R"(expect lcd "#1 \"best\" relay " "www.ziru-lx7.tr " # ok)");
+    const test::ScriptRun run =
+        test::Run(*m, R"(expect lcd "#1 \"best\" relay " "www.ziru-lx7.tr " # ok)");
     EXPECT_EQ(run.result.passed, 1) << run.output;
     EXPECT_EQ(run.result.exitCode(), 0);
     const test::ScriptRun open = test::Run(*m, "expect lcd \"abc");
@@ -53,7 +54,8 @@ TEST(SimScript, QuotedTextsKeepHashesAndQuotes)
 TEST(SimScript, LcdLinesCompareInUtf8)
 {
     auto m = NewModel();
-    m->page(0, 1).Line1 = "\xDE" "alter";  // Şalter in Windows-1254
+    m->page(0, 1).Line1 = "\xDE"
+                          "alter"; // Şalter in Windows-1254
     EXPECT_SCRIPT_PASSES(*m, "expect lcd \"Şalter          \" \"www.ziru-lx7.tr \"");
 }
 

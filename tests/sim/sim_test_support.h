@@ -48,7 +48,8 @@ inline void AddLine(ProjectModel &model, int line, std::initializer_list<LadderC
     model.coil(line) = coil;
 }
 
-struct ScriptRun {
+struct ScriptRun
+{
     ScriptResult result;
     std::string output;
 };
@@ -67,12 +68,12 @@ inline ScriptRun Run(const ProjectModel &model, const std::string &script,
 }
 
 // Runs the script and expects every expectation to pass and every line to be read.
-#define EXPECT_SCRIPT_PASSES(model, script)                                                  \
-    do {                                                                                     \
-        const ::ziru::test::ScriptRun run_ = ::ziru::test::Run(model, script);               \
-        EXPECT_EQ(run_.result.failed, 0) << run_.output;                                     \
-        EXPECT_EQ(run_.result.unreadable, 0) << run_.output;                                 \
-        EXPECT_GT(run_.result.passed, 0) << run_.output;                                     \
+#define EXPECT_SCRIPT_PASSES(model, script)                                                       \
+    do {                                                                                          \
+        const ::ziru::test::ScriptRun run_ = ::ziru::test::Run(model, script);                    \
+        EXPECT_EQ(run_.result.failed, 0) << run_.output;                                          \
+        EXPECT_EQ(run_.result.unreadable, 0) << run_.output;                                      \
+        EXPECT_GT(run_.result.passed, 0) << run_.output;                                          \
     } while (0)
 
 } // namespace ziru::test

@@ -22,7 +22,8 @@ std::string ReadText(const std::filesystem::path &path)
     return text.str();
 }
 
-class SimulateCommand : public testing::Test {
+class SimulateCommand : public testing::Test
+{
 protected:
     void SetUp() override
     {
