@@ -245,8 +245,16 @@ bool FileSave(Project &project, UserPrompt &prompt)
     const std::string name = project.fileName;
     const std::string backup = BackupName(name);
     std::remove(backup.c_str());
-    std::rename(name.c_str(), backup.c_str());
-    return SaveFile(project, name, kFileVersion23, prompt);
+    const bool movedToBackup = std::rename(name.c_str(), backup.c_str()) == 0;
+    if (SaveFile(project, name, kFileVersion23, prompt)) {
+        return true;
+    }
+    // The new contents never reached the disk: put the previous file back under the
+    // project's name rather than leave only the backup.
+    if (movedToBackup) {
+        std::rename(backup.c_str(), name.c_str());
+    }
+    return false;
 }
 
 bool CanSaveAsV22(const Project &project, UserPrompt &prompt)

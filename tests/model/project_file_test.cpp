@@ -460,7 +460,8 @@ TEST(ProjectFile, WriteFailureLeavesThePreviousFileIntact)
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     const bool savedAs = SaveFile(*project, name, kFileVersion23, prompt);
     const auto afterSaveAs = ReadBytes(name);
-    // Save moves the file to the backup name first; the backup then keeps it whole.
+    // Save moves the file to the backup name first; when the write fails the previous
+    // file goes back under the project's name.
     const bool saved = FileSave(*project, prompt);
     ::setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, oldHandler);
@@ -471,13 +472,13 @@ TEST(ProjectFile, WriteFailureLeavesThePreviousFileIntact)
     EXPECT_EQ(prompt.shown()[0].text, std::strerror(EFBIG));
     EXPECT_EQ(prompt.shown()[1].icon, kIconError);
     EXPECT_EQ(afterSaveAs, previous);
-    EXPECT_EQ(ReadBytes(dir.file("plant_backup_.ldr")), previous);
+    EXPECT_EQ(ReadBytes(name), previous);
     EXPECT_TRUE(IsModified(*project));
     std::vector<std::string> files;
     for (const auto &entry : std::filesystem::directory_iterator(dir.path())) {
         files.push_back(entry.path().filename().string());
     }
-    EXPECT_EQ(files, std::vector<std::string>{"plant_backup_.ldr"}); // no temporary file left
+    EXPECT_EQ(files, std::vector<std::string>{"plant.ldr"}); // no temporary file left
 }
 
 TEST(ProjectFile, SaveKeepsOneBackupGeneration)
