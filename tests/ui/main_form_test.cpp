@@ -220,6 +220,43 @@ TEST_F(MainWindowTest, OpenRefusesAMissingFileAndKeepsTheProject)
     EXPECT_EQ(window->windowTitle(), Title());
 }
 
+TEST_F(MainWindowTest, StartUpShowsTheSplashThenOpensTheFileInItsLanguage)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("start.ldr"));
+    window->setFileNameChooser([&](TMainForm::FileDialog) { return file; });
+    window->SetLanguage(0);
+    model.contact(1, 1).Kind = kWire;
+    window->FileSaveAsItemClick();
+    Initialize_All(*project);
+    TakeSnapshot(*project);
+    window->UpdateLanguage();
+
+    window->StartUp(file);
+    auto splash = [] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1String("TWellcomeForm") && w->isVisible()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    bool splashSeen = false;
+    for (int i = 0; i < 100 && model.contact(1, 1).Kind != kWire; ++i) {
+        QTest::qWait(50);
+        splashSeen = splashSeen || splash();
+        if (model.contact(1, 1).Kind != kWire) {
+            EXPECT_EQ(model.Language, 1) << "the file is opened only after the splash";
+        }
+    }
+    EXPECT_TRUE(splashSeen);
+    EXPECT_FALSE(splash()) << "the splash is closed before the file opens";
+    EXPECT_EQ(model.contact(1, 1).Kind, kWire);
+    EXPECT_EQ(window->mainMenu()->file->title(), QStringLiteral("&File"));
+    EXPECT_EQ(window->windowTitle(), Title() + QStringLiteral(" - start.ldr"));
+}
+
 // ---- pop-up menus ----------------------------------------------------------------------
 
 TEST_F(MainWindowTest, RightClickOpensTheMenuOfTheCellsColumnAndReflectsTheCell)
