@@ -47,7 +47,10 @@ QColor LcdDisplayGrid::cellBackground() const
     return backlight_ ? kBacklightOn : kBacklightOff;
 }
 
-void LcdDisplayGrid::invalidate() { valid_ = false; }
+void LcdDisplayGrid::invalidate()
+{
+    valid_ = false;
+}
 
 int LcdDisplayGrid::showImage(const LcdImage &image)
 {

@@ -3,8 +3,8 @@
 #include "check/syntax_check.h"
 #include "model/project.h"
 #include "sim/grid_maps.h"
-#include "ui/lcd_group.h"
 #include "ui/ladder_draw_grid.h"
+#include "ui/lcd_group.h"
 #include "ui/main_form.h"
 #include "ui/main_menu.h"
 #include "ui/simulation_panel_view.h"
@@ -22,8 +22,7 @@ constexpr int kPanelMargin = 6;
 
 } // namespace
 
-SimulationController::SimulationController(TMainForm &window, Project &project,
-                                           UserPrompt &prompt)
+SimulationController::SimulationController(TMainForm &window, Project &project, UserPrompt &prompt)
     : QObject(&window), window_(window), project_(project), prompt_(prompt),
       simulator_(project.model), actions_(simulator_), wallClock_(CurrentWallClock)
 {
@@ -38,7 +37,10 @@ SimulationController::SimulationController(TMainForm &window, Project &project,
 
 SimulationController::~SimulationController() = default;
 
-LcdGroup *SimulationController::lcd() const { return panel_->lcd(); }
+LcdGroup *SimulationController::lcd() const
+{
+    return panel_->lcd();
+}
 
 bool SimulationController::SimulationButtonClick()
 {

@@ -27,8 +27,14 @@ QString FromStd(const std::string &text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-QColor OutputColour(bool on) { return on ? sim_colours::OutputOn() : sim_colours::Off(); }
-QColor InputColour(bool on) { return on ? sim_colours::InputOn() : sim_colours::Off(); }
+QColor OutputColour(bool on)
+{
+    return on ? sim_colours::OutputOn() : sim_colours::Off();
+}
+QColor InputColour(bool on)
+{
+    return on ? sim_colours::InputOn() : sim_colours::Off();
+}
 
 // The filtered lamp shows gold while the filter runs (raw and filtered values differ).
 QColor FilteredColour(std::uint8_t raw, std::uint8_t filtered)
@@ -61,20 +67,19 @@ QString MachineCaption(const StateMachineState &m, bool english)
            Text(enabled ? 167 : 168, english);
 }
 
-const char *const kMonthsEnglish[12] = {"January", "February", "March",     "April",
-                                        "May",     "June",     "July",      "August",
-                                        "September", "October", "November", "December"};
-const char *const kMonthsTurkish[12] = {"Ocak",   "Şubat",  "Mart",  "Nisan",
-                                        "Mayıs",  "Haziran", "Temmuz", "Ağustos",
-                                        "Eylül",  "Ekim",   "Kasım", "Aralık"};
-const char *const kDaysEnglish[7] = {"Monday", "Tuesday", "Wednesday", "Thursday",
+const char *const kMonthsEnglish[12] = {"January",   "February", "March",    "April",
+                                        "May",       "June",     "July",     "August",
+                                        "September", "October",  "November", "December"};
+const char *const kMonthsTurkish[12] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
+                                        "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
+const char *const kDaysEnglish[7] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                                      "Friday", "Saturday", "Sunday"};
-const char *const kDaysTurkish[7] = {"Pazartesi", "Salı", "Çarşamba", "Perşembe",
+const char *const kDaysTurkish[7] = {"Pazartesi", "Salı",      "Çarşamba", "Perşembe",
                                      "Cuma",      "Cumartesi", "Pazar"};
 
 const char *const kGroupPrefix[SimulationPanelView::kGroupCount] = {
-    "", "DQ - ", "Aux - ", "Tmr - ", "Cnt - ", "CntCmp - ", "", "", "", "AnCmp - ", "Pswd - ",
-    "", "", ""};
+    "", "DQ - ", "Aux - ",   "Tmr - ",  "Cnt - ", "CntCmp - ", "",
+    "", "",      "AnCmp - ", "Pswd - ", "",       "",          ""};
 const int kGroupMessage[SimulationPanelView::kGroupCount] = {0,   6,   7,   10,  17,  153, 131,
                                                              132, 146, 187, 209, 234, 186, -1};
 
@@ -146,8 +151,8 @@ void SimulationPanelView::updateTimers()
         const TimerRecord &rec = model_.Timers[n];
         const TimerState &t = s.timers[n];
         const std::int32_t function = rec.TimerFunction;
-        const QChar letter = function >= 0 && function <= 11 ? QChar(char16_t(u'A' + function))
-                                                             : QChar(u'?');
+        const QChar letter =
+            function >= 0 && function <= 11 ? QChar(char16_t(u'A' + function)) : QChar(u'?');
         SetTextIfChanged(item.title, QStringLiteral("%1:%2").arg(n + 1).arg(letter));
         const QColor colour = !t.running ? sim_colours::Stopped()
                               : t.gate   ? sim_colours::Gated()
@@ -170,9 +175,9 @@ void SimulationPanelView::updateCounters(bool english)
                              c.counted ? sim_colours::OutputOn() : sim_colours::Stopped());
         SetTextIfChanged(item.preset, Digits(rec.Preset, 5));
         const bool down = rec.CounterType == 1;
-        SetTextIfChanged(item.type, english ? (down ? QStringLiteral("Down") : QStringLiteral("Up"))
-                                            : (down ? QStringLiteral("Geri")
-                                                    : QString::fromUtf8("İleri")));
+        SetTextIfChanged(item.type,
+                         english ? (down ? QStringLiteral("Down") : QStringLiteral("Up"))
+                                 : (down ? QStringLiteral("Geri") : QString::fromUtf8("İleri")));
         item.lamp->setColour(OutputColour(c.q));
     }
 }
@@ -207,8 +212,7 @@ void SimulationPanelView::updateMachines(bool english)
         const StateRecord &rec = model_.StateMachines.states(machine)[state - 1];
         SetTextIfChanged(items.tSet, QStringLiteral("t.Set: ") + TimeText(rec.Unit, rec.TSet));
         SetTextIfChanged(items.timer, QStringLiteral("Timer: ") + TimeText(rec.Unit, m.remaining));
-        group(machine == 0 ? kSmAGroup : kSmBGroup)
-            ->setTitleIfChanged(MachineCaption(m, english));
+        group(machine == 0 ? kSmAGroup : kSmBGroup)->setTitleIfChanged(MachineCaption(m, english));
     }
 }
 
@@ -257,13 +261,14 @@ void SimulationPanelView::UpdateLanguage(bool english)
                                                        Text(kGroupMessage[g], english));
         }
     }
-    const struct {
+    const struct
+    {
         const char *english;
         const char *turkish;
     } kViewPairs[kGroupCount] = {
-        {nullptr, nullptr}, {nullptr, nullptr}, {nullptr, nullptr}, {nullptr, nullptr},
-        {nullptr, nullptr}, {"CntCmp", "CntCmp"}, {nullptr, nullptr}, {nullptr, nullptr},
-        {"Keys", "Tuşlar"}, {"AnCmp", "AnCmp"}, {"Pswd", "Pswd"}, {"RTCWA", "RTCWA"},
+        {nullptr, nullptr}, {nullptr, nullptr},          {nullptr, nullptr}, {nullptr, nullptr},
+        {nullptr, nullptr}, {"CntCmp", "CntCmp"},        {nullptr, nullptr}, {nullptr, nullptr},
+        {"Keys", "Tuşlar"}, {"AnCmp", "AnCmp"},          {"Pswd", "Pswd"},   {"RTCWA", "RTCWA"},
         {nullptr, nullptr}, {"LCD Module", "LCD Modülü"}};
     for (int g = 0; g < kGroupCount; ++g) {
         const auto &pair = kViewPairs[g];

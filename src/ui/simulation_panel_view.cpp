@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QSlider>
 
@@ -32,10 +33,9 @@ constexpr int kTimerPitch = 34;
 constexpr int kCounterPitch = 36;
 
 const char *const kGroupNames[SimulationPanelView::kGroupCount] = {
-    "DiscreteInputsGroupBox", "DiscreteOutputsGroupBox", "AuxiliariesGroupBox",
-    "TimersGroupBox",         "CountersGroupBox",        "CntCmpGroupBox",
-    "SmAGroupBox",            "SmBGroupBox",             "KeysGroupBox",
-    "AnCmpGroupBox",          "PswdGroupBox",            "RTCWAGroupBox",
+    "DiscreteInputsGroupBox", "DiscreteOutputsGroupBox", "AuxiliariesGroupBox", "TimersGroupBox",
+    "CountersGroupBox",       "CntCmpGroupBox",          "SmAGroupBox",         "SmBGroupBox",
+    "KeysGroupBox",           "AnCmpGroupBox",           "PswdGroupBox",        "RTCWAGroupBox",
     "AnalogInputsGroupBox",   "LCDDisplayGroupBox",
 };
 
@@ -43,7 +43,7 @@ const char *const kGroupStyle =
     "QGroupBox { background: #eef1f5; border: 1px solid #7d8794; border-radius: 4px;"
     " margin-top: 7px; }"
     "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-    " left: 8px; padding: 0 3px; color: #17324d; font-weight: bold; }";
+    " left: 8px; padding: 0 3px; color: #17324d; }";
 
 QFont PanelFont(int pixelSize)
 {
@@ -52,7 +52,10 @@ QFont PanelFont(int pixelSize)
     return font;
 }
 
-int LampOffset(int width) { return (width - SimIndicator::kSize) / 2; }
+int LampOffset(int width)
+{
+    return (width - SimIndicator::kSize) / 2;
+}
 
 } // namespace
 
@@ -89,7 +92,10 @@ void SimulationPanelView::createGroups(QWidget *area, QMenu *viewMenu)
             box = new SimGroupBox(QString::fromLatin1(kGroupNames[g]), area);
         }
         box->setStyleSheet(QString::fromLatin1(kGroupStyle));
-        box->setFont(PanelFont(11));
+        QFont titleFont = PanelFont(11);
+        titleFont.setBold(true);
+        box->setFont(titleFont); // every control inside sets its own font
+
         groups_[std::size_t(g)] = box;
 
         QAction *item = viewMenu->addAction(QString());
@@ -139,9 +145,8 @@ void SimulationPanelView::createInputGroup(InputGroup which)
                 [this, which](int number, bool left) { onInputDown(which, number, left); });
         connect(item.button, &SimInputButton::mouseUp, this,
                 [this, which](int number) { onInputUp(which, number); });
-        connect(item.latch, &QCheckBox::toggled, this, [this, which, n](bool on) {
-            actions_.SetLatching(which, n, on);
-        });
+        connect(item.latch, &QCheckBox::toggled, this,
+                [this, which, n](bool on) { actions_.SetLatching(which, n, on); });
         if (!keys && n <= kFastCounters) {
             item.countdown = makeLabel(box, QString(), {0, 0, kItemWidth, 12});
             item.preset = makeLabel(box, QString(), {0, 0, kItemWidth, 12});
@@ -156,8 +161,8 @@ void SimulationPanelView::createInputGroup(InputGroup which)
     inputRowLabels_[std::size_t(row + 1)] =
         makeLabel(box, keys ? QStringLiteral("KeyFlt:") : QStringLiteral("DInFlt:"),
                   {3, kTop + 56, 34, 14}, Qt::AlignLeft | Qt::AlignVCenter);
-    notes_[keys ? 1 : 0] = makeLabel(box, QString(), {6, 0, 200, 14},
-                                     Qt::AlignLeft | Qt::AlignVCenter);
+    notes_[keys ? 1 : 0] =
+        makeLabel(box, QString(), {6, 0, 200, 14}, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void SimulationPanelView::createOutputGroup(std::int32_t kind)
@@ -215,9 +220,8 @@ void SimulationPanelView::createCounters()
 void SimulationPanelView::createLampGroup(Group g, int count)
 {
     SimGroupBox *box = group(g);
-    const std::span<LampItem> items =
-        g == kCntCmpGroup ? std::span<LampItem>(counterComparators_)
-                          : std::span<LampItem>(analogComparators_);
+    const std::span<LampItem> items = g == kCntCmpGroup ? std::span<LampItem>(counterComparators_)
+                                                        : std::span<LampItem>(analogComparators_);
     for (int n = 1; n <= count; ++n) {
         LampItem &item = items[std::size_t(n - 1)];
         item.label = makeLabel(box, QString::number(n), {0, 0, kItemWidth, 13});
@@ -234,13 +238,15 @@ void SimulationPanelView::createMachine(int machine)
     const std::int32_t kind = machine == 0 ? kSmA : kSmB;
     for (int n = 1; n <= kStateMachineOutputs; ++n) {
         LampItem &item = m.outputs[std::size_t(n - 1)];
-        item.label = makeLabel(box, QString::number(n), {0, 0, kItemWidth, 12}, Qt::AlignCenter, 9);
+        item.label =
+            makeLabel(box, QString::number(n), {0, 0, kItemWidth, 12}, Qt::AlignCenter, 9);
         item.lamp = new SimIndicator(box);
         item.lamp->setToolTip(prefix + QStringLiteral("Q%1").arg(n));
     }
     for (int n = 1; n <= kStateMachineInputs; ++n) {
         LampItem &item = m.inputs[std::size_t(n - 1)];
-        item.label = makeLabel(box, QString::number(n), {0, 0, kItemWidth, 12}, Qt::AlignCenter, 9);
+        item.label =
+            makeLabel(box, QString::number(n), {0, 0, kItemWidth, 12}, Qt::AlignCenter, 9);
         item.lamp = new SimIndicator(box);
         item.lamp->setToolTip(QString::fromStdString(CoilText(n, kind)));
     }
@@ -376,9 +382,9 @@ void SimulationPanelView::packInputs(InputGroup which, const UsedOperands &used)
         }
         const bool show = used.contact[kind][n] || used.contact[filteredKind][n] || counter;
         const int x = kInputLeft + k * kInputPitch;
-        for (QWidget *w : {static_cast<QWidget *>(item.button),
-                           static_cast<QWidget *>(item.latch), static_cast<QWidget *>(item.value),
-                           static_cast<QWidget *>(item.filtered)}) {
+        for (QWidget *w :
+             {static_cast<QWidget *>(item.button), static_cast<QWidget *>(item.latch),
+              static_cast<QWidget *>(item.value), static_cast<QWidget *>(item.filtered)}) {
             w->setVisible(show);
         }
         if (item.countdown) {
@@ -436,9 +442,8 @@ void SimulationPanelView::packTimers(const UsedOperands &used)
         TimerItem &item = timers_[std::size_t(n - 1)];
         const bool show = used.any(kTmr, n);
         for (QWidget *w : {static_cast<QWidget *>(item.title),
-                           static_cast<QWidget *>(item.remaining),
-                           static_cast<QWidget *>(item.ta), static_cast<QWidget *>(item.tb),
-                           static_cast<QWidget *>(item.lamp)}) {
+                           static_cast<QWidget *>(item.remaining), static_cast<QWidget *>(item.ta),
+                           static_cast<QWidget *>(item.tb), static_cast<QWidget *>(item.lamp)}) {
             w->setVisible(show);
         }
         if (!show) {
@@ -463,10 +468,9 @@ void SimulationPanelView::packCounters(const UsedOperands &used)
     for (int n = 1; n <= kCounters; ++n) {
         CounterItem &item = counters_[std::size_t(n - 1)];
         const bool show = used.any(kCnt, n);
-        for (QWidget *w : {static_cast<QWidget *>(item.number),
-                           static_cast<QWidget *>(item.count),
-                           static_cast<QWidget *>(item.preset),
-                           static_cast<QWidget *>(item.type), static_cast<QWidget *>(item.lamp)}) {
+        for (QWidget *w : {static_cast<QWidget *>(item.number), static_cast<QWidget *>(item.count),
+                           static_cast<QWidget *>(item.preset), static_cast<QWidget *>(item.type),
+                           static_cast<QWidget *>(item.lamp)}) {
             w->setVisible(show);
         }
         if (!show) {
@@ -487,9 +491,8 @@ void SimulationPanelView::packCounters(const UsedOperands &used)
 
 void SimulationPanelView::packLamps(Group g, std::int32_t kind, const UsedOperands &used)
 {
-    const std::span<LampItem> items =
-        g == kCntCmpGroup ? std::span<LampItem>(counterComparators_)
-                          : std::span<LampItem>(analogComparators_);
+    const std::span<LampItem> items = g == kCntCmpGroup ? std::span<LampItem>(counterComparators_)
+                                                        : std::span<LampItem>(analogComparators_);
     int k = 0;
     for (int n = 1; n <= int(items.size()); ++n) {
         LampItem &item = items[std::size_t(n - 1)];
@@ -540,7 +543,15 @@ void SimulationPanelView::packMachine(int machine, const UsedOperands &used)
     }
     const Group g = machine == 0 ? kSmAGroup : kSmBGroup;
     shown_[g] = outputs + inputs;
-    const int width = kInputPitch * std::max(outputs, inputs) + 45;
+    // The caption carries the state number and the enable state; the group is never
+    // made narrower than the longest caption in either language.
+    const QFontMetrics metrics(group(g)->font());
+    int captionWidth = 0;
+    for (const char *caption : {"  State No: 48 / Disabled  ", "  Durum No: 48 / Etkin Değil  "}) {
+        captionWidth =
+            std::max(captionWidth, metrics.horizontalAdvance(QString::fromUtf8(caption)));
+    }
+    const int width = std::max(kInputPitch * std::max(outputs, inputs) + 45, captionWidth + 24);
     group(g)->resize(width, kTop + 94);
     m.tSet->setFixedWidth(std::max(width - 8, 10));
     m.timer->setFixedWidth(std::max(width - 8, 10));
@@ -652,7 +663,10 @@ void SimulationPanelView::onClockMoved()
     afterAction();
 }
 
-void SimulationPanelView::afterAction() { emit scanned(); }
+void SimulationPanelView::afterAction()
+{
+    emit scanned();
+}
 
 // ---- access ----------------------------------------------------------------------------
 

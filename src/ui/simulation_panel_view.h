@@ -93,7 +93,8 @@ signals:
     void scanned();
 
 private:
-    struct InputItem {
+    struct InputItem
+    {
         SimInputButton *button = nullptr;
         QCheckBox *latch = nullptr;
         SimIndicator *value = nullptr;
@@ -101,29 +102,34 @@ private:
         QLabel *countdown = nullptr; // fast counter readouts, DIn1 and DIn2 only
         QLabel *preset = nullptr;
     };
-    struct OutputItem {
+    struct OutputItem
+    {
         QPushButton *button = nullptr;
         SimIndicator *lamp = nullptr;
     };
-    struct TimerItem {
+    struct TimerItem
+    {
         QLabel *title = nullptr;
         SimReadout *remaining = nullptr;
         QLabel *ta = nullptr;
         QLabel *tb = nullptr;
         SimIndicator *lamp = nullptr;
     };
-    struct CounterItem {
+    struct CounterItem
+    {
         QLabel *number = nullptr;
         SimReadout *count = nullptr;
         QLabel *preset = nullptr;
         QLabel *type = nullptr;
         SimIndicator *lamp = nullptr;
     };
-    struct LampItem {
+    struct LampItem
+    {
         QWidget *label = nullptr; // a number label or a button
         SimIndicator *lamp = nullptr;
     };
-    struct MachineItems {
+    struct MachineItems
+    {
         std::array<LampItem, kStateMachineOutputs> outputs;
         std::array<LampItem, kStateMachineInputs> inputs;
         QLabel *outputRow = nullptr;

@@ -63,7 +63,10 @@ SimReadout::SimReadout(QWidget *parent, Qt::Alignment alignment) : QLabel(parent
     setAutoFillBackground(false);
 }
 
-void SimReadout::showText(const QString &text) { SetTextIfChanged(this, text); }
+void SimReadout::showText(const QString &text)
+{
+    SetTextIfChanged(this, text);
+}
 
 void SimReadout::showText(const QString &text, const QColor &background)
 {

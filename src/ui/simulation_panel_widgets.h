@@ -12,12 +12,30 @@ namespace ziru {
 
 // Indicator colours of the panel.
 namespace sim_colours {
-inline QColor OutputOn() { return QColor(0xFF, 0x00, 0x00); }
-inline QColor InputOn() { return QColor(0x7C, 0xFC, 0x00); }
-inline QColor Pending() { return QColor(0xFF, 0xD7, 0x00); }
-inline QColor Off() { return QColor(0x00, 0x00, 0x00); }
-inline QColor Stopped() { return QColor(0x00, 0x00, 0xFF); }
-inline QColor Gated() { return QColor(0xFF, 0xFF, 0x00); }
+inline QColor OutputOn()
+{
+    return QColor(0xFF, 0x00, 0x00);
+}
+inline QColor InputOn()
+{
+    return QColor(0x7C, 0xFC, 0x00);
+}
+inline QColor Pending()
+{
+    return QColor(0xFF, 0xD7, 0x00);
+}
+inline QColor Off()
+{
+    return QColor(0x00, 0x00, 0x00);
+}
+inline QColor Stopped()
+{
+    return QColor(0x00, 0x00, 0xFF);
+}
+inline QColor Gated()
+{
+    return QColor(0xFF, 0xFF, 0x00);
+}
 } // namespace sim_colours
 
 // A round lamp; repaints only when its colour changes.

@@ -47,11 +47,21 @@ void AddLine(ProjectModel &model, int line, std::initializer_list<LadderCell> co
     model.coil(line) = coil;
 }
 
-QColor Red() { return sim_colours::OutputOn(); }
-QColor Green() { return sim_colours::InputOn(); }
-QColor Black() { return sim_colours::Off(); }
+QColor Red()
+{
+    return sim_colours::OutputOn();
+}
+QColor Green()
+{
+    return sim_colours::InputOn();
+}
+QColor Black()
+{
+    return sim_colours::Off();
+}
 
-class SimulationWindowTest : public MainWindowTest {
+class SimulationWindowTest : public MainWindowTest
+{
 protected:
     SimulationController &sim() const { return *window->simulation(); }
     View &panel() const { return *sim().panel(); }
@@ -87,9 +97,9 @@ TEST_F(SimulationWindowTest, StartBuildsThePanelFromTheUsedOperandsAndLocksTheMe
     EXPECT_EQ(panel().group(View::kDiscreteInputsGroup)->width(), 215);
     EXPECT_EQ(panel().group(View::kDiscreteOutputsGroup)->width(), 200);
 
-    for (View::Group g : {View::kTimersGroup, View::kCountersGroup, View::kCntCmpGroup,
-                          View::kSmAGroup, View::kKeysGroup, View::kPswdGroup,
-                          View::kRTCWAGroup}) {
+    for (View::Group g :
+         {View::kTimersGroup, View::kCountersGroup, View::kCntCmpGroup, View::kSmAGroup,
+          View::kKeysGroup, View::kPswdGroup, View::kRTCWAGroup}) {
         EXPECT_FALSE(panel().viewItem(g)->isEnabled()) << g;
         EXPECT_FALSE(panel().group(g)->isVisible()) << g;
     }
@@ -182,7 +192,7 @@ TEST_F(SimulationWindowTest, SliderMovesAnAnalogComparatorAndItsReadout)
     AnalogComparatorRecord &cmp = model.AnalogComparators[0];
     cmp.ParamAType = 0; // PTC1
     cmp.ParamANo = 1;
-    cmp.Operator = 0; // A > B
+    cmp.Operator = 0;   // A > B
     cmp.ParamBType = 2; // the comparator's own preset
     cmp.ParamBNo = 1;
     cmp.Preset = 40;
@@ -423,6 +433,10 @@ TEST_F(SimulationWindowTest, RendersAScreenshotWhenAsked)
     model.link(1, 4) = 2;                // left, right and down
     model.link(1, 5) = 10;               // left and up
     AddLine(model, 6, {Cell(kCnt, 1)}, Cell(kDQ, 2));
+    AddLine(model, 7, {Cell(kRTCWA, 1), Cell(kKey, 1)}, Cell(kAux, 2));
+    AddLine(model, 8, {Cell(kWire, 0)}, Cell(kSmA, kSmEn));
+    AddLine(model, 9, {Cell(kSmA, 1)}, Cell(kDQ, 3));
+    AddLine(model, 10, {Cell(kDIn, 5)}, Cell(kSmA, 5));
     model.Timers[0].TimerFunction = 0;
     model.Timers[0].TimeUnit = 1;
     model.Timers[0].TA = 50;
@@ -437,8 +451,8 @@ TEST_F(SimulationWindowTest, RendersAScreenshotWhenAsked)
     model.Display.IOScreenBacklight = 1;
     window->SetLanguage(0);
     window->resize(1400, 860);
-    ASSERT_TRUE(startSimulation()) << window->grid()->current().row << ","
-                                   << window->grid()->current().column;
+    ASSERT_TRUE(startSimulation())
+        << window->grid()->current().row << "," << window->grid()->current().column;
     panel().latchBox(InputGroup::kDiscreteInputs, 1)->setChecked(true);
     QTest::mouseClick(panel().inputButton(InputGroup::kDiscreteInputs, 1), Qt::LeftButton);
     for (int i = 0; i < 3; ++i) {
