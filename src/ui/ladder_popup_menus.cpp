@@ -3,6 +3,7 @@
 #include "ui/ladder_pictures.h"
 
 #include <QMenu>
+#include <QProxyStyle>
 
 #include <algorithm>
 
@@ -10,19 +11,19 @@ namespace ziru {
 
 namespace {
 
-bool IsCheckable(PopupAction action)
-{
-    switch (action) {
-    case PopupAction::ContactOperand:
-    case PopupAction::ContactVariant:
-    case PopupAction::LinkCode:
-    case PopupAction::CoilOperand:
-    case PopupAction::CoilType:
-        return true;
-    default:
-        return false;
+// The link menu shows its pictures at their own size (15 x 23) instead of squeezed into
+// the small icon square.
+class LinkMenuStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override
+    {
+        if (metric == PM_SmallIconSize) {
+            return 24;
+        }
+        return QProxyStyle::pixelMetric(metric, option, widget);
     }
-}
+};
 
 int SlotOf(PopupMenuKind kind)
 {
@@ -54,6 +55,11 @@ LadderPopupMenus::LadderPopupMenus(const PopupMenus &data, QWidget *parent)
         const PopupMenu &source = data_.of(kind);
         Built &built = builtOf(kind);
         built.menu = new QMenu(parent);
+        if (kind == PopupMenuKind::Link) {
+            auto *style = new LinkMenuStyle;
+            style->setParent(built.menu);
+            built.menu->setStyle(style);
+        }
         built.actions.assign(std::size_t(std::max(source.itemCount, 0)), nullptr);
         built.items.assign(built.actions.size(), nullptr);
         addItems(built, kind, built.menu, source.items);
@@ -79,13 +85,11 @@ void LadderPopupMenus::addItems(Built &built, PopupMenuKind kind, QMenu *menu,
         case PopupItemType::Submenu: {
             QMenu *sub = menu->addMenu(QString());
             action = sub->menuAction();
-            action->setCheckable(true);
             addItems(built, kind, sub, item.children);
             break;
         }
         case PopupItemType::Command:
             action = menu->addAction(QString());
-            action->setCheckable(IsCheckable(item.action));
             if (item.picture >= 0) {
                 action->setIcon(LinkMenuIcon(item.picture));
             }
@@ -136,10 +140,11 @@ void LadderPopupMenus::applyStates(PopupMenuKind kind, const PopupOpening &openi
     const std::size_t n = std::min(built->actions.size(), opening.states.size());
     for (std::size_t id = 0; id < n; ++id) {
         if (QAction *action = built->actions[id]) {
+            // Only the checked items are checkable, so that the others show no empty box,
+            // as the system's menus show a mark only where one belongs.
             action->setEnabled(opening.states[id].enabled);
-            if (action->isCheckable()) {
-                action->setChecked(opening.states[id].checked);
-            }
+            action->setCheckable(opening.states[id].checked);
+            action->setChecked(opening.states[id].checked);
         }
     }
 }
