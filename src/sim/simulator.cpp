@@ -30,19 +30,12 @@ void Simulator::CompileProgram()
             contacts_[c - 1][line - 1] = CompileContact(model_.contact(c, line));
         }
     }
+    coilCount_ = 0;
     for (int line = 1; line <= kLadderLines; ++line) {
-        const LadderCell &coil = model_.coil(line);
-        const std::int32_t kind = coil.Kind;
-        const std::int32_t index = coil.Index;
-        const std::int32_t type = coil.Variant;
-        CompiledCell &out = coils_[line - 1];
-        out = CompiledCell{};
-        const bool validType = type >= 0 && type < CoilTypeCount(kind);
-        const bool anyType = kind == kSmA || kind == kSmB || kind == kTmrTick;
-        if (InRange(index, CoilIndexLimit(kind)) && (validType || anyType)) {
-            out.kind = std::uint8_t(kind);
-            out.index = std::uint8_t(index);
-            out.variant = std::uint8_t(anyType ? 0 : type);
+        CompiledCoil &coil = coils_[coilCount_];
+        if (CompileCoil(model_.coil(line), coil)) {
+            coil.line = std::uint16_t(line - 1);
+            ++coilCount_;
         }
     }
     for (int c = 0; c < kLinkColumns; ++c) {
@@ -59,6 +52,56 @@ void Simulator::CompileProgram()
                 linesUp_[c][linesUpCount_[c]++] = std::uint16_t(line - 1);
             }
         }
+    }
+}
+
+bool Simulator::CompileCoil(const LadderCell &cell, CompiledCoil &out)
+{
+    const std::int32_t kind = cell.Kind;
+    const std::int32_t index = cell.Index;
+    const std::int32_t type = cell.Variant;
+    const bool anyType = kind == kSmA || kind == kSmB || kind == kTmrTick;
+    if (!InRange(index, CoilIndexLimit(kind)) ||
+        (!anyType && (type < 0 || type >= CoilTypeCount(kind)))) {
+        return false;
+    }
+    const int i = index - 1;
+    out.driven = &scratch_;
+    out.accumulate = 0;
+    switch (kind) {
+    case kDQ:
+    case kAux:
+    case kScr: {
+        OutputRecord &o = kind == kDQ    ? s_.outputs[i]
+                          : kind == kAux ? s_.auxiliaries[i]
+                                         : s_.screens[index].coil;
+        out.driven = &o.driven[type];
+        out.target = type == kCoilResetLatch || type == kCoilResetPulse ? &o.reset : &o.set;
+        return true;
+    }
+    case kTmr: {
+        TimerState &t = s_.timers[i];
+        out.target = type == kTmrStart ? &t.start : type == kTmrReset ? &t.reset : &t.gate;
+        out.accumulate = 1;
+        return true;
+    }
+    case kCnt: {
+        CounterState &c = s_.counters[i];
+        out.target = type == kCntCount   ? &c.countInput
+                     : type == kCntReset ? &c.reset
+                                         : &c.direction;
+        out.accumulate = 1;
+        return true;
+    }
+    case kSmA:
+    case kSmB:
+        out.target = &s_.machines[kind - kSmA].inputs[i].value;
+        return true;
+    case kTmrTick:
+        out.target = &s_.timerTicks[i].value;
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -272,34 +315,11 @@ void Simulator::ClearCoilInputs()
         s_.power[0][line] = 1;
     }
     // Power columns 1..5 and the contact state map are written whole by the power flow.
-    const auto clearOutput = [](OutputRecord &o) {
-        o.set = 0;
-        o.reset = 0;
-        std::fill(std::begin(o.driven), std::end(o.driven), std::uint8_t(0));
-    };
-    for (OutputRecord &o : s_.outputs) {
-        clearOutput(o);
-    }
-    for (OutputRecord &o : s_.auxiliaries) {
-        clearOutput(o);
-    }
-    for (ScreenCoilRecord &screen : s_.screens) {
-        clearOutput(screen.coil);
-    }
-    for (TimerState &t : s_.timers) {
-        t.start = 0;
-        t.reset = 0;
-        t.gate = 0;
-    }
-    for (CounterState &c : s_.counters) {
-        c.countInput = 0;
-        c.direction = 0;
-        c.reset = 0;
-    }
-    for (StateMachineState &m : s_.machines) {
-        for (FlagRecord &f : m.inputs) {
-            f.value = 0;
-        }
+    // The coil inputs that no coil writes are never set, so clearing the ones the coils
+    // write clears them all.
+    for (int k = 0; k < coilCount_; ++k) {
+        *coils_[k].target = 0;
+        *coils_[k].driven = 0;
     }
 }
 
@@ -444,57 +464,16 @@ const std::uint8_t *Simulator::EdgeSource(std::int32_t kind, int i, bool rising)
 
 void Simulator::PassCoils()
 {
-    for (int line = 1; line <= kLadderLines; ++line) {
-        const CompiledCell &coil = coils_[line - 1];
-        if (coil.kind == kEmpty) {
-            continue;
+    const std::uint8_t *power = s_.power[kContactColumns];
+    for (int k = 0; k < coilCount_; ++k) {
+        const CompiledCoil &coil = coils_[k];
+        const std::uint8_t p = power[coil.line];
+        if (coil.accumulate) {
+            *coil.target |= p;
+        } else {
+            *coil.target = p;
         }
-        const std::uint8_t p = s_.power[kContactColumns][line - 1];
-        const int type = coil.variant;
-        const int i = coil.index - 1;
-        switch (coil.kind) {
-        case kDQ:
-        case kAux:
-        case kScr: {
-            OutputRecord &o = coil.kind == kDQ    ? s_.outputs[i]
-                              : coil.kind == kAux ? s_.auxiliaries[i]
-                                                  : s_.screens[coil.index].coil;
-            o.driven[type] = 1;
-            if (type == kCoilResetLatch || type == kCoilResetPulse) {
-                o.reset = p;
-            } else {
-                o.set = p;
-            }
-            break;
-        }
-        case kTmr:
-            if (p && type == kTmrStart) {
-                s_.timers[i].start = 1;
-            } else if (p && type == kTmrReset) {
-                s_.timers[i].reset = 1;
-            } else if (p && type == kTmrGate) {
-                s_.timers[i].gate = 1;
-            }
-            break;
-        case kCnt:
-            if (p && type == kCntCount) {
-                s_.counters[i].countInput = 1;
-            } else if (p && type == kCntReset) {
-                s_.counters[i].reset = 1;
-            } else if (p && type == kCntDirection) {
-                s_.counters[i].direction = 1;
-            }
-            break;
-        case kSmA:
-        case kSmB:
-            s_.machines[coil.kind - kSmA].inputs[i].value = p;
-            break;
-        case kTmrTick:
-            s_.timerTicks[i].value = p;
-            break;
-        default:
-            break;
-        }
+        *coil.driven = 1;
     }
 }
 

@@ -63,11 +63,13 @@ private:
     // The ladder read once per simulation into checked cells: kinds and indices out of
     // range become cells that read 0, so a pass needs no range checks. A contact
     // points at the state byte it reads.
-    struct CompiledCell
+    // A coil points at the input it writes and the driven-by flag it sets.
+    struct CompiledCoil
     {
-        std::uint8_t kind = 0;
-        std::uint8_t index = 0;   // 1-based, within the kind's range
-        std::uint8_t variant = 0; // coil type
+        std::uint8_t *target = nullptr;
+        std::uint8_t *driven = nullptr; // a scratch byte for kinds without such flags
+        std::uint16_t line = 0;         // 0-based
+        std::uint8_t accumulate = 0;    // 1: becomes 1 when powered (Tmr, Cnt); 0: takes p
     };
     struct CompiledContact
     {
@@ -78,6 +80,7 @@ private:
     };
     void CompileProgram();
     CompiledContact CompileContact(const LadderCell &cell) const;
+    bool CompileCoil(const LadderCell &cell, CompiledCoil &out);
     const std::uint8_t *LevelSource(std::int32_t kind, int i) const;
     const std::uint8_t *EdgeSource(std::int32_t kind, int i, bool rising) const;
 
@@ -113,7 +116,9 @@ private:
     const ProjectModel &model_;
     SimulationState s_;
     CompiledContact contacts_[kContactColumns][kLadderLines];
-    CompiledCell coils_[kLadderLines];
+    CompiledCoil coils_[kLadderLines];
+    int coilCount_ = 0;
+    std::uint8_t scratch_ = 0;
     // Per link column, the lines (0-based) whose link joins down / up, in order.
     std::uint16_t linesDown_[kLinkColumns][kLadderLines] = {};
     std::uint16_t linesUp_[kLinkColumns][kLadderLines] = {};
