@@ -125,7 +125,8 @@ class Writer
 {
 public:
     Writer(const ProjectModel &model, const JsonExportOptions &options)
-        : model_(ModelBytes(model).data()), defaults_(MakeProject()), options_(options)
+        : model_(model), bytes_(ModelBytes(model).data()), defaults_(MakeProject()),
+          options_(options)
     {
     }
 
@@ -136,7 +137,7 @@ public:
         root["formatVersion"] = kJsonFormatVersion;
         const auto groups = json::ProjectGroups();
         fields(groups[0], root, true);
-        root["ladder"] = json::WriteLadder(*reinterpret_cast<const ProjectModel *>(model_));
+        root["ladder"] = json::WriteLadder(model_);
         tables(groups[0], root);
         for (const GroupSpec &group : groups.subspan(1)) {
             Json object = Json::object();
@@ -155,8 +156,8 @@ private:
     void fields(const GroupSpec &group, Json &object, bool all) const
     {
         for (const FieldSpec &f : group.fields) {
-            if (all || !SameValue(f, model_ + f.offset, defaults() + f.offset)) {
-                object[std::string(f.name)] = WriteField(f, model_ + f.offset);
+            if (all || !SameValue(f, bytes_ + f.offset, defaults() + f.offset)) {
+                object[std::string(f.name)] = WriteField(f, bytes_ + f.offset);
             }
         }
     }
@@ -182,8 +183,8 @@ private:
         Json record = Json::object();
         for (const FieldSpec &f : table.fields) {
             const std::size_t at = json::RecordOffset(table, f, position);
-            if (options_.full || !SameValue(f, model_ + at, defaults() + at)) {
-                record[std::string(f.name)] = WriteField(f, model_ + at);
+            if (options_.full || !SameValue(f, bytes_ + at, defaults() + at)) {
+                record[std::string(f.name)] = WriteField(f, bytes_ + at);
             }
         }
         if (record.empty()) {
@@ -201,7 +202,8 @@ private:
         return keyed;
     }
 
-    const std::uint8_t *model_;
+    const ProjectModel &model_;
+    const std::uint8_t *bytes_;
     std::unique_ptr<Project> defaults_;
     JsonExportOptions options_;
 };
