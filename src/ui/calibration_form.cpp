@@ -1,0 +1,314 @@
+#include "ui/calibration_form.h"
+
+#include "editor/message_table.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <ctime>
+
+namespace ziru {
+
+namespace {
+
+constexpr int kTimer1Interval = 300;
+constexpr int kScrollMaximum = 100;
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+std::tm LocalNow()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+constexpr std::array<const char *, kScaledChannels> kReadingCaptions{"V12:", "An1:", "An2:",
+                                                                     "PTC:"};
+constexpr std::array<const char *, kScaledChannels> kReadingNames{"V12Label", "An1Label",
+                                                                  "An2Label", "PTCLabel"};
+constexpr std::array<const char *, kScaledChannels> kScrollBarNames{
+    "V12ScrollBar", "An1ScrollBar", "An2ScrollBar", "PTCScrollBar"};
+
+} // namespace
+
+TCalibrationForm::TCalibrationForm(DeviceContext &context, QWidget *parent)
+    : QDialog(parent), context_(context), localTime_(LocalNow)
+{
+    setObjectName(QStringLiteral("TCalibrationForm"));
+    setModal(true);
+    buildControls();
+    timer1_ = new QTimer(this);
+    timer1_->setInterval(kTimer1Interval);
+    connect(timer1_, &QTimer::timeout, this, &TCalibrationForm::Timer1Timer);
+    connect(start_, &QPushButton::clicked, this, &TCalibrationForm::STARTButtonClick);
+    connect(stop_, &QPushButton::clicked, this, &TCalibrationForm::STOPButtonClick);
+    connect(done_, &QPushButton::clicked, this, &QDialog::accept);
+    for (int c = 0; c < kScaledChannels; ++c) {
+        const auto channel = static_cast<CalibrationChannel>(c);
+        connect(scrollBars_[std::size_t(c)], &QScrollBar::valueChanged, this,
+                [this, channel] { ScrollBarChange(channel); });
+    }
+    FormActivate();
+}
+
+TCalibrationForm::~TCalibrationForm() = default;
+
+void TCalibrationForm::buildControls()
+{
+    caption_ = new QLabel(this);
+    caption_->setObjectName(QStringLiteral("CalibrationLabel"));
+    caption_->setAlignment(Qt::AlignCenter);
+    QFont big = caption_->font();
+    big.setBold(true);
+    big.setPointSize(big.pointSize() + 4);
+    caption_->setFont(big);
+
+    auto *values = new QGridLayout;
+    for (int c = 0; c < kRawChannels; ++c) {
+        values->addWidget(new QLabel(QStringLiteral("AnCh%1:").arg(c), this), c, 0);
+        channels_[std::size_t(c)] = new QLabel(this);
+        channels_[std::size_t(c)]->setObjectName(QStringLiteral("Ch%1").arg(c));
+        channels_[std::size_t(c)]->setMinimumWidth(80);
+        values->addWidget(channels_[std::size_t(c)], c, 1);
+    }
+    auto *bars = new QHBoxLayout;
+    for (int c = 0; c < kScaledChannels; ++c) {
+        const std::size_t i = std::size_t(c);
+        values->addWidget(new QLabel(QString::fromLatin1(kReadingCaptions[i]), this), c, 2);
+        readings_[i] = new QLabel(this);
+        readings_[i]->setObjectName(QString::fromLatin1(kReadingNames[i]));
+        readings_[i]->setMinimumWidth(110);
+        values->addWidget(readings_[i], c, 3);
+
+        auto *column = new QVBoxLayout;
+        scrollBars_[i] = new QScrollBar(Qt::Vertical, this);
+        scrollBars_[i]->setObjectName(QString::fromLatin1(kScrollBarNames[i]));
+        scrollBars_[i]->setRange(0, kScrollMaximum);
+        scrollBars_[i]->setValue(kScrollRest);
+        scrollBars_[i]->setMinimumHeight(120);
+        column->addWidget(scrollBars_[i], 1, Qt::AlignHCenter);
+        column->addWidget(new QLabel(QString::fromLatin1(kReadingCaptions[i]), this), 0,
+                          Qt::AlignHCenter);
+        bars->addLayout(column);
+    }
+
+    relays_ = new QGroupBox(QStringLiteral("  Röleler / Relays  "), this);
+    relays_->setObjectName(QStringLiteral("RelaysRadioGroup"));
+    relaysOff_ = new QRadioButton(QStringLiteral("OFF"), relays_);
+    relaysOn_ = new QRadioButton(QStringLiteral("ON"), relays_);
+    relaysOff_->setChecked(true);
+    auto *relayLayout = new QVBoxLayout(relays_);
+    relayLayout->addWidget(relaysOff_);
+    relayLayout->addWidget(relaysOn_);
+
+    start_ = new QPushButton(QStringLiteral("START"), this);
+    start_->setObjectName(QStringLiteral("STARTButton"));
+    stop_ = new QPushButton(QStringLiteral("STOP"), this);
+    stop_->setObjectName(QStringLiteral("STOPButton"));
+    done_ = new QPushButton(this);
+    done_->setObjectName(QStringLiteral("DoneButton"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(start_);
+    buttons->addWidget(stop_);
+    buttons->addStretch();
+    buttons->addWidget(done_);
+
+    auto *middle = new QHBoxLayout;
+    middle->addLayout(values);
+    middle->addSpacing(20);
+    middle->addLayout(bars);
+    middle->addSpacing(20);
+    middle->addWidget(relays_, 0, Qt::AlignTop);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addSpacing(8);
+    layout->addWidget(caption_);
+    layout->addLayout(middle);
+    layout->addLayout(buttons);
+}
+
+void TCalibrationForm::setLocalTime(CalibrationSession::LocalTime localTime)
+{
+    localTime_ = std::move(localTime);
+    if (session_ && !session_->running()) {
+        session_ = std::make_unique<CalibrationSession>(context_, localTime_);
+    }
+}
+
+void TCalibrationForm::ShowModal()
+{
+    FormActivate();
+    exec();
+}
+
+void TCalibrationForm::FormActivate()
+{
+    if (running()) {
+        return;
+    }
+    // A fresh session per opening: the title collects one model name per START.
+    session_ = std::make_unique<CalibrationSession>(context_, localTime_);
+    done_->setText(FromUtf8(MessageText(24, context_.english)));
+    caption_->setText(FromUtf8(MessageText(194, context_.english)));
+    UpdateTitle();
+    SetIdle();
+    ShowNoReadings();
+}
+
+void TCalibrationForm::UpdateTitle()
+{
+    QString title = FromUtf8(MessageText(194, context_.english));
+    if (session_) {
+        title += QString::fromStdString(session_->titleSuffix());
+    }
+    setWindowTitle(title);
+}
+
+void TCalibrationForm::SetIdle()
+{
+    timer1_->stop();
+    stop_->setEnabled(false);
+    start_->setEnabled(true);
+    done_->setEnabled(true);
+    for (QScrollBar *bar : scrollBars_) {
+        bar->setEnabled(false);
+    }
+}
+
+void TCalibrationForm::ShowNoReadings()
+{
+    for (QLabel *label : channels_) {
+        label->setText(QString::fromLatin1(kNoReading));
+    }
+    for (QLabel *label : readings_) {
+        label->setText(QString::fromLatin1(kNoReading));
+    }
+}
+
+void TCalibrationForm::STARTButtonClick()
+{
+    if (running() || !session_) {
+        return;
+    }
+    stop_->setEnabled(true);
+    start_->setEnabled(false);
+    done_->setEnabled(false);
+    for (QScrollBar *bar : scrollBars_) {
+        bar->setEnabled(true);
+    }
+    const int result = session_->Start();
+    UpdateTitle();
+    if (result == kCalibrationReady) {
+        timer1_->start();
+    } else {
+        SetIdle();
+    }
+}
+
+void TCalibrationForm::STOPButtonClick()
+{
+    SetIdle();
+    if (running()) {
+        session_->Stop();
+    }
+    ShowNoReadings();
+}
+
+void TCalibrationForm::Timer1Timer()
+{
+    if (!running()) {
+        timer1_->stop();
+        return;
+    }
+    if (polling_) {
+        return;
+    }
+    polling_ = true;
+    CalibrationReadings values;
+    const bool ok = session_->Poll(relaysOn_->isChecked(), values);
+    polling_ = false;
+    ShowReadings(values);
+    if (!ok) {
+        // The budget was spent: the session stopped and told the user.
+        SetIdle();
+        ShowNoReadings();
+    }
+}
+
+void TCalibrationForm::ShowReadings(const CalibrationReadings &values)
+{
+    for (int c = 0; c < values.rawRead && c < kRawChannels; ++c) {
+        channels_[std::size_t(c)]->setText(QString::number(values.raw[std::size_t(c)]));
+    }
+    for (int c = 0; c < values.scaledRead && c < kScaledChannels; ++c) {
+        const std::uint16_t value = values.scaled[std::size_t(c)];
+        const std::string text = c == kChannelPTC ? FormatOhms(value) : FormatVolts(value);
+        readings_[std::size_t(c)]->setText(QString::fromStdString(text));
+    }
+}
+
+void TCalibrationForm::ScrollBarChange(CalibrationChannel channel)
+{
+    QScrollBar *bar = scrollBar(channel);
+    if (resetting_ || bar == nullptr || bar->value() == kScrollRest) {
+        return;
+    }
+    const int position = bar->value();
+    resetting_ = true;
+    bar->setValue(kScrollRest);
+    resetting_ = false;
+    if (!running()) {
+        return;
+    }
+    if (!session_->ScrollBarChanged(channel, position)) {
+        SetIdle();
+        ShowNoReadings();
+    }
+}
+
+QLabel *TCalibrationForm::channelLabel(int channel) const
+{
+    return channel >= 0 && channel < kRawChannels ? channels_[std::size_t(channel)] : nullptr;
+}
+
+QLabel *TCalibrationForm::readingLabel(CalibrationChannel channel) const
+{
+    return channel < kScaledChannels ? readings_[std::size_t(channel)] : nullptr;
+}
+
+QScrollBar *TCalibrationForm::scrollBar(CalibrationChannel channel) const
+{
+    return channel < kScaledChannels ? scrollBars_[std::size_t(channel)] : nullptr;
+}
+
+void TCalibrationForm::reject()
+{
+    // Only Done (enabled while idle) ends the window; the port stays open until STOP.
+    if (!running()) {
+        QDialog::reject();
+    }
+}
+
+void TCalibrationForm::closeEvent(QCloseEvent *event)
+{
+    if (running()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+} // namespace ziru
