@@ -10,6 +10,7 @@
 #include "editor/wire_drawing.h"
 #include "model/project.h"
 #include "model/project_file.h"
+#include "ui/device_commands_ui.h"
 #include "ui/ladder_draw_grid.h"
 #include "ui/ladder_popup_menus.h"
 #include "ui/main_menu.h"
@@ -63,6 +64,7 @@ TMainForm::TMainForm(Project &project, UserPrompt &prompt, QWidget *parent)
     simulation_ = new SimulationController(*this, project_, prompt_);
     connect(simulationButton_, &QPushButton::clicked, simulation_,
             &SimulationController::SimulationButtonClick);
+    devices_ = new DeviceCommandsUi(*this, project_, prompt_);
 
     timer3_ = new QTimer(this);
     timer3_->setInterval(50);
@@ -186,8 +188,7 @@ void TMainForm::markUnavailable()
     for (QAction *a : m.settingsItems) {
         a->setEnabled(false);
     }
-    for (QAction *a : {m.filePrint, m.download, m.erase, m.checkDevice, m.resetDevice,
-                       m.calibration, m.about, m.calculator}) {
+    for (QAction *a : {m.filePrint, m.about, m.calculator}) {
         a->setEnabled(false);
     }
 }
@@ -386,6 +387,9 @@ void TMainForm::UpdateLanguage()
     editorButton_->setText(FromUtf8(MessageText(11, english)));
     simulationButton_->setText(FromUtf8(MessageText(12, english)));
     menu_->applyLanguage(english);
+    if (devices_) {
+        devices_->UpdateLanguage();
+    }
     if (simulation_) {
         simulation_->UpdateLanguage();
     }

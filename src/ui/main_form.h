@@ -22,6 +22,7 @@ class LadderPopupMenus;
 class MainMenu;
 class TWellcomeForm;
 class SimulationController;
+class DeviceCommandsUi;
 
 // The main window: the ladder grid, the menu and the routing of every command to the
 // core. The window keeps no project state of its own besides the editor state (the
@@ -70,6 +71,8 @@ public:
     QPushButton *editorButton() const { return editorButton_; }
     QPushButton *simulationButton() const { return simulationButton_; }
     SimulationController *simulation() const { return simulation_; }
+    // The Data Transfer commands, the warning panel and the progress display.
+    DeviceCommandsUi *deviceCommands() const { return devices_; }
     const EditorState &editorState() const { return state_; }
     bool simulating() const { return state_.simulating; }
     // Opens a pop-up menu of the grid at `globalPos` as a right click does.
@@ -120,6 +123,7 @@ private:
     QPushButton *editorButton_ = nullptr;
     QPushButton *simulationButton_ = nullptr;
     SimulationController *simulation_ = nullptr; // the simulator behind the two buttons
+    DeviceCommandsUi *devices_ = nullptr;
     QTimer *timer3_ = nullptr; // start-up sequence, every 50 ms
     QTimer *timer4_ = nullptr; // refits the grid every second
     int startUpCountdown_ = 0;
