@@ -2,6 +2,12 @@
 
 #include "model/import_v11.h"
 #include "model/project_file.h"
+#include "model/project_json.h"
+#include "check/syntax_check.h"
+#include "check/warnings_check.h"
+#include "device/image/prepare_download.h"
+#include "editor/cell_pictures.h"
+#include "sim/simulator.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,13 +21,41 @@ namespace {
 constexpr FileSeed kSaveSeed = {3, 1, 4, 1, 5, 9, 2, 6, 5, 3};
 
 // Readers of a loaded model, which must stand any contents: they run on every model
-// that an input managed to load, under the sanitizers.
-// JSON export hook: call the project's JSON export here (and, if it has one, the import
-// of that JSON, comparing the model it gives with `project.model`).
+// that an input managed to load, under the sanitizers. The JSON form must give back the
+// same significant bytes.
 void ExerciseReaders(const Project &project)
 {
-    (void)CheckVer2_3(project.model, true);
-    (void)CheckVer2_3(project.model, false);
+    const ProjectModel &model = project.model;
+    (void)CheckVer2_3(model, true);
+    (void)CheckVer2_3(model, false);
+
+    auto reread = std::make_unique<ProjectModel>();
+    const std::string json = ExportProjectJson(model);
+    if (!ImportProjectJson(json, *reread).empty() ||
+        SignificantImage(*reread) != SignificantImage(model)) {
+        __builtin_trap();
+    }
+
+    (void)CheckSyntax(model, true);
+    (void)CheckWarnings(model, false);
+
+    auto program = std::make_unique<ProgramImage>();
+    auto param = std::make_unique<ParamImage>();
+    (void)BuildDeviceImages(model, *program, *param);
+
+    GridDrawContext context;
+    for (int row = 0; row <= kLadderLines; ++row) {
+        for (int column = 0; column <= 12; ++column) {
+            (void)DrawCell(model, context, row, column);
+        }
+    }
+
+    auto simulator = std::make_unique<Simulator>(model);
+    simulator->InitializeSimulation(TrackBars{});
+    simulator->PerformSimulation();
+    for (int tick = 0; tick < 20; ++tick) {
+        simulator->Timer1Timer();
+    }
 }
 
 bool SameModel(const ProjectModel &a, const ProjectModel &b)

@@ -7,7 +7,7 @@ namespace ziru {
 
 namespace {
 
-// Code points of bytes 0x80..0x9F; 0 marks the five bytes the code page leaves undefined.
+// Code points of bytes 0x80..0x9F; 0 marks the bytes the code page leaves undefined.
 constexpr std::array<char32_t, 32> kHigh80{
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0,      0,
