@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <initializer_list>
+#include <random>
 
 namespace ziru::testing {
 namespace {
@@ -415,6 +416,43 @@ TEST_F(SimulationWindowTest, EditingRefusesWhileSimulating)
     leftClick(1, 1);
     QTest::keyClick(viewport(), Qt::Key_Delete);
     EXPECT_EQ(model.contact(1, 1).Kind, kDIn);
+}
+
+template <typename T>
+void Scramble(T &records, std::mt19937 &random)
+{
+    auto *bytes = reinterpret_cast<unsigned char *>(&records);
+    for (std::size_t i = 0; i < sizeof(T); ++i) {
+        bytes[i] = static_cast<unsigned char>(random());
+    }
+}
+
+// Guards against readouts that trust the parameter tables: units, functions, presets
+// and states far out of range must still draw.
+TEST_F(SimulationWindowTest, ScrambledParameterTablesStillDraw)
+{
+    std::mt19937 random(7);
+    AddLine(model, 1, {Cell(kDIn, 1), Cell(kFstCnt, 2)}, Cell(kTmr, 32));
+    AddLine(model, 2, {Cell(kTmr, 32), Cell(kCnt, 32)}, Cell(kCnt, 32));
+    AddLine(model, 3, {Cell(kSmA, 16), Cell(kSmB, 1)}, Cell(kSmB, 20));
+    AddLine(model, 4, {Cell(kCntCmp, 32), Cell(kRTCYA, 8)}, Cell(kScr, 32));
+    Scramble(model.Timers, random);
+    Scramble(model.Counters, random);
+    Scramble(model.FastCounters, random);
+    Scramble(model.StateMachines, random);
+    Scramble(model.CounterComparators, random);
+    Scramble(model.AnalogInputs, random);
+    Scramble(model.Screens, random);
+    Scramble(model.Display, random);
+    ASSERT_TRUE(startSimulation());
+    QTest::mouseClick(panel().inputButton(InputGroup::kDiscreteInputs, 1), Qt::LeftButton);
+    QTest::mouseClick(panel().inputButton(InputGroup::kDiscreteInputs, 2), Qt::RightButton);
+    panel().analogSlider(5)->setValue(100);
+    tick(25);
+    window->SetLanguage(0);
+    QApplication::processEvents();
+    EXPECT_FALSE(window->grab().isNull());
+    EXPECT_EQ(sim().lcd()->grid()->line(1).size(), kLcdColumns);
 }
 
 // Renders the window in simulation mode into the PNG named by ZIRU_SIMULATION_SHOT; a
