@@ -24,9 +24,9 @@ using namespace ziru;
 // a code, every line a coil and a comment, and every operand shows its ladder comment.
 void FillEveryCell(ProjectModel &m)
 {
-    static constexpr std::int32_t kContactKinds[] = {kDIn, kDQ,   kAux,  kTmr,  kCnt,
-                                                     kDInFlt, kCntCmp, kAnCmp, kKey, kSysFlag,
-                                                     kWire, kInverter, kPswd, kRTCWA};
+    static constexpr std::int32_t kContactKinds[] = {kDIn,    kDQ,       kAux,   kTmr,  kCnt,
+                                                     kDInFlt, kCntCmp,   kAnCmp, kKey,  kSysFlag,
+                                                     kWire,   kInverter, kPswd,  kRTCWA};
     static constexpr std::int32_t kCoilKinds[] = {kDQ, kAux, kTmr, kCnt, kScr, kSmA, kTmrTick};
     for (int line = 1; line <= kLadderLines; ++line) {
         for (int c = 1; c <= kContactColumns; ++c) {
@@ -42,8 +42,8 @@ void FillEveryCell(ProjectModel &m)
         coil.Kind = kCoilKinds[line % 7];
         coil.Index = 1 + line % CoilIndexLimit(coil.Kind);
         coil.Variant = line % CoilTypeCount(coil.Kind);
-        m.lineComment(line).assign(Utf8ToCp1254("Line " + std::to_string(line) +
-                                                ": motor start interlock"));
+        m.lineComment(line).assign(
+            Utf8ToCp1254("Line " + std::to_string(line) + ": motor start interlock"));
     }
     for (auto &r : m.DiscreteInputs) {
         r.LC = 1, r.LadderComment.assign("Start button");
@@ -59,7 +59,8 @@ void FillEveryCell(ProjectModel &m)
     }
 }
 
-struct GridFixture {
+struct GridFixture
+{
     std::unique_ptr<Project> project = MakeProject();
     PowerMap power;
     ContactStateMap states;
@@ -80,8 +81,7 @@ struct GridFixture {
         }
         grid.setContextSource([this] {
             return GridDrawContext{simulating, SymbolSetOf(project->model), GridCell{3, 3},
-                                   simulating ? &power : nullptr,
-                                   simulating ? &states : nullptr};
+                                   simulating ? &power : nullptr, simulating ? &states : nullptr};
         });
         grid.setAttribute(Qt::WA_DontShowOnScreen);
         grid.resize(1380, 800);

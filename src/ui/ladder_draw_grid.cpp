@@ -25,7 +25,10 @@ const QColor kRowRule(0xdc, 0xdc, 0xdc);
 const QColor kRail(0x1c, 0x1c, 0x1c);
 const QColor kLiveRail(0xd8, 0x1e, 0x1e); // the left rail always carries current
 
-int Clamp(int v, int lo, int hi) { return std::max(lo, std::min(v, hi)); }
+int Clamp(int v, int lo, int hi)
+{
+    return std::max(lo, std::min(v, hi));
+}
 
 GridCell ClampToLadder(GridCell c)
 {
@@ -94,7 +97,10 @@ int LadderDrawGrid::columnLeft(int col) const
     return x;
 }
 
-int LadderDrawGrid::topRow() const { return verticalScrollBar()->value() + 1; }
+int LadderDrawGrid::topRow() const
+{
+    return verticalScrollBar()->value() + 1;
+}
 
 QRect LadderDrawGrid::cellRect(GridCell cell) const
 {
@@ -103,8 +109,7 @@ QRect LadderDrawGrid::cellRect(GridCell cell) const
     if (cell.row == 0) {
         return QRect(x, 0, w, kHeaderRowHeight);
     }
-    return QRect(x, kHeaderRowHeight + (cell.row - topRow()) * kLineRowHeight, w,
-                 kLineRowHeight);
+    return QRect(x, kHeaderRowHeight + (cell.row - topRow()) * kLineRowHeight, w, kLineRowHeight);
 }
 
 GridCell LadderDrawGrid::cellAt(QPoint pos) const
@@ -164,7 +169,10 @@ GridBlock LadderDrawGrid::block() const
             std::max(current_.row, anchor_.row), std::max(current_.column, anchor_.column)};
 }
 
-void LadderDrawGrid::selectCell(GridCell cell) { moveCurrent(ClampToLadder(cell), false); }
+void LadderDrawGrid::selectCell(GridCell cell)
+{
+    moveCurrent(ClampToLadder(cell), false);
+}
 
 void LadderDrawGrid::setCurrentQuietly(GridCell cell)
 {
@@ -227,7 +235,10 @@ void LadderDrawGrid::mouseMoveEvent(QMouseEvent *event)
     }
 }
 
-void LadderDrawGrid::mouseReleaseEvent(QMouseEvent *) { dragging_ = false; }
+void LadderDrawGrid::mouseReleaseEvent(QMouseEvent *)
+{
+    dragging_ = false;
+}
 
 void LadderDrawGrid::mouseDoubleClickEvent(QMouseEvent *event)
 {
@@ -375,14 +386,13 @@ void LadderDrawGrid::paintCell(QPainter &p, const GridDrawContext &context, Grid
     }
 }
 
-void LadderDrawGrid::paintGrid(QPainter &p, const QRect &dirty, int firstRow,
-                               int yOffset) const
+void LadderDrawGrid::paintGrid(QPainter &p, const QRect &dirty, int firstRow, int yOffset) const
 {
     const GridDrawContext context =
-        contextSource_ ? contextSource_() : GridDrawContext{false, SymbolSetOf(model_),
-                                                            current_, nullptr, nullptr};
-    const int lastRow = std::min(kGridRowCount - 1,
-                                 firstRow + (dirty.bottom() - yOffset) / kLineRowHeight + 1);
+        contextSource_ ? contextSource_()
+                       : GridDrawContext{false, SymbolSetOf(model_), current_, nullptr, nullptr};
+    const int lastRow =
+        std::min(kGridRowCount - 1, firstRow + (dirty.bottom() - yOffset) / kLineRowHeight + 1);
     for (int row = firstRow; row <= lastRow; ++row) {
         const int top = yOffset + kHeaderRowHeight + (row - firstRow) * kLineRowHeight;
         if (top > dirty.bottom() || top + kLineRowHeight <= dirty.top()) {

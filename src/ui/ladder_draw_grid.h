@@ -17,7 +17,8 @@ struct ProjectModel;
 // keeps no copy of the program: every paint asks the core what each visible cell shows
 // (DrawCell) and paints that. Mouse and keys become selection changes and requests;
 // what they do to the program is decided by the grid's owner.
-class LadderDrawGrid : public QAbstractScrollArea {
+class LadderDrawGrid : public QAbstractScrollArea
+{
     Q_OBJECT
 public:
     // Gives the drawing context (mode, symbols, selection, simulator maps) of a paint.

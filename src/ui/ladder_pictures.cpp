@@ -38,7 +38,10 @@ QPen WirePen(Power power)
     return QPen(kInk, 2);
 }
 
-QColor InkOf(Power power) { return WirePen(power).color(); }
+QColor InkOf(Power power)
+{
+    return WirePen(power).color();
+}
 
 void Wire(QPainter &p, Power power, int x1, int x2)
 {
@@ -48,7 +51,8 @@ void Wire(QPainter &p, Power power, int x1, int x2)
 
 // Contact pictures: index 0 is the editor's; 1..8 are the simulation's, where index − 1
 // holds three bits: 4 current reaches the contact, 2 the operand is on, 1 current leaves.
-struct ContactLook {
+struct ContactLook
+{
     Power in = Power::Editor;
     Power out = Power::Editor;
     bool operandOn = false;
@@ -203,7 +207,8 @@ void ContactEmpty(QPainter &p, int index)
 }
 
 // Link code k joins the sides L, R, U, D as listed by the ladder model.
-struct LinkSides {
+struct LinkSides
+{
     bool l, r, u, d;
 };
 constexpr std::array<LinkSides, 12> kLinkSides{{

@@ -13,7 +13,8 @@ namespace {
 
 // The link menu shows its pictures at their own size (15 x 23) instead of squeezed into
 // the small icon square.
-class LinkMenuStyle : public QProxyStyle {
+class LinkMenuStyle : public QProxyStyle
+{
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption *option,
                     const QWidget *widget) const override

@@ -16,7 +16,8 @@ namespace ziru {
 // The grid's contact, link and coil pop-up menus as Qt menus, built once from the core's
 // menu data. Each QAction keeps its item id; choosing one announces the menu and id, and
 // the states of an opening (checked, enabled) are applied by id.
-class LadderPopupMenus : public QObject {
+class LadderPopupMenus : public QObject
+{
     Q_OBJECT
 public:
     LadderPopupMenus(const PopupMenus &data, QWidget *parent);
@@ -31,7 +32,8 @@ signals:
     void itemChosen(ziru::PopupMenuKind kind, int id);
 
 private:
-    struct Built {
+    struct Built
+    {
         QMenu *menu = nullptr;
         std::vector<QAction *> actions; // by item id
         std::vector<const PopupItem *> items;

@@ -1,6 +1,6 @@
 #include "model/project.h"
-#include "ui/main_form.h"
 #include "ui/ladder_information_form.h"
+#include "ui/main_form.h"
 #include "ui/screenshot.h"
 
 #include <QApplication>
@@ -36,10 +36,11 @@ int main(int argc, char **argv)
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("project file to open"));
     const QCommandLineOption screenshot(
         QStringLiteral("screenshot"),
-        QStringLiteral("render the window with FILE into OUT.png and exit"), QStringLiteral("OUT.png"));
-    const QCommandLineOption diagram(QStringLiteral("diagram"),
-                                     QStringLiteral("symbols for --screenshot: ladder or electrical"),
-                                     QStringLiteral("SET"));
+        QStringLiteral("render the window with FILE into OUT.png and exit"),
+        QStringLiteral("OUT.png"));
+    const QCommandLineOption diagram(
+        QStringLiteral("diagram"),
+        QStringLiteral("symbols for --screenshot: ladder or electrical"), QStringLiteral("SET"));
     const QCommandLineOption size(QStringLiteral("size"),
                                   QStringLiteral("window size for --screenshot, WxH"),
                                   QStringLiteral("WxH"), QStringLiteral("1400x860"));

@@ -8,7 +8,8 @@ namespace ziru {
 
 namespace {
 
-struct SettingsEntry {
+struct SettingsEntry
+{
     const char *english;
     const char *turkish;
     const char *shortcut;
@@ -76,8 +77,8 @@ MainMenu::MainMenu(QMenuBar *bar, QObject *parent) : QObject(parent)
     fileSaveAs = addItem(file, {"Save &As", "Yeni &İsimle Sakla"});
     filePrint = addItem(file, {"&Print", "&Yazdır"});
     file->addSeparator();
-    findContact = addItem(file, {"Search Contac&t   (F3 for next)",
-                                 "Konta&k Ara   (Sonraki için F3)"});
+    findContact =
+        addItem(file, {"Search Contac&t   (F3 for next)", "Konta&k Ara   (Sonraki için F3)"});
     findCoil = addItem(file, {"Sea&rch Coil   (F4 for next)", "Çıkı&ş Ara   (Sonraki için F4)"});
     file->addSeparator();
     saveAsV22 = addItem(file, {"&Save As Ver. 2.2", "&Ver. 2.2 Olarak Sakla"});
@@ -135,9 +136,9 @@ MainMenu::MainMenu(QMenuBar *bar, QObject *parent) : QObject(parent)
         speedGroup->addAction(a);
     }
     transfer->addSeparator();
-    download = addItem(transfer,
-                       {"&Download New Program (Overwrites Previously Downloaded Program)",
-                        "&Cihaza Yeni Program Aktar (Önceden Yüklenmiş Program Silinir)"});
+    download =
+        addItem(transfer, {"&Download New Program (Overwrites Previously Downloaded Program)",
+                           "&Cihaza Yeni Program Aktar (Önceden Yüklenmiş Program Silinir)"});
     transfer->addSeparator();
     erase = addItem(transfer, {"&Erase Device (Previously Downloaded) Program",
                                "&Cihazdaki (Önceden Yüklenmiş) Programı &Sil"});

@@ -15,7 +15,8 @@ namespace ziru {
 // The main window's menu: every menu and item with its captions in both languages,
 // accelerators, separators and shortcuts. It only builds and renames; the main window
 // connects the items and decides which are enabled and checked.
-class MainMenu : public QObject {
+class MainMenu : public QObject
+{
     Q_OBJECT
 public:
     MainMenu(QMenuBar *bar, QObject *parent);
@@ -89,7 +90,8 @@ public:
     QAction *calculator = nullptr;
 
 private:
-    struct Pair {
+    struct Pair
+    {
         const char *english;
         const char *turkish;
     };

@@ -8,7 +8,8 @@ class TMainForm;
 
 // What --screenshot renders: the window at `size` ("WxH") with `file` opened and the
 // symbol set `diagram` ("ladder", "electrical" or empty for the file's own).
-struct ScreenshotRequest {
+struct ScreenshotRequest
+{
     QString output;
     QString file;
     QString diagram;

@@ -35,7 +35,8 @@ void Rung(QPainter &p, int y)
 
 } // namespace
 
-TWellcomeForm::TWellcomeForm(QWidget *parent) : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+TWellcomeForm::TWellcomeForm(QWidget *parent)
+    : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("TWellcomeForm"));
     setFixedSize(kWidth, kHeight);

@@ -6,7 +6,8 @@ namespace ziru {
 
 // The splash window shown for about two seconds at start: the product name and version
 // on a drawn face, centred and without a border.
-class TWellcomeForm : public QDialog {
+class TWellcomeForm : public QDialog
+{
     Q_OBJECT
 public:
     explicit TWellcomeForm(QWidget *parent = nullptr);

@@ -28,8 +28,8 @@ QImage Blank(int w, int h)
 QImage Picture(PictureList list, int index, qreal scale = 1.0)
 {
     const PictureListInfo info = PictureListInfoOf(list);
-    QImage image = Blank(int((info.width + 2 * kMargin) * scale),
-                         int((info.height + 2 * kMargin) * scale));
+    QImage image =
+        Blank(int((info.width + 2 * kMargin) * scale), int((info.height + 2 * kMargin) * scale));
     image.setDevicePixelRatio(scale);
     QPainter p(&image);
     DrawPicture(p, list, index, QPoint(kMargin, kMargin));
@@ -201,8 +201,8 @@ TEST_F(MainWindowTest, GridGeometryFollowsTheWindow)
     window->RefitGrid();
     EXPECT_EQ(grid->width(), window->centralWidget()->width() - 20);
 
-    for (GridCell cell : {GridCell{1, 1}, GridCell{3, 2}, GridCell{5, 11}, GridCell{2, 12},
-                          GridCell{0, 4}}) {
+    for (GridCell cell :
+         {GridCell{1, 1}, GridCell{3, 2}, GridCell{5, 11}, GridCell{2, 12}, GridCell{0, 4}}) {
         EXPECT_EQ(grid->cellAt(grid->cellRect(cell).center()), cell);
         EXPECT_EQ(grid->cellRect(cell).width(), grid->columnWidth(cell.column));
     }

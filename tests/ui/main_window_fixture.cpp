@@ -12,8 +12,8 @@ std::optional<int> FindIn(const std::vector<PopupItem> &items, PopupAction actio
                           std::int32_t kind, std::int32_t value)
 {
     for (const PopupItem &item : items) {
-        if (item.type == PopupItemType::Command && item.action == action &&
-            item.value == value && (item.kind == kind || kind < 0)) {
+        if (item.type == PopupItemType::Command && item.action == action && item.value == value &&
+            (item.kind == kind || kind < 0)) {
             return item.id;
         }
         if (auto id = FindIn(item.children, action, kind, value)) {

@@ -41,7 +41,8 @@ std::optional<int> FindPopupItem(const PopupMenu &menu, PopupAction action, std:
                                  std::int32_t value);
 
 // A shown main window over a new project, answering questions from a script.
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test
+{
 protected:
     MainWindowTest();
     ~MainWindowTest() override;
@@ -51,8 +52,7 @@ protected:
     void leftClick(int row, int col);
     void rightClick(int row, int col);
     // Triggers the item of `menuKind` that runs `action` on (kind, value).
-    void choose(PopupMenuKind menuKind, PopupAction action, std::int32_t kind,
-                std::int32_t value);
+    void choose(PopupMenuKind menuKind, PopupAction action, std::int32_t kind, std::int32_t value);
     QMenu *popup(PopupMenuKind kind) const { return window->popupMenus()->menu(kind); }
     void closePopups();
     // The grid's header row as painted.
