@@ -362,7 +362,9 @@ bool Simulator::ContactState(const LadderCell &cell, int column, int line)
     const CompiledContact compiled = CompileContact(cell);
     const bool masked = compiled.edge && s_.powerOnReset.value;
     const std::uint8_t state = masked ? 0 : *compiled.source;
-    s_.contactStates[column - 1][line - 1] = state;
+    if (column >= 1 && column <= kContactColumns && line >= 1 && line <= kLadderLines) {
+        s_.contactStates[column - 1][line - 1] = state;
+    }
     if (compiled.inverter) {
         return false;
     }

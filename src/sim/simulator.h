@@ -53,17 +53,26 @@ public:
     void PressPassword(int n);
 
     int lastScanPasses() const { return s_.lastScanPasses; }
-    std::uint8_t power(int column, int line) const { return s_.power[column][line - 1]; }
+    // The power map (column 0..5) and the contact state map (column 1..5) of the last
+    // pass, line 1..256; 0 outside.
+    std::uint8_t power(int column, int line) const
+    {
+        const bool inside =
+            column >= 0 && column <= kContactColumns && line >= 1 && line <= kLadderLines;
+        return inside ? s_.power[column][line - 1] : 0;
+    }
     std::uint8_t contactState(int column, int line) const
     {
-        return s_.contactStates[column - 1][line - 1];
+        const bool inside =
+            column >= 1 && column <= kContactColumns && line >= 1 && line <= kLadderLines;
+        return inside ? s_.contactStates[column - 1][line - 1] : 0;
     }
 
 private:
-    // The ladder read once per simulation into checked cells: kinds and indices out of
-    // range become cells that read 0, so a pass needs no range checks. A contact
-    // points at the state byte it reads.
-    // A coil points at the input it writes and the driven-by flag it sets.
+    // The ladder is read once per simulation into checked cells: kinds and indices out
+    // of range become cells that read 0 (contacts) or are left out (coils), so a pass
+    // needs no range checks. A contact points at the state byte it reads; a coil at
+    // the input it writes and the driven-by flag it sets.
     struct CompiledCoil
     {
         std::uint8_t *target = nullptr;

@@ -207,6 +207,24 @@ TEST(ScanEngine, PowerAndContactStateMapsDescribeTheLastPass)
     EXPECT_FALSE(contacts.at(2, 1));
 }
 
+TEST(ScanEngine, ContactStateReadsOneCellAndRecordsTheUninvertedState)
+{
+    auto m = NewModel();
+    Simulator sim(*m);
+    SimulationPanel panel(sim);
+    panel.Start();
+    EXPECT_TRUE(sim.ContactState(Cell(kWire, 0, kNormallyClosed), 1, 1));
+    EXPECT_EQ(sim.contactState(1, 1), 1);
+    EXPECT_TRUE(sim.ContactState(Cell(kDIn, 4, kNormallyClosed), 2, 7));
+    EXPECT_EQ(sim.contactState(2, 7), 0);
+    EXPECT_FALSE(sim.ContactState(Cell(kInverter, 0), 3, 7));
+    EXPECT_FALSE(sim.ContactState(Cell(kDIn, 29), 3, 7)) << "index out of range reads 0";
+    EXPECT_FALSE(sim.ContactState(Cell(kSysFlag, kPowerONRst, kRisingEdge), 1, 2));
+    EXPECT_TRUE(sim.ContactState(Cell(kSysFlag, kPowerONRst), 6, 300)) << "no store outside";
+    EXPECT_EQ(sim.power(6, 1), 0);
+    EXPECT_EQ(sim.contactState(0, 1), 0);
+}
+
 TEST(SimulationPanel, LatchingInputsToggleAndFastCountersCountEveryPress)
 {
     auto m = NewModel();
