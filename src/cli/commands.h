@@ -23,7 +23,8 @@ struct CommandContext {
     X(AddDownloadCommand)                                                                    \
     X(AddEraseCommand)                                                                       \
     X(AddDeviceInfoCommand)                                                                  \
-    X(AddResetCommand)
+    X(AddResetCommand)                                                                       \
+    X(AddCalibrateCommand)
 
 #define ZIRU_DECLARE_COMMAND(name) void name(CLI::App &app, CommandContext &context);
 ZIRU_CLI_COMMANDS(ZIRU_DECLARE_COMMAND)
