@@ -1,12 +1,16 @@
-// Link layer and download speed: the codec on its own, and whole downloads against the
-// in-process relay emulator, with the time the same bytes would take on the 56000 baud
+// Link layer and download speed: the codec on its own, whole downloads against the
+// in-process relay emulator, and whole downloads through the lx7-emulator process on a
+// pseudo-terminal paced at 56000 baud, each with the time the same bytes take on the
 // line (10 bits a byte) as a counter beside the measured time.
 #include "device/download.h"
+#include "device/posix_serial_port.h"
 #include "editor/user_prompt.h"
 #include "emulator/relay_emulator.h"
+#include "emulator_process.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <deque>
 #include <random>
 
@@ -109,6 +113,137 @@ void BM_Download(benchmark::State &state)
     state.counters["line_seconds_at_56000"] = static_cast<double>(lineBytes) * 10.0 / 56000.0;
 }
 BENCHMARK(BM_Download)->Arg(kTransferFast)->Arg(kTransferNormal)->Unit(benchmark::kMillisecond);
+
+// Counts the bytes that cross a real port in both directions.
+class CountingPort : public SerialPort {
+public:
+    explicit CountingPort(SerialPort &port) : port_(port) {}
+    bool Open(const std::string &path) override { return port_.Open(path); }
+    bool Configure() override { return port_.Configure(); }
+    void Close() override { port_.Close(); }
+    bool IsOpen() const override { return port_.IsOpen(); }
+    std::size_t Write(std::span<const std::uint8_t> bytes,
+                      std::chrono::milliseconds timeout) override
+    {
+        const std::size_t n = port_.Write(bytes, timeout);
+        lineBytes += n;
+        return n;
+    }
+    std::size_t Read(std::span<std::uint8_t> buffer, std::chrono::milliseconds timeout) override
+    {
+        const std::size_t n = port_.Read(buffer, timeout);
+        lineBytes += n;
+        return n;
+    }
+    void PurgeReceive() override { port_.PurgeReceive(); }
+    void PurgeAll() override { port_.PurgeAll(); }
+    std::size_t lineBytes = 0;
+
+private:
+    SerialPort &port_;
+};
+
+// A whole download through `lx7-emulator --pace`: the relay end sleeps for the line time
+// of every byte it receives and sends, so the measured time is the line time plus what
+// the editor adds per transaction (system calls, purges, scheduling).
+void BM_PacedDownload(benchmark::State &state)
+{
+    const std::int32_t speed = static_cast<std::int32_t>(state.range(0));
+    ProgramImage program{};
+    ParamImage param{};
+    std::mt19937 random(1);
+    for (auto &w : program) {
+        w = static_cast<std::uint16_t>(random());
+    }
+    for (auto &w : param) {
+        w = static_cast<std::uint16_t>(random());
+    }
+    test::EmulatorProcess emulator({"--pace"});
+    if (emulator.devicePath().empty()) {
+        state.SkipWithError("lx7-emulator did not start");
+        return;
+    }
+    std::size_t lineBytes = 0;
+    int errors = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        PosixSerialPort posix;
+        CountingPort port(posix);
+        SystemRandomBytes bytes;
+        CommLink link(port, bytes);
+        ScriptedPrompt prompt(0);
+        DeviceContext context{link, prompt, emulator.devicePath(), true};
+        NullDownloadProgress progress;
+        DownloadSettings settings;
+        settings.transferSpeed = speed;
+        const auto start = std::chrono::steady_clock::now();
+        const int result = HandleDownloadAll(context, progress, settings, program, param);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+                       .count();
+        if (result != kDownloadComplete) {
+            state.SkipWithError("download failed");
+            break;
+        }
+        lineBytes = port.lineBytes;
+        errors = link.CommErrorCount();
+    }
+    const double bound = static_cast<double>(lineBytes) * 10.0 / 56000.0;
+    const double mean = state.iterations() > 0 ? seconds / static_cast<double>(state.iterations())
+                                               : 0.0;
+    state.counters["line_bytes"] = static_cast<double>(lineBytes);
+    state.counters["line_seconds_at_56000"] = bound;
+    state.counters["percent_over_line_time"] = bound > 0 ? (mean / bound - 1.0) * 100.0 : 0.0;
+    state.counters["failed_transactions"] = errors;
+}
+BENCHMARK(BM_PacedDownload)
+    ->Arg(kTransferFast)
+    ->Arg(kTransferNormal)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+
+// Single transactions through `lx7-emulator --pace`: a frame (8 bytes on the line, 1.43 ms
+// at 56000 baud), and a set-address frame followed by a block read (8 + 70 bytes) or a
+// block write (8 + 74 bytes). What the measured time adds to the line time is the
+// per-transaction latency of the port layer, the pseudo-terminal and the scheduler.
+void BM_PacedTransaction(benchmark::State &state)
+{
+    const int kind = static_cast<int>(state.range(0));
+    test::EmulatorProcess emulator({"--pace"});
+    PosixSerialPort port;
+    SystemRandomBytes bytes;
+    CommLink link(port, bytes);
+    if (emulator.devicePath().empty() || !port.Open(emulator.devicePath()) ||
+        !port.Configure()) {
+        state.SkipWithError("lx7-emulator did not start");
+        return;
+    }
+    link.BeginOperation();
+    const std::array<std::uint16_t, kBlockWords> words{};
+    BlockWords readBack{};
+    const std::size_t lineBytes[] = {8, 8 + 70, 8 + 74};
+    for (auto _ : state) {
+        bool ok = false;
+        switch (kind) {
+        case 0: ok = link.SendAttention(); break;
+        case 1: ok = link.SetProgramReadAddress(32) && link.ReadProgramBlock(readBack); break;
+        default: ok = link.SetProgramWriteAddress(32) && link.WriteProgramBlock(words); break;
+        }
+        if (!ok) {
+            state.SkipWithError("no answer");
+            break;
+        }
+    }
+    state.counters["line_us"] = static_cast<double>(lineBytes[kind]) * 10 * 1e6 / 56000.0;
+    state.counters["failed_transactions"] = link.CommErrorCount();
+}
+BENCHMARK(BM_PacedTransaction)
+    ->ArgName("frame_read_write")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
