@@ -83,7 +83,14 @@ TMainForm::TMainForm(Project &project, UserPrompt &prompt, QWidget *parent)
     RefitGrid();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    // The grid and the comment editor outlive this part of the window; the focus changes
+    // of their teardown must not reach it.
+    grid_->disconnect(this);
+    commentEdit_->disconnect(this);
+    commentEdit_->removeEventFilter(this);
+}
 
 void TMainForm::buildControls()
 {
