@@ -189,6 +189,20 @@ TEST_F(MainWindowTest, NewAsksFirstAndStartsATurkishProject)
     EXPECT_FALSE(IsModified(*project));
 }
 
+// Guards against the grid's focus loss during teardown reaching the half-destroyed window
+// (caught by the undefined-behaviour sanitizer).
+TEST_F(MainWindowTest, DestroyingTheWindowWithTheGridFocusedIsClean)
+{
+    QApplication::setActiveWindow(window.get());
+    window->grid()->setFocus();
+    leftClick(2, kCommentGridColumn);
+    QTest::mouseDClick(viewport(), Qt::LeftButton, Qt::NoModifier,
+                       cellCentre(2, kCommentGridColumn));
+    TakeSnapshot(*project);
+    window.reset();
+    SUCCEED();
+}
+
 // ---- files ---------------------------------------------------------------------------------
 
 TEST_F(MainWindowTest, SaveAsNamesTheCaptionAndOpenAppliesTheFilesLanguage)

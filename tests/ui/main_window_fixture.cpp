@@ -42,6 +42,9 @@ MainWindowTest::MainWindowTest()
 
 MainWindowTest::~MainWindowTest()
 {
+    if (!window) {
+        return;
+    }
     closePopups();
     // Leave without the exit question: the test decides what the project holds.
     TakeSnapshot(*project);
