@@ -35,8 +35,8 @@ std::tm LocalNow()
     return local;
 }
 
-constexpr std::array<const char *, kScaledChannels> kReadingCaptions{"V12:", "An1:", "An2:",
-                                                                     "PTC:"};
+constexpr std::array<const char *, kScaledChannels> kReadingCaptions{
+    "V12:", "An1:", "An2:", "PTC:"};
 constexpr std::array<const char *, kScaledChannels> kReadingNames{"V12Label", "An1Label",
                                                                   "An2Label", "PTCLabel"};
 constexpr std::array<const char *, kScaledChannels> kScrollBarNames{

@@ -21,7 +21,8 @@ namespace ziru {
 // readings every 300 ms, the four scroll bars step the calibration values, STOP has the
 // relay store them (and set its clock on firmware 2.3). The conversation itself is the
 // core's CalibrationSession; this window shows its results.
-class TCalibrationForm : public QDialog {
+class TCalibrationForm : public QDialog
+{
     Q_OBJECT
 public:
     TCalibrationForm(DeviceContext &context, QWidget *parent = nullptr);
@@ -44,7 +45,7 @@ public:
     QPushButton *startButton() const { return start_; }
     QPushButton *stopButton() const { return stop_; }
     QPushButton *doneButton() const { return done_; }
-    QLabel *channelLabel(int channel) const;         // Ch0..Ch4
+    QLabel *channelLabel(int channel) const;                // Ch0..Ch4
     QLabel *readingLabel(CalibrationChannel channel) const; // V12, An1, An2, PTC
     QLabel *calibrationLabel() const { return caption_; }
     QScrollBar *scrollBar(CalibrationChannel channel) const;

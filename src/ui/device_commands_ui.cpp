@@ -61,7 +61,8 @@ void KeepActiveColours(QWidget *widget)
 }
 
 // Ends a transfer's locks however the transfer ends.
-class TransferGuard {
+class TransferGuard
+{
 public:
     explicit TransferGuard(std::function<void()> end) : end_(std::move(end)) {}
     TransferGuard(const TransferGuard &) = delete;
@@ -129,12 +130,9 @@ void DeviceCommandsUi::connectMenu()
     MainMenu &m = *window_.mainMenu();
     connect(m.download, &QAction::triggered, this, &DeviceCommandsUi::DownloadMenuItemClick);
     connect(m.erase, &QAction::triggered, this, &DeviceCommandsUi::EraseSoftwareMenuItemClick);
-    connect(m.checkDevice, &QAction::triggered, this,
-            &DeviceCommandsUi::CheckDeviceMenuItemClick);
-    connect(m.resetDevice, &QAction::triggered, this,
-            &DeviceCommandsUi::ResetDeviceMenuItemClick);
-    connect(m.calibration, &QAction::triggered, this,
-            &DeviceCommandsUi::CalibrationMenuItemClick);
+    connect(m.checkDevice, &QAction::triggered, this, &DeviceCommandsUi::CheckDeviceMenuItemClick);
+    connect(m.resetDevice, &QAction::triggered, this, &DeviceCommandsUi::ResetDeviceMenuItemClick);
+    connect(m.calibration, &QAction::triggered, this, &DeviceCommandsUi::CalibrationMenuItemClick);
     connect(m.port, &QMenu::aboutToShow, this, &DeviceCommandsUi::PortMenuItemClick);
 }
 
@@ -255,8 +253,8 @@ std::optional<QString> DeviceCommandsUi::AskPassword(const QString &label)
         return askPassword_(title, label);
     }
     bool ok = false;
-    const QString answer = QInputDialog::getText(&window_, title, label, QLineEdit::Password,
-                                                 QString(), &ok);
+    const QString answer =
+        QInputDialog::getText(&window_, title, label, QLineEdit::Password, QString(), &ok);
     if (!ok) {
         return std::nullopt;
     }

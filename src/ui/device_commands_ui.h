@@ -38,7 +38,8 @@ QString PortItemCaption(int port, const std::string &devicePath);
 // warnings window. During a download or erase the main window and its menus are
 // disabled, and enabled again whatever happens; pending events are processed at each
 // progress step so that the window repaints.
-class DeviceCommandsUi : public QObject, private DownloadProgress {
+class DeviceCommandsUi : public QObject, private DownloadProgress
+{
     Q_OBJECT
 public:
     // Answers a masked question (title, prompt); nullopt when cancelled.

@@ -9,7 +9,8 @@ namespace ziru {
 // The link's serial port on Qt SerialPort, for the editor. Reads and writes block on the
 // calling (user-interface) thread, each bounded by its time-out. Qt puts back the line
 // settings the device had when the port is closed.
-class QtSerialPort : public SerialPort {
+class QtSerialPort : public SerialPort
+{
 public:
     QtSerialPort() = default;
     QtSerialPort(const QtSerialPort &) = delete;

@@ -13,7 +13,8 @@ namespace ziru {
 // The warnings list: a read-only memo holding the lines of the last warnings check (the
 // summary line, an empty line, then one numbered line per warning) and a Done button.
 // Shown modally; it keeps nothing but the lines it was given.
-class TWarningForm : public QDialog {
+class TWarningForm : public QDialog
+{
     Q_OBJECT
 public:
     explicit TWarningForm(QWidget *parent = nullptr);

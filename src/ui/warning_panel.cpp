@@ -15,10 +15,9 @@ namespace {
 constexpr int kWordCount = 4;
 constexpr int kTimer2Interval = 1000;
 
-constexpr std::array<const char *, kWordCount> kEnglishWords{"Press", "to", "view",
-                                                              "Warnings!"};
+constexpr std::array<const char *, kWordCount> kEnglishWords{"Press", "to", "view", "Warnings!"};
 constexpr std::array<const char *, kWordCount> kTurkishWords{"Uyarıları", "görmek", "için",
-                                                              "tıklayın!"};
+                                                             "tıklayın!"};
 
 } // namespace
 

@@ -21,7 +21,8 @@ int NextWarningPanelWord(int index);
 // The small red panel in the main window's top left corner that tells the user that the
 // last warnings check found something. While visible, Timer2 advances its word every
 // second; a click runs the warnings check again and shows the warnings window.
-class WarningPanel : public QLabel {
+class WarningPanel : public QLabel
+{
     Q_OBJECT
 public:
     WarningPanel(Project &project, TWarningForm &form, QWidget *parent);

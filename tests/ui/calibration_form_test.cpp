@@ -32,7 +32,8 @@ std::filesystem::path TempFile(const std::string &name)
            ("ziru_devui_" + std::to_string(getpid()) + "_" + name);
 }
 
-class CalibrationWindowTest : public MainWindowTest {
+class CalibrationWindowTest : public MainWindowTest
+{
 protected:
     CalibrationWindowTest()
     {
@@ -91,7 +92,8 @@ protected:
 
 TEST_F(CalibrationWindowTest, BothPasswordsMustMatchExactly)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::vector<std::optional<QString>> answers;
         std::size_t questions;
@@ -213,8 +215,8 @@ TEST_F(CalibrationWindowTest, StartPollStepsAndStopAgainstTheEmulator)
     EXPECT_FALSE(doneWhileRunning);
     EXPECT_FALSE(closedWhileRunning);
     EXPECT_EQ(raw, (std::vector<std::string>{"512", "549", "586", "623", "660"}));
-    EXPECT_EQ(scaled, (std::vector<std::string>{"24.00 Volt", "05.00 Volt", "05.00 Volt",
-                                                "100.0 Ohm"}));
+    EXPECT_EQ(scaled,
+              (std::vector<std::string>{"24.00 Volt", "05.00 Volt", "05.00 Volt", "100.0 Ohm"}));
     EXPECT_EQ(barAfterStep, kScrollRest);
     EXPECT_TRUE(messagesBeforeStop.empty());
     EXPECT_EQ(prompt.numbers(), std::vector<int>{195});

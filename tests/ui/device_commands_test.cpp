@@ -66,7 +66,8 @@ nlohmann::json ReadJson(const std::filesystem::path &path)
 }
 
 // ZIRU_COM1 points at `path` for the life of the object.
-class ComPortOverride {
+class ComPortOverride
+{
 public:
     explicit ComPortOverride(const std::string &path) { qputenv("ZIRU_COM1", path.c_str()); }
     ~ComPortOverride() { qunsetenv("ZIRU_COM1"); }
@@ -74,7 +75,8 @@ public:
 
 const char *const kNoDevice = "/nonexistent/ziru-devui-port";
 
-class DeviceWindowTest : public MainWindowTest {
+class DeviceWindowTest : public MainWindowTest
+{
 protected:
     DeviceWindowTest()
     {
@@ -87,15 +89,14 @@ protected:
 
     void connect()
     {
-        QObject::connect(&devices(), &DeviceCommandsUi::progressChanged, window.get(),
-                         [this](int position) {
-                             positions.push_back(position);
-                             enabledDuringTransfer = enabledDuringTransfer ||
-                                                     window->isEnabled() ||
-                                                     menu().file->menuAction()->isEnabled();
-                             barShown = barShown || devices().commProgressBar()->isVisible();
-                             label = devices().downloadLabel()->text().toStdString();
-                         });
+        QObject::connect(
+            &devices(), &DeviceCommandsUi::progressChanged, window.get(), [this](int position) {
+                positions.push_back(position);
+                enabledDuringTransfer = enabledDuringTransfer || window->isEnabled() ||
+                                        menu().file->menuAction()->isEnabled();
+                barShown = barShown || devices().commProgressBar()->isVisible();
+                label = devices().downloadLabel()->text().toStdString();
+            });
     }
 
     // Everything a transfer disabled is usable again.
@@ -182,8 +183,8 @@ TEST_F(DeviceWindowTest, FullDownloadThroughTheQtPortReachesTheEndOfTheBar)
     EXPECT_EQ(*std::max_element(positions.begin(), positions.end()), 200);
     EXPECT_FALSE(enabledDuringTransfer);
     EXPECT_TRUE(barShown);
-    EXPECT_EQ(label, std::string("Downloading to device : ") +
-                         std::string(FindDeviceModel(322)->name));
+    EXPECT_EQ(label,
+              std::string("Downloading to device : ") + std::string(FindDeviceModel(322)->name));
     expectWindowUsable();
 
     ASSERT_EQ(emulator.Stop(), 0);

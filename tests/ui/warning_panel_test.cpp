@@ -41,7 +41,8 @@ void AddLine(ProjectModel &model, int line, std::initializer_list<LadderCell> co
     model.coil(line) = coil;
 }
 
-class WarningWindowTest : public MainWindowTest {
+class WarningWindowTest : public MainWindowTest
+{
 protected:
     DeviceCommandsUi &devices() const { return *window->deviceCommands(); }
     WarningPanel &panel() const { return *devices().warningPanel(); }
