@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <random>
@@ -19,7 +20,8 @@ namespace {
 using namespace ziru;
 
 // A port whose far end is the relay emulator; counts the bytes on the line.
-class LoopbackPort : public SerialPort {
+class LoopbackPort : public SerialPort
+{
 public:
     explicit LoopbackPort(RelayEmulator &relay) : relay_(relay) {}
     bool Open(const std::string &) override { return open_ = true; }
@@ -115,7 +117,8 @@ void BM_Download(benchmark::State &state)
 BENCHMARK(BM_Download)->Arg(kTransferFast)->Arg(kTransferNormal)->Unit(benchmark::kMillisecond);
 
 // Counts the bytes that cross a real port in both directions.
-class CountingPort : public SerialPort {
+class CountingPort : public SerialPort
+{
 public:
     explicit CountingPort(SerialPort &port) : port_(port) {}
     bool Open(const std::string &path) override { return port_.Open(path); }
@@ -125,21 +128,47 @@ public:
     std::size_t Write(std::span<const std::uint8_t> bytes,
                       std::chrono::milliseconds timeout) override
     {
+        const auto start = Clock::now();
         const std::size_t n = port_.Write(bytes, timeout);
+        writeSeconds += Seconds(start);
         lineBytes += n;
+        ++writes;
         return n;
     }
     std::size_t Read(std::span<std::uint8_t> buffer, std::chrono::milliseconds timeout) override
     {
+        const auto start = Clock::now();
         const std::size_t n = port_.Read(buffer, timeout);
+        readSeconds += Seconds(start);
+        const bool frame = buffer.size() == kFrameBytes;
+        (frame ? frameReadSeconds : blockReadSeconds) += Seconds(start);
+        (frame ? frameReads : blockReads) += 1;
         lineBytes += n;
         return n;
     }
-    void PurgeReceive() override { port_.PurgeReceive(); }
+    void PurgeReceive() override
+    {
+        const auto start = Clock::now();
+        port_.PurgeReceive();
+        purgeSeconds += Seconds(start);
+    }
     void PurgeAll() override { port_.PurgeAll(); }
     std::size_t lineBytes = 0;
+    std::size_t writes = 0;
+    double writeSeconds = 0;
+    double readSeconds = 0;
+    double purgeSeconds = 0;
+    double frameReadSeconds = 0;
+    double blockReadSeconds = 0;
+    int frameReads = 0;
+    int blockReads = 0;
 
 private:
+    using Clock = std::chrono::steady_clock;
+    static double Seconds(Clock::time_point start)
+    {
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    }
     SerialPort &port_;
 };
 
@@ -166,6 +195,10 @@ void BM_PacedDownload(benchmark::State &state)
     std::size_t lineBytes = 0;
     int errors = 0;
     double seconds = 0;
+    double readSeconds = 0;
+    double writeSeconds = 0;
+    double purgeSeconds = 0;
+    std::size_t writes = 0;
     for (auto _ : state) {
         PosixSerialPort posix;
         CountingPort port(posix);
@@ -178,22 +211,36 @@ void BM_PacedDownload(benchmark::State &state)
         settings.transferSpeed = speed;
         const auto start = std::chrono::steady_clock::now();
         const int result = HandleDownloadAll(context, progress, settings, program, param);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
-                       .count();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (result != kDownloadComplete) {
             state.SkipWithError("download failed");
             break;
         }
         lineBytes = port.lineBytes;
         errors = link.CommErrorCount();
+        readSeconds += port.readSeconds;
+        writeSeconds += port.writeSeconds;
+        purgeSeconds += port.purgeSeconds;
+        writes = port.writes;
+        // Mean wait for a frame's answer and for a block, in milliseconds.
+        state.counters["frame_answer_ms"] =
+            port.frameReadSeconds * 1000 / std::max(1, port.frameReads);
+        state.counters["block_answer_ms"] =
+            port.blockReadSeconds * 1000 / std::max(1, port.blockReads);
     }
     const double bound = static_cast<double>(lineBytes) * 10.0 / 56000.0;
-    const double mean = state.iterations() > 0 ? seconds / static_cast<double>(state.iterations())
-                                               : 0.0;
+    const double mean =
+        state.iterations() > 0 ? seconds / static_cast<double>(state.iterations()) : 0.0;
     state.counters["line_bytes"] = static_cast<double>(lineBytes);
     state.counters["line_seconds_at_56000"] = bound;
     state.counters["percent_over_line_time"] = bound > 0 ? (mean / bound - 1.0) * 100.0 : 0.0;
     state.counters["failed_transactions"] = errors;
+    // Where the time went: waiting for answers, writing, purging.
+    const double n = std::max<double>(1.0, static_cast<double>(state.iterations()));
+    state.counters["read_wait_seconds"] = readSeconds / n;
+    state.counters["write_seconds"] = writeSeconds / n;
+    state.counters["purge_seconds"] = purgeSeconds / n;
+    state.counters["writes"] = static_cast<double>(writes);
 }
 BENCHMARK(BM_PacedDownload)
     ->Arg(kTransferFast)
@@ -213,8 +260,7 @@ void BM_PacedTransaction(benchmark::State &state)
     PosixSerialPort port;
     SystemRandomBytes bytes;
     CommLink link(port, bytes);
-    if (emulator.devicePath().empty() || !port.Open(emulator.devicePath()) ||
-        !port.Configure()) {
+    if (emulator.devicePath().empty() || !port.Open(emulator.devicePath()) || !port.Configure()) {
         state.SkipWithError("lx7-emulator did not start");
         return;
     }
@@ -225,9 +271,15 @@ void BM_PacedTransaction(benchmark::State &state)
     for (auto _ : state) {
         bool ok = false;
         switch (kind) {
-        case 0: ok = link.SendAttention(); break;
-        case 1: ok = link.SetProgramReadAddress(32) && link.ReadProgramBlock(readBack); break;
-        default: ok = link.SetProgramWriteAddress(32) && link.WriteProgramBlock(words); break;
+        case 0:
+            ok = link.SendAttention();
+            break;
+        case 1:
+            ok = link.SetProgramReadAddress(32) && link.ReadProgramBlock(readBack);
+            break;
+        default:
+            ok = link.SetProgramWriteAddress(32) && link.WriteProgramBlock(words);
+            break;
         }
         if (!ok) {
             state.SkipWithError("no answer");

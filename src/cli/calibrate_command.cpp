@@ -27,13 +27,15 @@ constexpr std::chrono::milliseconds kPollInterval{300};
 constexpr const char *kLevel1Prompt = "1.Seviye Şifre / Enter 1.Level Password";
 constexpr const char *kLevel2Prompt = "2.Seviye Şifre / Enter 2.Level Password";
 
-struct CalibrateArguments {
+struct CalibrateArguments
+{
     int polls = 10;
     std::string relays = "off";
 };
 
 // Terminal echo off for the life of the object; put back as it was.
-class EchoOff {
+class EchoOff
+{
 public:
     explicit EchoOff(int fd) : fd_(fd)
     {

@@ -18,7 +18,8 @@ namespace {
 constexpr const char *kLevel1 = "Qx7!pA2z";
 constexpr const char *kLevel2 = "Mm9#tR4k";
 
-struct ToolRun {
+struct ToolRun
+{
     int exitCode = -1;
     std::string out;
     std::string err;
@@ -63,7 +64,8 @@ std::string Passwords(const std::string &first, const std::string &second)
     return first + "\n" + second + "\n";
 }
 
-struct Session {
+struct Session
+{
     ToolRun run;
     nlohmann::json summary; // what the relay received
 };
@@ -105,7 +107,8 @@ void ExpectNoPasswordShown(const ToolRun &run)
 
 TEST(CalibrateCliTest, RefusedPasswordsNeverReachTheRelay)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::string input;
     };
@@ -128,7 +131,8 @@ TEST(CalibrateCliTest, RefusedPasswordsNeverReachTheRelay)
 
 TEST(CalibrateCliTest, PollsThenStopsAndSetsTheClockOnFirmware23)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::string firmware;
         std::string relays;
@@ -142,12 +146,11 @@ TEST(CalibrateCliTest, PollsThenStopsAndSetsTheClockOnFirmware23)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const Session s =
-            CalibrateThroughEmulator({"--firmware", c.firmware},
-                                     "--polls 3 --relays " + c.relays, Passwords(kLevel1, kLevel2));
+            CalibrateThroughEmulator({"--firmware", c.firmware}, "--polls 3 --relays " + c.relays,
+                                     Passwords(kLevel1, kLevel2));
         EXPECT_EQ(s.run.exitCode, 0) << s.run.err;
         EXPECT_NE(s.run.err.find("Calibration - LX7-K-XXXX-14D-RTC"), std::string::npos);
-        EXPECT_NE(s.run.err.find("Calibration parameters saved successfully."),
-                  std::string::npos)
+        EXPECT_NE(s.run.err.find("Calibration parameters saved successfully."), std::string::npos)
             << s.run.err;
         ExpectNoPasswordShown(s.run);
         // Three reading lines, every value in the window's formats.
@@ -162,8 +165,8 @@ TEST(CalibrateCliTest, PollsThenStopsAndSetsTheClockOnFirmware23)
         EXPECT_NE(s.run.out.find(" Volt  An1: "), std::string::npos) << s.run.out;
         EXPECT_NE(s.run.out.find(" Ohm\n"), std::string::npos) << s.run.out;
 
-        const std::vector<int> expectedModes = {0, c.outputsMode, c.outputsMode,
-                                                c.outputsMode, 1, 2, 4};
+        const std::vector<int> expectedModes = {
+            0, c.outputsMode, c.outputsMode, c.outputsMode, 1, 2, 4};
         EXPECT_EQ(s.summary.at("modes").get<std::vector<int>>(), expectedModes);
         EXPECT_EQ(s.summary.at("clockCommits").get<int>(), c.clockCommits);
         EXPECT_EQ(s.summary.at("commands").at(4).get<int>(), 3 * 5); // raw channels
@@ -173,7 +176,8 @@ TEST(CalibrateCliTest, PollsThenStopsAndSetsTheClockOnFirmware23)
 
 TEST(CalibrateCliTest, StartRefusalsEndWithTheirMessages)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::vector<std::string> emulatorArgs;
         const char *message;

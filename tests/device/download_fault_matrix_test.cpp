@@ -19,7 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun {
+struct ToolRun
+{
     int exitCode = -1;
     std::string output; // stdout and stderr
 };
@@ -43,8 +44,7 @@ ToolRun RunZiru(const std::string &arguments)
     return run;
 }
 
-template <std::size_t N>
-std::array<std::uint16_t, N> ReadWords(const fs::path &path)
+template <std::size_t N> std::array<std::uint16_t, N> ReadWords(const fs::path &path)
 {
     std::array<std::uint16_t, N> words{};
     std::ifstream file(path, std::ios::binary);
@@ -73,7 +73,8 @@ bool HeaderValidatesBody(const ProgramImage &relay)
     return std::equal(header.begin(), header.end(), relay.begin());
 }
 
-class DownloadFaultMatrixTest : public testing::Test {
+class DownloadFaultMatrixTest : public testing::Test
+{
 protected:
     static void SetUpTestSuite()
     {
@@ -83,16 +84,17 @@ protected:
         const ToolRun imported = RunZiru("import " + std::string(ZIRU_EXAMPLES_DIR) +
                                          "/motor_start_stop.json -o " + project_);
         ASSERT_EQ(imported.exitCode, 0) << imported.output;
-        const ToolRun image = RunZiru("image " + project_ + " --program " +
-                                      (dir_ / "program.bin").string() + " --param " +
-                                      (dir_ / "param.bin").string());
+        const ToolRun image =
+            RunZiru("image " + project_ + " --program " + (dir_ / "program.bin").string() +
+                    " --param " + (dir_ / "param.bin").string());
         ASSERT_EQ(image.exitCode, 0) << image.output;
         program_ = ReadWords<kProgramWords>(dir_ / "program.bin");
         param_ = ReadWords<kParamWords>(dir_ / "param.bin");
     }
     static void TearDownTestSuite() { fs::remove_all(dir_); }
 
-    struct Relay {
+    struct Relay
+    {
         ToolRun run;
         ProgramImage program{};
         ParamImage param{};
@@ -159,12 +161,13 @@ constexpr const char *kFirmware514 =
     "device firmware version should be the same.";
 constexpr const char *kErased = "Device erased successfully. Power off your device.";
 
-struct FaultCase {
+struct FaultCase
+{
     const char *name;
     std::vector<std::string> emulatorArgs;
-    const char *command;  // "download ..." (the project follows) or "erase --yes"
-    const char *message;  // the result's message; nullptr: success or no answer
-    bool relayUntouched;  // refused before anything was written
+    const char *command; // "download ..." (the project follows) or "erase --yes"
+    const char *message; // the result's message; nullptr: success or no answer
+    bool relayUntouched; // refused before anything was written
 };
 
 // Rows whose outcome is fixed by the fault.
@@ -175,7 +178,10 @@ TEST_F(DownloadFaultMatrixTest, EachFaultEndsWithItsMessage)
         {"no fault, normal", {}, "download --speed normal", kSuccess, false},
         {"late relay", {"--silent-first", "2"}, "download", kSuccess, false},
         {"no answer", {"--silent-first", "100000"}, "download", kNoAnswer, true},
-        {"modem: model 1, version 0", {"--model", "1", "--firmware", "0"}, "download", kModem,
+        {"modem: model 1, version 0",
+         {"--model", "1", "--firmware", "0"},
+         "download",
+         kModem,
          true},
         {"version 0 on a relay model", {"--firmware", "0"}, "download", kModem, true},
         {"W1 model", {"--model", "386"}, "download", kModelRefused, true},
@@ -183,10 +189,12 @@ TEST_F(DownloadFaultMatrixTest, EachFaultEndsWithItsMessage)
         {"firmware 514", {"--firmware", "514"}, "download", kFirmware514, true},
         {"header that does not erase", {"--sticky-header"}, "download", kNoAnswer, true},
         {"erase", {}, "erase --yes", kErased, false},
-        {"erase, header that does not erase", {"--sticky-header"}, "erase --yes", kNoAnswer,
-         true},
-        {"corruption beyond the budget", {"--corrupt-rate", "0.3", "--seed", "2"}, "download",
-         kNoAnswer, false},
+        {"erase, header that does not erase", {"--sticky-header"}, "erase --yes", kNoAnswer, true},
+        {"corruption beyond the budget",
+         {"--corrupt-rate", "0.3", "--seed", "2"},
+         "download",
+         kNoAnswer,
+         false},
     };
     for (const FaultCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -216,15 +224,37 @@ TEST_F(DownloadFaultMatrixTest, EachFaultEndsWithItsMessage)
 TEST_F(DownloadFaultMatrixTest, LossyLinesSucceedExactlyOrFailSafely)
 {
     const FaultCase cases[] = {
-        {"corrupt 0.2%, fast", {"--corrupt-rate", "0.002", "--seed", "4"}, "download", nullptr, false},
-        {"corrupt 2%, fast", {"--corrupt-rate", "0.02", "--seed", "6"}, "download", nullptr, false},
-        {"corrupt 8%, fast", {"--corrupt-rate", "0.08", "--seed", "8"}, "download", nullptr, false},
-        {"corrupt 0.1%, normal", {"--corrupt-rate", "0.001", "--seed", "10"},
-         "download --speed normal", nullptr, false},
-        {"drop 0.05%, fast", {"--drop-rate", "0.0005", "--seed", "12"}, "download", nullptr, false},
+        {"corrupt 0.2%, fast",
+         {"--corrupt-rate", "0.002", "--seed", "4"},
+         "download",
+         nullptr,
+         false},
+        {"corrupt 2%, fast",
+         {"--corrupt-rate", "0.02", "--seed", "6"},
+         "download",
+         nullptr,
+         false},
+        {"corrupt 8%, fast",
+         {"--corrupt-rate", "0.08", "--seed", "8"},
+         "download",
+         nullptr,
+         false},
+        {"corrupt 0.1%, normal",
+         {"--corrupt-rate", "0.001", "--seed", "10"},
+         "download --speed normal",
+         nullptr,
+         false},
+        {"drop 0.05%, fast",
+         {"--drop-rate", "0.0005", "--seed", "12"},
+         "download",
+         nullptr,
+         false},
         {"drop 0.3%, fast", {"--drop-rate", "0.003", "--seed", "14"}, "download", nullptr, false},
-        {"drop and corrupt, erase", {"--drop-rate", "0.05", "--corrupt-rate", "0.05", "--seed",
-                                     "16"}, "erase --yes", nullptr, false},
+        {"drop and corrupt, erase",
+         {"--drop-rate", "0.05", "--corrupt-rate", "0.05", "--seed", "16"},
+         "erase --yes",
+         nullptr,
+         false},
     };
     for (const FaultCase &c : cases) {
         SCOPED_TRACE(c.name);
