@@ -176,8 +176,18 @@ TEST_F(DeviceWindowTest, FullDownloadThroughTheQtPortReachesTheEndOfTheBar)
     AddLine(model, 1, {Cell(kDIn, 1)}, Cell(kDQ, 1));
     AddLine(model, 2, {Cell(kDIn, 2), Cell(kDQ, 1)}, Cell(kDQ, 2));
 
+    // Closing the window mid-transfer would pull the model and the port from under it.
+    bool closed = true;
+    QObject::connect(&devices(), &DeviceCommandsUi::progressChanged, window.get(), [&](int p) {
+        if (p == 1) {
+            closed = window->close();
+        }
+    });
+    TakeSnapshot(*project); // nothing unsaved: only the transfer may keep the window open
     menu().download->trigger();
 
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(prompt.numbers(), std::vector<int>{61}) << prompt.shown().front().text;
     ASSERT_FALSE(positions.empty());
     EXPECT_EQ(*std::max_element(positions.begin(), positions.end()), 200);
