@@ -6,9 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <poll.h>
+#include <pty.h>
 #include <sys/wait.h>
 
 namespace ziru {
@@ -207,6 +210,57 @@ TEST(CalibrateCliTest, PortThatCannotBeOpenedAndTurkishMessages)
     EXPECT_NE(run.err.find("COM port açılamadı..."), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("Cihaz cevap vermiyor"), std::string::npos) << run.err;
     ExpectNoPasswordShown(run);
+}
+
+// Reads what the tool wrote to its terminal until `wanted` shows up (at most 10 s).
+void ReadTerminalUntil(int fd, std::string &seen, const std::string &wanted)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (seen.find(wanted) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 100) <= 0) {
+            continue;
+        }
+        char buffer[256];
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n <= 0) {
+            return;
+        }
+        seen.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+// On a terminal the passwords are typed with echo off: the terminal shows the prompts,
+// never what was typed.
+TEST(CalibrateCliTest, PasswordsTypedOnATerminalAreNotEchoed)
+{
+    test::EmulatorProcess emulator({});
+    ASSERT_FALSE(emulator.devicePath().empty());
+    int terminal = -1;
+    const pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        setenv("ZIRU_CALIBRATION_PASSWORD1", kLevel1, 1);
+        setenv("ZIRU_CALIBRATION_PASSWORD2", kLevel2, 1);
+        execl(ZIRU_CLI_PATH, "ziru", "calibrate", "--polls", "1", "--device",
+              emulator.devicePath().c_str(), static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    std::string seen;
+    ReadTerminalUntil(terminal, seen, "Enter 1.Level Password: ");
+    const std::string first = std::string(kLevel1) + "\n";
+    EXPECT_EQ(write(terminal, first.data(), first.size()), ssize_t(first.size()));
+    ReadTerminalUntil(terminal, seen, "Enter 2.Level Password: ");
+    const std::string second = std::string(kLevel2) + "\n";
+    EXPECT_EQ(write(terminal, second.data(), second.size()), ssize_t(second.size()));
+    ReadTerminalUntil(terminal, seen, "Calibration parameters saved successfully.");
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(terminal);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << seen;
+    EXPECT_NE(seen.find("1:  AnCh0: "), std::string::npos) << seen;
+    EXPECT_EQ(seen.find(kLevel1), std::string::npos) << seen;
+    EXPECT_EQ(seen.find(kLevel2), std::string::npos) << seen;
 }
 
 } // namespace
