@@ -43,7 +43,7 @@ public:
             termios quiet = saved_;
             quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
             quiet.c_lflag |= ECHONL;
-            active_ = tcsetattr(fd_, TCSAFLUSH, &quiet) == 0;
+            active_ = tcsetattr(fd_, TCSANOW, &quiet) == 0;
         }
     }
     EchoOff(const EchoOff &) = delete;
@@ -51,7 +51,7 @@ public:
     ~EchoOff()
     {
         if (active_) {
-            tcsetattr(fd_, TCSAFLUSH, &saved_);
+            tcsetattr(fd_, TCSANOW, &saved_);
         }
     }
 
@@ -67,8 +67,10 @@ std::optional<std::string> ReadPassword(const char *prompt)
 {
     std::string line;
     if (StdinIsTerminal()) {
-        std::cerr << "Kalibrasyon / Calibration - " << prompt << ": " << std::flush;
+        // Echo goes off before the prompt shows, so nothing typed after it is echoed; the
+        // terminal's input is kept (a second password typed ahead is not lost).
         EchoOff quiet(STDIN_FILENO);
+        std::cerr << "Kalibrasyon / Calibration - " << prompt << ": " << std::flush;
         if (!std::getline(std::cin, line)) {
             return std::nullopt;
         }
