@@ -14,8 +14,8 @@
 #include <iterator>
 
 // `ziru download FILE.ldr [--port COMn | --device PATH] [--speed fast|normal] [--yes]`:
-// Download as the Data Transfer menu runs it: the syntax check, the question about
-// warnings, the device images built from the project, then the transfer. Given
+// Download as the Data Transfer menu runs it: the syntax check, the warnings (printed
+// rather than asked about), the device images built from the project, then the transfer. Given
 // --program-image and --param-image (files of 7520 and 512 little-endian words), those
 // images are sent instead. Exits 0 only after a verified download.
 namespace ziru::cli {
@@ -78,13 +78,13 @@ void AddDownloadCommand(CLI::App &app, CommandContext &context)
             ShowSyntaxResult(prompt, syntax, english);
             return;
         }
+        // The terminal cannot show the warnings window, so the warnings are printed
+        // (to stderr, beside the other messages) and the download goes on.
         const WarningsResult warnings = CheckWarnings(model, english);
-        if (warnings.any() &&
-            ShowMessageByNumber(prompt, english, 55, kIconWarning, kButtonsYesNo, 0) == 1) {
+        if (warnings.any()) {
             for (const std::string &line : warnings.lines) {
-                std::cout << line << '\n';
+                std::cerr << line << '\n';
             }
-            return;
         }
         const auto program = std::make_unique<ProgramImage>();
         const auto param = std::make_unique<ParamImage>();

@@ -283,5 +283,27 @@ TEST_F(DownloadFaultMatrixTest, PortThatCannotBeOpened)
     EXPECT_NE(run.output.find(kNoAnswer, cannotOpen), std::string::npos) << run.output;
 }
 
+// The command line cannot show the warnings window: warnings are printed and the
+// download goes on, with or without --yes.
+TEST_F(DownloadFaultMatrixTest, WarningsArePrintedAndTheDownloadGoesOn)
+{
+    const fs::path json = dir_ / "warned.json";
+    std::ofstream(json) << R"({"format": "ziru-ladder-project", "formatVersion": 1,
+        "ladder": [{"line": 1, "contacts": ["DIn1", "wire", "wire", "wire", "wire"],
+                    "links": ["LR", "LR", "LR", "LR", "LR"], "coil": "Tmr1"}]})";
+    const std::string project = (dir_ / "warned.ldr").string();
+    ASSERT_EQ(RunZiru("import " + json.string() + " -o " + project).exitCode, 0);
+    for (const char *answer : {"", " --yes"}) {
+        SCOPED_TRACE(answer);
+        test::EmulatorProcess emulator({});
+        const ToolRun run =
+            RunZiru("download " + project + answer + " --device " + emulator.devicePath());
+        EXPECT_EQ(emulator.Stop(), 0);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find("1. Timer (Tmr1) is used in"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(kSuccess), std::string::npos) << run.output;
+    }
+}
+
 } // namespace
 } // namespace ziru
