@@ -149,7 +149,7 @@ void TMainForm::connectMenu()
         project_.model.TransferSpeed = 2;
         refreshMenuChecks();
     });
-    // A port or speed outside the lists checks nothing.
+    // A port or speed outside the lists may leave every item unchecked.
     for (QMenu *menu : {m.port, m.speed}) {
         if (auto *group = menu->actions().first()->actionGroup()) {
             group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
@@ -220,11 +220,16 @@ void TMainForm::refreshMenuChecks()
     menu_->electricalSymbols->setChecked(electrical);
     menu_->english->setChecked(model.english());
     menu_->turkish->setChecked(!model.english());
-    for (int i = 0; i < int(menu_->comPorts.size()); ++i) {
-        menu_->comPorts[std::size_t(i)]->setChecked(model.CommPort == i + 1);
+    // A port or speed that no item stands for leaves the check marks as they are.
+    if (model.CommPort >= 1 && model.CommPort <= int(menu_->comPorts.size())) {
+        for (int i = 0; i < int(menu_->comPorts.size()); ++i) {
+            menu_->comPorts[std::size_t(i)]->setChecked(model.CommPort == i + 1);
+        }
     }
-    menu_->fastSpeed->setChecked(model.TransferSpeed == 1);
-    menu_->normalSpeed->setChecked(model.TransferSpeed == 2);
+    if (model.TransferSpeed == 1 || model.TransferSpeed == 2) {
+        menu_->fastSpeed->setChecked(model.TransferSpeed == 1);
+        menu_->normalSpeed->setChecked(model.TransferSpeed == 2);
+    }
 }
 
 void TMainForm::repaintGrid() { grid_->viewport()->update(); }

@@ -122,8 +122,8 @@ TEST_F(MainWindowTest, MenusCheckTheProjectsSettingsWhenOpened)
     EXPECT_TRUE(m.normalSpeed->isChecked());
     EXPECT_TRUE(m.english->isChecked());
 
-    // Values a file may hold that no item stands for check nothing (ladder symbols
-    // stand for every mode but 1).
+    // A port or speed a file may hold that no item stands for leaves the marks as they
+    // were (ladder symbols stand for every mode but 1).
     model.DiagramMode = 7;
     model.CommPort = 9;
     model.TransferSpeed = -1;
@@ -131,11 +131,10 @@ TEST_F(MainWindowTest, MenusCheckTheProjectsSettingsWhenOpened)
         emit menu->aboutToShow();
     }
     EXPECT_TRUE(m.ladderSymbols->isChecked());
-    for (QAction *a : m.comPorts) {
-        EXPECT_FALSE(a->isChecked());
-    }
+    EXPECT_TRUE(m.comPorts[2]->isChecked());
+    EXPECT_FALSE(m.comPorts[0]->isChecked());
+    EXPECT_TRUE(m.normalSpeed->isChecked());
     EXPECT_FALSE(m.fastSpeed->isChecked());
-    EXPECT_FALSE(m.normalSpeed->isChecked());
 }
 
 TEST_F(MainWindowTest, PortSpeedAndDiagramItemsChangeTheProject)
