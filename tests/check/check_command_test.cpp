@@ -1,5 +1,7 @@
 #include "ladder_builder.h"
 #include "model/project_file.h"
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -23,24 +25,10 @@ struct RunResult {
     std::string err;
 };
 
-std::string ReadText(const std::filesystem::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using ::ziru::test::ReadFileText;
 
 class CheckCommand : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("ziru_check_cli_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
     std::string Save(Project &project, const std::string &name)
     {
         const std::string path = (dir_ / name).string();
@@ -58,12 +46,13 @@ protected:
         const int status = std::system(command.c_str());
         RunResult r;
         r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = ReadText(out);
-        r.err = ReadText(err);
+        r.out = ReadFileText(out);
+        r.err = ReadFileText(err);
         return r;
     }
 
-    std::filesystem::path dir_;
+    test::TempDir tempDir_{"ziru_check_cli"};
+    const std::filesystem::path dir_ = tempDir_.path();
 };
 
 // The builder's project is saved through a Project of its own.

@@ -1,5 +1,6 @@
 #include "model/import_v11.h"
 #include "model/project_file.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +23,7 @@ struct RunResult
     std::string err;
 };
 
-std::string ReadAll(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using ::ziru::test::ReadFileText;
 
 void WriteAll(const fs::path &path, std::string_view bytes)
 {
@@ -60,8 +55,8 @@ protected:
         const int status = std::system(command.c_str());
         RunResult result;
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.out = ReadAll(out);
-        result.err = ReadAll(err);
+        result.out = ReadFileText(out);
+        result.err = ReadFileText(err);
         return result;
     }
 
@@ -157,7 +152,7 @@ TEST_F(Cli, ExportImportRoundTripsAndRefusesBadJsonWritingNothing)
     EXPECT_NE(first.out.find("\"comment\": \"Işık\""), std::string::npos);
     r = run("export " + quoted("a.ldr") + " -o " + quoted("a.json"));
     ASSERT_EQ(r.exitCode, 0);
-    EXPECT_EQ(ReadAll(path("a.json")), first.out);
+    EXPECT_EQ(ReadFileText(path("a.json")), first.out);
     r = run("import " + quoted("a.json") + " -o " + quoted("b.ldr") + " --v22");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(fs::file_size(path("b.ldr")), kFileSizeV22);
@@ -221,7 +216,7 @@ TEST_F(Cli, ExamplesImportPassTheSyntaxCheckAndExportAsWritten)
         ASSERT_EQ(exported.exitCode, 0);
         r = run("import " + quoted("e.json") + " -o " + quoted("f.ldr"));
         ASSERT_EQ(r.exitCode, 0) << r.err;
-        EXPECT_EQ(run("export " + quoted("f.ldr")).out, ReadAll(path("e.json")));
-        EXPECT_NE(ReadAll(path("e.json")).find("\"comment\""), std::string::npos);
+        EXPECT_EQ(run("export " + quoted("f.ldr")).out, ReadFileText(path("e.json")));
+        EXPECT_NE(ReadFileText(path("e.json")).find("\"comment\""), std::string::npos);
     }
 }

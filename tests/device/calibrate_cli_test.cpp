@@ -1,6 +1,7 @@
 // `ziru calibrate` end to end against the built lx7-emulator: the password gate, START,
 // polls, STOP with or without the clock, and passwords never echoed in any output.
 #include "emulator_process.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -34,11 +35,7 @@ std::filesystem::path TempPath(const std::string &name)
            ("ziru_calibrate_" + std::to_string(getpid()) + "_" + name);
 }
 
-std::string ReadAll(const std::filesystem::path &path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+using ::ziru::test::ReadFileText;
 
 // Runs `ziru calibrate` with `input` on stdin (not a terminal), within a time limit.
 ToolRun RunCalibrate(const std::string &arguments, const std::string &input)
@@ -54,8 +51,8 @@ ToolRun RunCalibrate(const std::string &arguments, const std::string &input)
     const int status = std::system(command.c_str());
     ToolRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadAll(out);
-    run.err = ReadAll(err);
+    run.out = ReadFileText(out);
+    run.err = ReadFileText(err);
     for (const auto &path : {in, out, err}) {
         std::filesystem::remove(path);
     }

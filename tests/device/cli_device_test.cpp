@@ -1,39 +1,20 @@
 #include "emulator_process.h"
+#include "support/tool_run.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
 
 namespace ziru {
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string output; // stdout and stderr
-};
+using test::ToolRun;
 
-// Runs the ziru tool with a time limit; stdin is empty, so questions not answered by
-// --yes are answered No.
+// Runs the ziru tool; stdin is empty, so questions not answered by --yes are answered No.
 ToolRun RunZiru(const std::string &arguments)
 {
-    const std::string command =
-        std::string("timeout 120 ") + ZIRU_CLI_PATH + " " + arguments + " </dev/null 2>&1";
-    ToolRun run;
-    FILE *pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    std::array<char, 256> buffer;
-    while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
-        run.output += buffer.data();
-    }
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return test::RunTool(ZIRU_CLI_PATH, arguments);
 }
 
 TEST(CliDeviceTest, DeviceInfoResetAndErase)

@@ -5,56 +5,29 @@
 // that validates a program the relay did not hold before.
 #include "device/download.h"
 #include "emulator_process.h"
+#include "support/file_bytes.h"
+#include "support/tool_run.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
 
 namespace ziru {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun
-{
-    int exitCode = -1;
-    std::string output; // stdout and stderr
-};
+using test::ToolRun;
 
 // stdin is empty: every question is answered No (a project with warnings still goes on).
 ToolRun RunZiru(const std::string &arguments)
 {
-    const std::string command =
-        std::string("timeout 120 ") + ZIRU_CLI_PATH + " " + arguments + " </dev/null 2>&1";
-    ToolRun run;
-    FILE *pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    std::array<char, 256> buffer;
-    while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
-        run.output += buffer.data();
-    }
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return test::RunTool(ZIRU_CLI_PATH, arguments);
 }
 
-template <std::size_t N> std::array<std::uint16_t, N> ReadWords(const fs::path &path)
-{
-    std::array<std::uint16_t, N> words{};
-    std::ifstream file(path, std::ios::binary);
-    for (auto &w : words) {
-        const int lo = file.get();
-        const int hi = file.get();
-        w = static_cast<std::uint16_t>((lo & 0xFF) | ((hi & 0xFF) << 8));
-    }
-    return words;
-}
+using ::ziru::test::ReadFileWords;
 
 // The program the emulator holds before anything is written: an empty body and the
 // header that validates it.
@@ -88,8 +61,8 @@ protected:
             RunZiru("image " + project_ + " --program " + (dir_ / "program.bin").string() +
                     " --param " + (dir_ / "param.bin").string());
         ASSERT_EQ(image.exitCode, 0) << image.output;
-        program_ = ReadWords<kProgramWords>(dir_ / "program.bin");
-        param_ = ReadWords<kParamWords>(dir_ / "param.bin");
+        program_ = ReadFileWords<kProgramWords>(dir_ / "program.bin");
+        param_ = ReadFileWords<kParamWords>(dir_ / "param.bin");
     }
     static void TearDownTestSuite() { fs::remove_all(dir_); }
 
@@ -115,8 +88,8 @@ protected:
             relay.run = RunZiru(command + " --device " + emulator.devicePath());
             EXPECT_EQ(emulator.Stop(), 0);
         }
-        relay.program = ReadWords<kProgramWords>(programDump);
-        relay.param = ReadWords<kParamWords>(paramDump);
+        relay.program = ReadFileWords<kProgramWords>(programDump);
+        relay.param = ReadFileWords<kParamWords>(paramDump);
         fs::remove(programDump);
         fs::remove(paramDump);
         return relay;

@@ -2,6 +2,7 @@
 #include "device/posix_serial_port.h"
 #include "editor/user_prompt.h"
 #include "emulator_process.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -18,18 +19,7 @@ std::filesystem::path TempFile(const std::string &name)
            ("ziru_download_" + std::to_string(getpid()) + "_" + name);
 }
 
-template <std::size_t N>
-std::array<std::uint16_t, N> ReadDump(const std::filesystem::path &path)
-{
-    std::array<std::uint16_t, N> words{};
-    std::ifstream file(path, std::ios::binary);
-    for (auto &w : words) {
-        const int lo = file.get();
-        const int hi = file.get();
-        w = static_cast<std::uint16_t>((lo & 0xFF) | ((hi & 0xFF) << 8));
-    }
-    return words;
-}
+using ::ziru::test::ReadFileWords;
 
 struct Outcome {
     int result = 0;
@@ -73,8 +63,8 @@ Outcome DownloadThroughEmulator(std::vector<std::string> args, std::int32_t spee
     outcome.messages = prompt.numbers();
     EXPECT_FALSE(port.IsOpen());
     EXPECT_EQ(emulator.Stop(), 0);
-    outcome.relayProgram = ReadDump<kProgramWords>(programDump);
-    outcome.relayParam = ReadDump<kParamWords>(paramDump);
+    outcome.relayProgram = ReadFileWords<kProgramWords>(programDump);
+    outcome.relayParam = ReadFileWords<kParamWords>(paramDump);
     std::filesystem::remove(programDump);
     std::filesystem::remove(paramDump);
     return outcome;

@@ -1,6 +1,8 @@
 #include "image_test_support.h"
 #include "model/operands.h"
 #include "model/project_file.h"
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +19,7 @@ using namespace ziru;
 
 namespace {
 
-std::vector<std::uint8_t> ReadBytes(const std::filesystem::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using ::ziru::test::ReadFileBytes;
 
 std::filesystem::path Golden(const char *name)
 {
@@ -43,8 +41,8 @@ using GoldenImages = test::ImageFixture;
 TEST_F(GoldenImages, NewProjectMatchesTheGoldenFiles)
 {
     Build();
-    ExpectSameBytes(ImageBytes(program_), ReadBytes(Golden("new_project_program.bin")));
-    ExpectSameBytes(ImageBytes(param_), ReadBytes(Golden("new_project_param.bin")));
+    ExpectSameBytes(ImageBytes(program_), ReadFileBytes(Golden("new_project_program.bin")));
+    ExpectSameBytes(ImageBytes(param_), ReadFileBytes(Golden("new_project_param.bin")));
 }
 
 // The images do not depend on the project's language, port or transfer speed.
@@ -55,7 +53,7 @@ TEST_F(GoldenImages, ProjectSettingsDoNotChangeTheImages)
     model().TransferSpeed = 2;
     model().DiagramMode = 1;
     Build();
-    ExpectSameBytes(ImageBytes(program_), ReadBytes(Golden("new_project_program.bin")));
+    ExpectSameBytes(ImageBytes(program_), ReadFileBytes(Golden("new_project_program.bin")));
 }
 
 TEST(ImageBytes, WordsGoLowByteFirst)
@@ -71,14 +69,6 @@ struct RunResult {
 
 class ImageCommand : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("ziru_image_cli_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
     std::string Save(Project &project)
     {
         const std::string path = (dir_ / "plant.ldr").string();
@@ -108,7 +98,8 @@ protected:
                (dir_ / "q.bin").string() + "\"";
     }
 
-    std::filesystem::path dir_;
+    test::TempDir tempDir_{"ziru_image_cli"};
+    const std::filesystem::path dir_ = tempDir_.path();
 };
 
 TEST_F(ImageCommand, WritesBothImagesOfANewProject)
@@ -117,8 +108,10 @@ TEST_F(ImageCommand, WritesBothImagesOfANewProject)
     const std::string file = Save(*project);
     const RunResult r = Run("\"" + file + "\" " + Outputs());
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    ExpectSameBytes(ReadBytes(dir_ / "p.bin"), ReadBytes(Golden("new_project_program.bin")));
-    ExpectSameBytes(ReadBytes(dir_ / "q.bin"), ReadBytes(Golden("new_project_param.bin")));
+    ExpectSameBytes(ReadFileBytes(dir_ / "p.bin"),
+                    ReadFileBytes(Golden("new_project_program.bin")));
+    ExpectSameBytes(ReadFileBytes(dir_ / "q.bin"),
+                    ReadFileBytes(Golden("new_project_param.bin")));
 }
 
 TEST_F(ImageCommand, RefusedBuildPrintsTheMessagesAndWritesNothing)

@@ -2,6 +2,7 @@
 #include "device/image/operand_codes.h"
 #include "image_test_support.h"
 #include "model/operands.h"
+#include "support/ladder_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +11,7 @@ using namespace ziru::image_map;
 
 namespace {
 
-LadderCell Cell(std::int32_t kind, std::int32_t index, std::int32_t variant)
-{
-    LadderCell cell;
-    cell.Kind = kind;
-    cell.Index = index;
-    cell.Variant = variant;
-    return cell;
-}
+using ziru::test::Cell;
 
 struct CodeCase {
     const char *name;

@@ -3,6 +3,7 @@
 #include "model/operands.h"
 #include "model/project.h"
 #include "sim/sim_script.h"
+#include "support/ladder_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -19,33 +20,6 @@ inline std::unique_ptr<ProjectModel> NewModel()
     auto model = std::make_unique<ProjectModel>();
     InitializeLadder(*model);
     return model;
-}
-
-inline LadderCell Cell(std::int32_t kind, std::int32_t index, std::int32_t variant = 0)
-{
-    LadderCell cell;
-    cell.Kind = kind;
-    cell.Index = index;
-    cell.Variant = variant;
-    return cell;
-}
-
-// One line: the contacts from column 1, wire-through cells up to column 5, horizontal
-// links between them, and the coil.
-inline void AddLine(ProjectModel &model, int line, std::initializer_list<LadderCell> contacts,
-                    LadderCell coil)
-{
-    int column = 1;
-    for (const LadderCell &contact : contacts) {
-        model.contact(column++, line) = contact;
-    }
-    for (; column <= kContactColumns; ++column) {
-        model.contact(column, line) = Cell(kWire, 0);
-    }
-    for (int c = 1; c <= kLinkColumns; ++c) {
-        model.link(c, line) = 1;
-    }
-    model.coil(line) = coil;
 }
 
 struct ScriptRun

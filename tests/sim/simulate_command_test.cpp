@@ -1,5 +1,7 @@
 #include "model/project_file.h"
 #include "sim_test_support.h"
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,25 +16,11 @@ namespace {
 using test::AddLine;
 using test::Cell;
 
-std::string ReadText(const std::filesystem::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using ::ziru::test::ReadFileText;
 
 class SimulateCommand : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("ziru_simulate_cli_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
     std::string Save(Project &project)
     {
         const std::string path = (dir_ / "plant.ldr").string();
@@ -54,12 +42,13 @@ protected:
                                     " >\"" + (dir_ / "out.txt").string() + "\" 2>\"" +
                                     (dir_ / "err.txt").string() + "\"";
         const int status = std::system(command.c_str());
-        out_ = ReadText(dir_ / "out.txt");
-        err_ = ReadText(dir_ / "err.txt");
+        out_ = ReadFileText(dir_ / "out.txt");
+        err_ = ReadFileText(dir_ / "err.txt");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    std::filesystem::path dir_;
+    test::TempDir tempDir_{"ziru_simulate_cli"};
+    const std::filesystem::path dir_ = tempDir_.path();
     std::string out_;
     std::string err_;
 };
@@ -73,7 +62,7 @@ TEST_F(SimulateCommand, RunsTheScriptAndWritesTheTrace)
     const std::string vcd = (dir_ / "run.vcd").string();
     EXPECT_EQ(Run(file + " --script " + script + " --trace " + vcd), 0) << out_ << err_;
     EXPECT_EQ(out_, "1 passed, 0 failed\n");
-    const std::string trace = ReadText(vcd);
+    const std::string trace = ReadFileText(vcd);
     EXPECT_NE(trace.find("$enddefinitions $end"), std::string::npos);
     EXPECT_TRUE(trace.ends_with("#4\n")) << trace;
 

@@ -5,6 +5,7 @@
 #include "device/device_models.h"
 #include "device/image/prepare_download.h"
 #include "model/operands.h"
+#include "support/ladder_lines.h"
 #include "ui/device_commands_ui.h"
 #include "ui/ladder_draw_grid.h"
 #include "ui/warning_form.h"
@@ -25,29 +26,8 @@
 namespace ziru::testing {
 namespace {
 
-LadderCell Cell(std::int32_t kind, std::int32_t index)
-{
-    LadderCell cell;
-    cell.Kind = kind;
-    cell.Index = index;
-    return cell;
-}
-
-void AddLine(ProjectModel &model, int line, std::initializer_list<LadderCell> contacts,
-             LadderCell coil)
-{
-    int column = 1;
-    for (const LadderCell &contact : contacts) {
-        model.contact(column++, line) = contact;
-    }
-    for (; column <= kContactColumns; ++column) {
-        model.contact(column, line) = Cell(kWire, 0);
-    }
-    for (int c = 1; c <= kLinkColumns; ++c) {
-        model.link(c, line) = 1;
-    }
-    model.coil(line) = coil;
-}
+using test::AddLine;
+using test::Cell;
 
 std::filesystem::path TempFile(const std::string &name)
 {

@@ -3,6 +3,7 @@
 #include "check/syntax_check.h"
 #include "editor/message_table.h"
 #include "model/operands.h"
+#include "support/ladder_lines.h"
 #include "ui/lcd_group.h"
 #include "ui/simulation_controller.h"
 #include "ui/simulation_panel_view.h"
@@ -21,32 +22,8 @@ namespace {
 
 using View = SimulationPanelView;
 
-LadderCell Cell(std::int32_t kind, std::int32_t index, std::int32_t variant = 0)
-{
-    LadderCell cell;
-    cell.Kind = kind;
-    cell.Index = index;
-    cell.Variant = variant;
-    return cell;
-}
-
-// One line: the contacts from column 1, wire-through cells up to column 5, horizontal
-// links between them, and the coil.
-void AddLine(ProjectModel &model, int line, std::initializer_list<LadderCell> contacts,
-             LadderCell coil)
-{
-    int column = 1;
-    for (const LadderCell &contact : contacts) {
-        model.contact(column++, line) = contact;
-    }
-    for (; column <= kContactColumns; ++column) {
-        model.contact(column, line) = Cell(kWire, 0);
-    }
-    for (int c = 1; c <= kLinkColumns; ++c) {
-        model.link(c, line) = 1;
-    }
-    model.coil(line) = coil;
-}
+using test::AddLine;
+using test::Cell;
 
 QColor Red()
 {

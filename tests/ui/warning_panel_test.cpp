@@ -2,6 +2,7 @@
 
 #include "check/warnings_check.h"
 #include "model/operands.h"
+#include "support/ladder_lines.h"
 #include "ui/device_commands_ui.h"
 #include "ui/warning_form.h"
 #include "ui/warning_panel.h"
@@ -16,30 +17,8 @@
 namespace ziru::testing {
 namespace {
 
-LadderCell Cell(std::int32_t kind, std::int32_t index)
-{
-    LadderCell cell;
-    cell.Kind = kind;
-    cell.Index = index;
-    return cell;
-}
-
-// One wired line: contacts from column 1, wire-through cells to column 5, the coil.
-void AddLine(ProjectModel &model, int line, std::initializer_list<LadderCell> contacts,
-             LadderCell coil)
-{
-    int column = 1;
-    for (const LadderCell &contact : contacts) {
-        model.contact(column++, line) = contact;
-    }
-    for (; column <= kContactColumns; ++column) {
-        model.contact(column, line) = Cell(kWire, 0);
-    }
-    for (int c = 1; c <= kLinkColumns; ++c) {
-        model.link(c, line) = 1;
-    }
-    model.coil(line) = coil;
-}
+using test::AddLine;
+using test::Cell;
 
 class WarningWindowTest : public MainWindowTest
 {
