@@ -1,8 +1,6 @@
 #include "device/calibration.h"
 
-#include "editor/user_prompt.h"
-#include "emulator/relay_emulator.h"
-#include "fake_serial_port.h"
+#include "relay_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,19 +23,8 @@ std::tm FixedTime()
     return t;
 }
 
-struct CalibrationFixture {
-    explicit CalibrationFixture(RelayOptions options = {}) : relay(options)
-    {
-        port.setResponder([this](std::span<const std::uint8_t> bytes) {
-            return relay.Receive(bytes);
-        });
-    }
-    RelayEmulator relay;
-    test::FakeSerialPort port;
-    SystemRandomBytes random;
-    CommLink link{port, random};
-    ScriptedPrompt prompt{0};
-    DeviceContext context{link, prompt, "/dev/fake", true};
+struct CalibrationFixture : test::RelayFixture {
+    using RelayFixture::RelayFixture;
     CalibrationSession session{context, FixedTime};
 };
 

@@ -1,28 +1,13 @@
 #include "device/device_commands.h"
 
-#include "editor/user_prompt.h"
-#include "emulator/relay_emulator.h"
-#include "fake_serial_port.h"
+#include "relay_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace ziru {
 namespace {
 
-struct CommandFixture {
-    explicit CommandFixture(RelayOptions options = {}) : relay(options)
-    {
-        port.setResponder([this](std::span<const std::uint8_t> bytes) {
-            return relay.Receive(bytes);
-        });
-    }
-    RelayEmulator relay;
-    test::FakeSerialPort port;
-    SystemRandomBytes random;
-    CommLink link{port, random};
-    ScriptedPrompt prompt{0};
-    DeviceContext context{link, prompt, "/dev/fake", true};
-};
+using CommandFixture = test::RelayFixture;
 
 TEST(DeviceCommandsTest, CheckDeviceOutcomes)
 {

@@ -2,8 +2,8 @@
 
 #include "editor/message_table.h"
 #include "editor/user_prompt.h"
-#include "emulator/relay_emulator.h"
 #include "fake_serial_port.h"
+#include "relay_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -53,13 +53,10 @@ public:
 };
 
 // A download against the in-process relay emulator through an in-memory port.
-struct DownloadFixture {
+struct DownloadFixture : test::RelayFixture {
     explicit DownloadFixture(RelayOptions options = {}, std::vector<int> answers = {})
-        : relay(options)
+        : RelayFixture(options)
     {
-        port.setResponder([this](std::span<const std::uint8_t> bytes) {
-            return relay.Receive(bytes);
-        });
         for (int a : answers) {
             prompt.queueAnswer(a);
         }
@@ -92,13 +89,7 @@ struct DownloadFixture {
         return std::equal(header.begin(), header.end(), relay.programMemory().begin());
     }
 
-    RelayEmulator relay;
-    FakeSerialPort port;
-    SystemRandomBytes random;
-    CommLink link{port, random};
-    ScriptedPrompt prompt{0};
     RecordingProgress progress;
-    DeviceContext context{link, prompt, "/dev/fake", true};
     DownloadSettings settings;
     Images images = MakeImages(7);
 };
