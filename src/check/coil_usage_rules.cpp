@@ -1,6 +1,7 @@
 #include "check/syntax_rules.h"
 
 #include "check/ladder_usage.h"
+#include "check/operand_counts.h"
 #include "editor/message_table.h"
 #include "model/operands.h"
 
@@ -11,12 +12,8 @@ namespace ziru {
 
 namespace {
 
-constexpr int kDQCount = 20;
-constexpr int kAuxCount = 48;
-constexpr int kTmrCount = 32;
-constexpr int kCounterCount = 32;
-constexpr int kScrCount = 32;
-constexpr int kSmCoilCount = 20;
+using namespace check_counts;
+
 constexpr int kTmrTickCount = 2;
 
 struct TypeCounts {

@@ -1,6 +1,7 @@
 #include "check/warnings_check.h"
 
 #include "check/ladder_usage.h"
+#include "check/operand_counts.h"
 #include "check/warning_texts.h"
 #include "model/ladder_declarations.h"
 #include "model/operands.h"
@@ -15,13 +16,9 @@ namespace ziru {
 
 namespace {
 
-constexpr int kDQCount = 20;
-constexpr int kAuxCount = 48;
-constexpr int kTmrCount = 32;
-constexpr int kCounterCount = 32;
-constexpr int kScrCount = 32;
+using namespace check_counts;
+
 constexpr int kSmOutputCount = 16;
-constexpr int kSmCoilCount = 20;
 constexpr int kFunctionCount = 12;
 constexpr int kFunctionE = 4;
 constexpr int kUnitTmrTick1 = 7;
