@@ -14,6 +14,7 @@
 #include "ui/main_form.h"
 #include "ui/main_menu.h"
 #include "ui/simulation_controller.h"
+#include "ui/syntax_failure.h"
 #include "ui/warning_form.h"
 #include "ui/warning_panel.h"
 
@@ -169,13 +170,7 @@ void DeviceCommandsUi::DownloadMenuItemClick()
     const bool english = model.english();
     const SyntaxResult syntax = CheckSyntax(model, english);
     if (!syntax.ok) {
-        // The cell first, painted, so that the message points at something visible.
-        if (syntax.hasCell()) {
-            window_.grid()->selectCell({syntax.row, syntax.column});
-            window_.grid()->viewport()->repaint();
-        }
-        ShowSyntaxResult(prompt_, syntax, english);
-        window_.grid()->viewport()->update();
+        ShowSyntaxFailure(window_, prompt_, syntax, english);
         return;
     }
     const WarningsResult &warnings = warningPanel_->CheckWarnings();

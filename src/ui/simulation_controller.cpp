@@ -8,6 +8,7 @@
 #include "ui/main_form.h"
 #include "ui/main_menu.h"
 #include "ui/simulation_panel_view.h"
+#include "ui/syntax_failure.h"
 
 #include <QMenu>
 #include <QScrollBar>
@@ -51,12 +52,7 @@ bool SimulationController::SimulationButtonClick()
     const bool english = model.english();
     const SyntaxResult syntax = CheckSyntax(model, english);
     if (!syntax.ok) {
-        if (syntax.hasCell()) {
-            window_.grid()->selectCell({syntax.row, syntax.column});
-            window_.grid()->viewport()->repaint();
-        }
-        ShowSyntaxResult(prompt_, syntax, english);
-        window_.grid()->viewport()->update();
+        ShowSyntaxFailure(window_, prompt_, syntax, english);
         return false;
     }
     warnings_ = CheckWarnings(model, english);
