@@ -320,41 +320,24 @@ constexpr TableSpec kRootTables[] = {
 
 constexpr std::size_t kMachines = AT(ProjectModel, StateMachines);
 
-constexpr TableSpec kMachineATables[] = {
-    {"states",
-     kMachines + AT(StateMachineBlock, StatesA),
-     {{"state", 1, kStateCount, sizeof(StateRecord)}, {}},
-     1,
-     kStateFields},
-    {"inputs",
-     kMachines + AT(StateMachineBlock, AnnexA),
-     {{"number", 1, 20, 0}, {}},
-     1,
-     kMachineInputFields},
-    {"outputs",
-     kMachines + AT(StateMachineBlock, AnnexA),
-     {{"number", 1, 16, 0}, {}},
-     1,
-     kMachineOutputFields},
-};
+// The tables of one state machine: its states and the comments of its inputs and outputs.
+constexpr std::array<TableSpec, 3> MachineTables(std::size_t states, std::size_t annex)
+{
+    return {{
+        {"states",
+         kMachines + states,
+         {{"state", 1, kStateCount, sizeof(StateRecord)}, {}},
+         1,
+         kStateFields},
+        {"inputs", kMachines + annex, {{"number", 1, 20, 0}, {}}, 1, kMachineInputFields},
+        {"outputs", kMachines + annex, {{"number", 1, 16, 0}, {}}, 1, kMachineOutputFields},
+    }};
+}
 
-constexpr TableSpec kMachineBTables[] = {
-    {"states",
-     kMachines + AT(StateMachineBlock, StatesB),
-     {{"state", 1, kStateCount, sizeof(StateRecord)}, {}},
-     1,
-     kStateFields},
-    {"inputs",
-     kMachines + AT(StateMachineBlock, AnnexB),
-     {{"number", 1, 20, 0}, {}},
-     1,
-     kMachineInputFields},
-    {"outputs",
-     kMachines + AT(StateMachineBlock, AnnexB),
-     {{"number", 1, 16, 0}, {}},
-     1,
-     kMachineOutputFields},
-};
+constexpr auto kMachineATables =
+    MachineTables(AT(StateMachineBlock, StatesA), AT(StateMachineBlock, AnnexA));
+constexpr auto kMachineBTables =
+    MachineTables(AT(StateMachineBlock, StatesB), AT(StateMachineBlock, AnnexB));
 
 constexpr TableSpec kMenuTables[] = {
     {"items",
