@@ -270,6 +270,10 @@ constexpr std::array<Entry, kMessageCount> kMessages = [] {
               "Ön Panel F Tuşları"};
     t[149] = {"Counter Comparator Parameters",
               "Sayıcı Karşılaştırıcı Ayarları"};
+    t[151] = {"Comparator Table",
+              "Karşılaştırıcı Tablosu"};
+    t[152] = {"Comparator Presets",
+              "Karşılaştırıcı Preset Değerleri"};
     t[153] = {"Counter Comparators",
               "Sayıcı Karşılaştırıcıları"};
     t[156] = {"'Tmr' in colomn C1 and C2 represents internal timer of State Machine A.",
@@ -302,6 +306,8 @@ constexpr std::array<Entry, kMessageCount> kMessages = [] {
               "port'u kontrol edip tekrar deneyin. Veri aktarımı başarısız..."};
     t[171] = {"Analog Comparator Parameters",
               "Analog Karşılaştırıcı Ayarları"};
+    t[175] = {"Comparator Hysteresis Values",
+              "Karşılaştırıcı Histeresiz Değerleri"};
     t[185] = {"The lines highlighted with red color, at Analog Comparator Table, have "
               "inconsistency in LCD format. Parameter A, Parameter B and Hysteresis all should "
               "have the same LCD format. Please correct before simulation or download.",
@@ -323,6 +329,8 @@ constexpr std::array<Entry, kMessageCount> kMessages = [] {
               "Yazıcı Ayarları"};
     t[192] = {"Selected Printer: ",
               "Seçilen Yazıcı: "};
+    t[193] = {"Portrait (left) - Landscape (right)",
+              "Dikey (sol) - Yatay (sağ)"};
     t[194] = {"Calibration",
               "Kalibrasyon"};
     t[195] = {"Calibration parameters saved successfully. Power off device. You can start "
@@ -355,6 +363,8 @@ constexpr std::array<Entry, kMessageCount> kMessages = [] {
               "Çıkış bulunamadı..."};
     t[206] = {"Configuration Flags Power On Values",
               "Konfigürasyon Kontakları Enerjilenme Sonrası Değerleri"};
+    t[207] = {"Configuration Flags",
+              "Konfigürasyon Kontakları"};
     t[208] = {"Settings for Special Password Flags",
               "Özel Şifre Kontakları için Ayarlar"};
     t[209] = {"Special Password Flags",

@@ -5,6 +5,7 @@
 #include "editor/grid_layout.h"
 #include "editor/ladder_editing.h"
 #include "editor/ladder_find.h"
+#include "editor/main_caption.h"
 #include "editor/message_table.h"
 #include "editor/user_prompt.h"
 #include "editor/wire_drawing.h"
@@ -33,8 +34,6 @@
 namespace ziru {
 
 namespace {
-
-const char *const kProductTitle = "ZIRU® Ladder Editor V2.3 Rev.B";
 
 constexpr int kStartUpTicks = 40; // 50 ms each: the splash closes after about two seconds
 constexpr int kButtonTop = 2;
@@ -413,14 +412,7 @@ void TMainForm::UpdateLanguage()
 
 void TMainForm::UpdateMainFormCaption()
 {
-    QString caption = QString::fromUtf8(kProductTitle);
-    const QString file = QString::fromLocal8Bit(project_.fileName.c_str());
-    if (!file.isEmpty()) {
-        const qsizetype cut = std::max(file.lastIndexOf(QLatin1Char('\\')),
-                                       file.lastIndexOf(QLatin1Char('/')));
-        caption += QStringLiteral(" - ") + file.mid(cut + 1);
-    }
-    setWindowTitle(caption);
+    setWindowTitle(FromUtf8(MainFormCaption(project_.fileName)));
 }
 
 void TMainForm::RefitGrid()
