@@ -18,6 +18,7 @@ struct CommandContext {
     X(AddExportCommand)                                                                      \
     X(AddImportCommand)                                                                      \
     X(AddCheckCommand)                                                                       \
+    X(AddPrintCommand)                                                                       \
     X(AddSimulateCommand)                                                                    \
     X(AddImageCommand)                                                                       \
     X(AddDownloadCommand)                                                                    \

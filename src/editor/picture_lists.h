@@ -6,10 +6,10 @@
 //   contact lists (NO, NC, RisingEdge, FallingEdge; ladder and electrical): 9 pictures,
 //       0 editor, 1..8 simulation (1 + 4 current in + 2 operand on + 1 current out)
 //   invert lists, ContactLink: 3 pictures (0 editor, 1 unpowered, 2 powered)
-//   ContactEmpty: 2 used (0 editor, 1 simulation), 3 in the list
+//   ContactEmpty: 2 used (0 editor, 1 simulation and paper), 3 in the list
 //   Link: 36 (code k: k editor, k + 12 unpowered, k + 24 powered); LinkMenu: 12
 //   coil frame lists: 7 (0 no coil, 1 coil, 2 unpowered, 3 powered, 4 no coil in
-//       simulation)
+//       simulation, 5 coil and 6 no coil in the printed diagram)
 //   Discrete 6, Timer 3, Counter 3, RunTimeScreen 6 (coil type symbols), SM 2.
 namespace ziru {
 

@@ -2,7 +2,7 @@
 
 #include "editor/grid_layout.h"
 #include "model/ladder_declarations.h"
-#include "ui/ladder_pictures.h"
+#include "render/ladder_pictures.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>

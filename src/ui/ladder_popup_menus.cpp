@@ -1,6 +1,6 @@
 #include "ui/ladder_popup_menus.h"
 
-#include "ui/ladder_pictures.h"
+#include "render/ladder_pictures.h"
 
 #include <QMenu>
 #include <QProxyStyle>

@@ -1,7 +1,7 @@
 #include "ui/wellcome_form.h"
 
 #include "model/project.h"
-#include "ui/ladder_pictures.h"
+#include "render/ladder_pictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -4,7 +4,7 @@
 #include "editor/picture_lists.h"
 #include "model/project.h"
 #include "ui/ladder_draw_grid.h"
-#include "ui/ladder_pictures.h"
+#include "render/ladder_pictures.h"
 
 #include <QImage>
 #include <QPainter>

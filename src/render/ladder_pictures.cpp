@@ -1,4 +1,4 @@
-#include "ui/ladder_pictures.h"
+#include "render/ladder_pictures.h"
 
 #include <QFont>
 #include <QPainter>
@@ -279,15 +279,17 @@ void RightRail(QPainter &p, Power power)
 }
 
 // Coil frames: 0 no coil (editor), 1 coil (editor), 2 without current, 3 with current,
-// 4 no coil (simulation). Every frame carries the right power rail.
+// 4 no coil (simulation), 5 coil and 6 no coil on paper. Every frame carries the right
+// power rail.
 void Coil(QPainter &p, bool electrical, int index)
 {
-    const Power rail = index <= 1 ? Power::Editor : Power::Off;
-    if (index == 0 || index == 4) {
+    const bool plain = index <= 1 || index >= 5;
+    const Power rail = plain ? Power::Editor : Power::Off;
+    if (index == 0 || index == 4 || index == 6) {
         RightRail(p, rail);
         return;
     }
-    const Power power = index == 1 ? Power::Editor : index == 2 ? Power::Off : Power::On;
+    const Power power = plain ? Power::Editor : index == 2 ? Power::Off : Power::On;
     Wire(p, power, 0, 34);
     Wire(p, power, 66, 97);
     p.setRenderHint(QPainter::Antialiasing, true);

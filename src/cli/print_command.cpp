@@ -1,0 +1,130 @@
+#include "cli/commands.h"
+#include "cli/file_io.h"
+#include "cli/open_project.h"
+#include "cli/print_options.h"
+#include "editor/main_caption.h"
+#include "render/pdf_output.h"
+
+#include <QGuiApplication>
+#include <QTimeZone>
+
+#include <iostream>
+
+// `ziru print FILE.ldr -o OUT.pdf [--docs ladder,...] [--lines A-B] [--lang en|tr]
+// [--page a4|letter]`: the PDF the print window writes for the same ticks and lines,
+// on the offscreen platform (no display needed). The printout is in the project's
+// language unless --lang names one. Exit 2 for a document that cannot be printed yet.
+namespace ziru::cli {
+
+namespace {
+
+struct PrintArguments
+{
+    std::string file;
+    std::string output;
+    std::string docs = "ladder";
+    std::string lines = "1-256";
+    std::string page = "a4";
+};
+
+// Qt's own notes (a missing runtime directory and the like) are not the tool's output;
+// critical and fatal messages still reach stderr.
+void KeepQtQuiet(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::cerr << message.toStdString() << '\n';
+    }
+}
+
+// The painter needs Qt's font database: a GUI application on the offscreen platform,
+// whatever platform the environment names.
+class OffscreenApplication
+{
+public:
+    OffscreenApplication() : app_(argc_, argv_) {}
+    ~OffscreenApplication() { qInstallMessageHandler(previous_); }
+
+private:
+    QtMessageHandler previous_ = qInstallMessageHandler(KeepQtQuiet);
+    int argc_ = 3;
+    char name_[5] = "ziru";
+    char option_[10] = "-platform";
+    char platform_[10] = "offscreen";
+    char *argv_[4] = {name_, option_, platform_, nullptr};
+    QGuiApplication app_;
+};
+
+int RunPrint(const PrintArguments &args, const MessageOptions &options, bool languageGiven)
+{
+    PrintSelection selection;
+    if (std::string error = ReadDocumentList(args.docs, selection); !error.empty()) {
+        std::cerr << "ziru print: " << error << '\n';
+        return 2;
+    }
+    if (std::string error = ReadLineRange(args.lines, selection.lines); !error.empty()) {
+        std::cerr << "ziru print: " << error << '\n';
+        return 2;
+    }
+    PrintDate date;
+    if (std::string error = PrintDateToday(date); !error.empty()) {
+        std::cerr << "ziru print: " << error << '\n';
+        return 1;
+    }
+    auto prompt = options.prompt();
+    const OpenedProject opened = OpenProjectFile(args.file, options, prompt);
+    if (opened.outcome == OpenOutcome::Refused) {
+        return 1;
+    }
+    ProjectModel &model = opened.project->model;
+    if (languageGiven) {
+        model.Language = options.english() ? 0 : 1;
+    }
+
+    OffscreenApplication app;
+    PdfSettings settings;
+    settings.paper = QPageSize(args.page == "letter" ? QPageSize::Letter : QPageSize::A4);
+    const std::string caption = MainFormCaption(args.file);
+    settings.title = QString::fromStdString(PrintJobTitle(caption));
+    if (date.epoch) {
+        settings.fixedDate = QDateTime::fromSecsSinceEpoch(*date.epoch, QTimeZone::utc());
+    }
+    const PrintHeaderTexts header{caption, PrintDateText(date.day, date.month, date.year),
+                                  model.english()};
+    const std::vector<PrintJob> jobs = LayOutPrintJobs(
+        model, selection, PdfPageSizes(settings.paper, settings.resolution), header);
+    const QByteArray pdf = PrintJobsPdf(jobs, settings);
+    if (pdf.isEmpty()) {
+        std::cerr << "ziru print: nothing to print\n";
+        return 1;
+    }
+    std::string error;
+    if (!WriteWholeFile(args.output, pdf.toStdString(), error)) {
+        std::cerr << error << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+void AddPrintCommand(CLI::App &app, CommandContext &context)
+{
+    auto *cmd = app.add_subcommand("print", "Print documents of a project into a PDF file");
+    auto args = std::make_shared<PrintArguments>();
+    cmd->add_option("FILE", args->file, "Project file (.ldr)")->required();
+    cmd->add_option("-o,--output", args->output, "PDF file to write")->required();
+    cmd->add_option("--docs", args->docs,
+                    "Documents to print, comma-separated (default: ladder; names below)");
+    cmd->add_option("--lines", args->lines, "Ladder lines A-B (default: 1-256)");
+    cmd->add_option("--page", args->page, "Paper: a4 (default) or letter")
+        ->check(CLI::IsMember({"a4", "letter"}));
+    auto options = AddMessageOptions(*cmd);
+    cmd->footer(DocumentNamesHelp() +
+                "The printout is in the project's language unless --lang is given.\n"
+                "SOURCE_DATE_EPOCH, when set, fixes the date in the page header.\n");
+    cmd->callback([&context, cmd, args, options] {
+        context.exitCode = RunPrint(*args, *options, cmd->count("--lang") > 0);
+    });
+}
+
+} // namespace ziru::cli

@@ -1,0 +1,103 @@
+#include "render/print_painter.h"
+
+#include "render/ladder_pictures.h"
+
+#include <QPainter>
+
+#include <cstdlib>
+
+namespace ziru {
+
+namespace {
+
+int AlignmentOf(const TextItem &text)
+{
+    int flags = Qt::TextDontClip | Qt::TextSingleLine;
+    if (text.wrap) {
+        flags = Qt::TextDontClip | Qt::TextWordWrap;
+    }
+    switch (text.halign) {
+    case HAlign::Left:
+        flags |= Qt::AlignLeft;
+        break;
+    case HAlign::Centre:
+        flags |= Qt::AlignHCenter;
+        break;
+    case HAlign::Right:
+        flags |= Qt::AlignRight;
+        break;
+    }
+    switch (text.valign) {
+    case VAlign::Top:
+        flags |= Qt::AlignTop;
+        break;
+    case VAlign::Middle:
+        flags |= Qt::AlignVCenter;
+        break;
+    case VAlign::Bottom:
+        flags |= Qt::AlignBottom;
+        break;
+    }
+    return flags;
+}
+
+struct ItemPainter
+{
+    QPainter &painter;
+
+    void operator()(const TextItem &text) const
+    {
+        painter.setFont(PrintQFont(text.font));
+        painter.setPen(QPen(Qt::black));
+        painter.drawText(QRect(text.x, text.y, text.width, text.boxHeight), AlignmentOf(text),
+                         QString::fromUtf8(text.utf8.data(), qsizetype(text.utf8.size())));
+    }
+    void operator()(const LineItem &line) const
+    {
+        painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap));
+        painter.drawLine(QPoint(line.x1, line.y1), QPoint(line.x2, line.y2));
+    }
+    void operator()(const RectItem &rect) const
+    {
+        painter.fillRect(QRect(rect.x, rect.y, rect.width, rect.height), Qt::black);
+    }
+    void operator()(const PictureItem &picture) const
+    {
+        const PictureListInfo size = PictureListInfoOf(picture.list);
+        if (size.width <= 0 || size.height <= 0) {
+            return;
+        }
+        painter.save();
+        painter.translate(picture.x, picture.y);
+        painter.scale(double(picture.width) / size.width, double(picture.height) / size.height);
+        DrawPicture(painter, picture.list, picture.index, QPoint(0, 0));
+        painter.restore();
+    }
+};
+
+} // namespace
+
+QFont PrintQFont(const PrintFont &font)
+{
+    QFont qfont;
+    qfont.setFamilies({QString::fromLatin1(kPrintFontFamily),
+                       QStringLiteral("Microsoft Sans Serif"), QStringLiteral("DejaVu Sans"),
+                       QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")});
+    qfont.setStyleHint(QFont::SansSerif);
+    qfont.setWeight(QFont::Normal);
+    qfont.setItalic(false);
+    qfont.setPixelSize(std::max(1, std::abs(font.height)));
+    return qfont;
+}
+
+void PaintPrintedPage(QPainter &painter, const PrintedPage &page)
+{
+    painter.save();
+    const ItemPainter paint{painter};
+    for (const PrintItem &item : page.items) {
+        std::visit(paint, item);
+    }
+    painter.restore();
+}
+
+} // namespace ziru
