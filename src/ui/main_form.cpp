@@ -15,6 +15,7 @@
 #include "ui/ladder_draw_grid.h"
 #include "ui/ladder_popup_menus.h"
 #include "ui/main_menu.h"
+#include "ui/print_doc_form.h"
 #include "ui/simulation_controller.h"
 #include "ui/wellcome_form.h"
 
@@ -64,6 +65,7 @@ TMainForm::TMainForm(Project &project, UserPrompt &prompt, QWidget *parent)
     connect(simulationButton_, &QPushButton::clicked, simulation_,
             &SimulationController::SimulationButtonClick);
     devices_ = new DeviceCommandsUi(*this, project_, prompt_);
+    printForm_ = new TPrintDocForm(project_, prompt_, this);
 
     timer3_ = new QTimer(this);
     timer3_->setInterval(50);
@@ -126,6 +128,7 @@ void TMainForm::connectMenu()
     connect(m.fileSave, &QAction::triggered, this, &TMainForm::FileSaveItemClick);
     connect(m.fileSaveAs, &QAction::triggered, this, &TMainForm::FileSaveAsItemClick);
     connect(m.saveAsV22, &QAction::triggered, this, &TMainForm::SaveAsV22ItemClick);
+    connect(m.filePrint, &QAction::triggered, this, &TMainForm::FilePrintItemClick);
     connect(m.findContact, &QAction::triggered, this, &TMainForm::FindContactItemClick);
     connect(m.findCoil, &QAction::triggered, this, &TMainForm::FindCoilItemClick);
     connect(m.fileExit, &QAction::triggered, this, &QWidget::close);
@@ -194,7 +197,7 @@ void TMainForm::markUnavailable()
     for (QAction *a : m.settingsItems) {
         a->setEnabled(false);
     }
-    for (QAction *a : {m.filePrint, m.about, m.calculator}) {
+    for (QAction *a : {m.about, m.calculator}) {
         a->setEnabled(false);
     }
 }
@@ -343,6 +346,12 @@ void TMainForm::SaveAsV22ItemClick()
     if (!name.isEmpty()) {
         SaveAsV22(project_, FileNameBytes(name), prompt_);
     }
+}
+
+void TMainForm::FilePrintItemClick()
+{
+    commitCommentEditor();
+    printForm_->exec();
 }
 
 void TMainForm::FindContactItemClick()

@@ -23,6 +23,7 @@ class MainMenu;
 class TWellcomeForm;
 class SimulationController;
 class DeviceCommandsUi;
+class TPrintDocForm;
 
 // The main window: the ladder grid, the menu and the routing of every command to the
 // core. The window keeps no project state of its own besides the editor state (the
@@ -48,6 +49,8 @@ public:
     void FileSaveItemClick();
     void FileSaveAsItemClick();
     void SaveAsV22ItemClick();
+    // File > Print: the print selection window, modal.
+    void FilePrintItemClick();
     void FindContactItemClick();
     void FindCoilItemClick();
     bool ConfirmExit();
@@ -73,6 +76,7 @@ public:
     SimulationController *simulation() const { return simulation_; }
     // The Data Transfer commands, the warning panel and the progress display.
     DeviceCommandsUi *deviceCommands() const { return devices_; }
+    TPrintDocForm *printForm() const { return printForm_; }
     const EditorState &editorState() const { return state_; }
     bool simulating() const { return state_.simulating; }
     // Opens a pop-up menu of the grid at `globalPos` as a right click does.
@@ -124,6 +128,7 @@ private:
     QPushButton *simulationButton_ = nullptr;
     SimulationController *simulation_ = nullptr; // the simulator behind the two buttons
     DeviceCommandsUi *devices_ = nullptr;
+    TPrintDocForm *printForm_ = nullptr; // created once, keeps its ticks between openings
     QTimer *timer3_ = nullptr; // start-up sequence, every 50 ms
     QTimer *timer4_ = nullptr; // refits the grid every second
     int startUpCountdown_ = 0;

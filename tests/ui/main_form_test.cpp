@@ -40,7 +40,7 @@ TEST_F(MainWindowTest, StartsAsANewTurkishProjectInEditorMode)
 TEST_F(MainWindowTest, CommandsWithoutTheirWindowAreDisabledAndHiddenItemsStayHidden)
 {
     const MainMenu &m = *window->mainMenu();
-    for (QAction *a : {m.filePrint, m.about, m.calculator}) {
+    for (QAction *a : {m.about, m.calculator}) {
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     }
     for (QAction *a : m.settingsItems) {
@@ -49,7 +49,7 @@ TEST_F(MainWindowTest, CommandsWithoutTheirWindowAreDisabledAndHiddenItemsStayHi
     EXPECT_FALSE(m.settingsItems[MainMenu::DateTimeSettings]->isVisible());
     EXPECT_FALSE(m.settingsItems[MainMenu::LcdMenuDesigner]->isVisible());
     for (QAction *a : {m.fileNew, m.fileOpen, m.fileSave, m.fileSaveAs, m.findContact, m.findCoil,
-                       m.saveAsV22, m.fileExit}) {
+                       m.saveAsV22, m.filePrint, m.fileExit}) {
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     }
 }

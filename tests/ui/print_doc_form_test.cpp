@@ -1,0 +1,231 @@
+#include "main_window_fixture.h"
+#include "support/ladder_lines.h"
+#include "support/temp_dir.h"
+#include "support/tool_run.h"
+#include "ui/print_doc_form.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace ziru::testing {
+namespace {
+
+class PrintWindowTest : public MainWindowTest
+{
+protected:
+    PrintWindowTest()
+    {
+        form = window->printForm();
+        form->setFileNameChooser([this](const QString &suggested) {
+            suggestions.push_back(suggested);
+            return answerName;
+        });
+    }
+    void open()
+    {
+        form->show();
+        QApplication::processEvents();
+    }
+    void tickOnly(std::initializer_list<PrintDocumentId> ids)
+    {
+        for (const PrintDocumentEntry &entry : PrintDocumentTable()) {
+            form->checkBox(entry.id)->setChecked(false);
+        }
+        for (const PrintDocumentId id : ids) {
+            form->checkBox(id)->setChecked(true);
+        }
+    }
+    std::string pdfText(const std::string &path)
+    {
+        return test::RunTool("pdftotext", "-layout " + path + " -").output;
+    }
+
+    test::TempDir dir{"print_window"};
+    TPrintDocForm *form = nullptr;
+    QString answerName;
+    QStringList suggestions;
+};
+
+TEST_F(PrintWindowTest, BoxesInTheirOrderAndHalvesWithCaptionsInBothLanguages)
+{
+    model.Language = 0;
+    open();
+    int lastPortraitY = -1, lastLandscapeY = -1;
+    const int portraitX = form->checkBox(PrintDocumentId::LadderDiagram)->x();
+    for (const PrintDocumentEntry &entry : PrintDocumentTable()) {
+        QCheckBox *box = form->checkBox(entry.id);
+        SCOPED_TRACE(entry.checkBox.data());
+        EXPECT_EQ(box->objectName().toStdString(), entry.checkBox);
+        EXPECT_EQ(box->text().toStdString(), PrintDocumentCaption(entry, true));
+        EXPECT_EQ(box->isEnabled(), entry.print != nullptr);
+        int &lastY = entry.orientation == Orientation::Portrait ? lastPortraitY : lastLandscapeY;
+        EXPECT_GT(box->y(), lastY);
+        lastY = box->y();
+        EXPECT_EQ(box->x() > portraitX, entry.orientation == Orientation::Landscape);
+    }
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Print"));
+    EXPECT_EQ(form->doneButton()->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(form->printerSetupButton()->text(), QStringLiteral("Printer Setup"));
+    EXPECT_EQ(form->previewButton()->text(), QStringLiteral("Preview"));
+    EXPECT_TRUE(form->printerLabel()->text().startsWith(QStringLiteral("Selected Printer: ")));
+
+    form->hide();
+    model.Language = 1;
+    open();
+    EXPECT_EQ(form->checkBox(PrintDocumentId::LadderDiagram)->text(),
+              QString::fromUtf8("\"Ladder\" Diyagram"));
+    EXPECT_EQ(form->checkBox(PrintDocumentId::SmAOutputs)->text(),
+              QString::fromUtf8("Durum Makinesi A - Sm_A Çıkışlar"));
+    EXPECT_EQ(form->printButton()->text(), QString::fromUtf8("Yazdır"));
+    EXPECT_EQ(form->doneButton()->text(), QString::fromUtf8("İptal"));
+    EXPECT_EQ(form->previewButton()->text(), QString::fromUtf8("Önizleme"));
+    EXPECT_TRUE(form->printerLabel()->text().startsWith(QString::fromUtf8("Seçilen Yazıcı: ")));
+}
+
+TEST_F(PrintWindowTest, FilePrintOpensTheWindowWhichKeepsItsTicksBetweenOpenings)
+{
+    bool shown = false;
+    QTimer::singleShot(0, form, [&] {
+        shown = form->isVisible();
+        form->checkBox(PrintDocumentId::LadderDiagram)->setChecked(true);
+        form->DoneButtonClick();
+    });
+    window->mainMenu()->filePrint->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(form->isVisible());
+
+    QTimer::singleShot(0, form, [&] { form->DoneButtonClick(); });
+    window->mainMenu()->filePrint->trigger();
+    EXPECT_TRUE(form->checkBox(PrintDocumentId::LadderDiagram)->isChecked());
+}
+
+TEST_F(PrintWindowTest, LineFieldsFollowTheDiagramBoxAndTheirRules)
+{
+    open();
+    tickOnly({});
+    EXPECT_FALSE(form->startRowEdit()->isEnabled());
+    form->checkBox(PrintDocumentId::LadderDiagram)->click();
+    EXPECT_TRUE(form->startRowEdit()->isEnabled());
+    EXPECT_TRUE(form->endRowEdit()->isEnabled());
+    EXPECT_EQ(form->startRowEdit()->text(), QStringLiteral("1"));
+    EXPECT_EQ(form->endRowEdit()->text(), QStringLiteral("256"));
+
+    form->startRowEdit()->setText(QStringLiteral("100"));
+    EXPECT_TRUE(form->StartRowEditExit());
+    form->endRowEdit()->setFocus();
+    form->endRowEdit()->setText(QStringLiteral("50"));
+    EXPECT_TRUE(form->EndRowEditExit());
+    EXPECT_EQ(form->lines().startLine, 50);
+    EXPECT_EQ(form->lines().endLine, 50);
+    EXPECT_EQ(form->startRowEdit()->text(), QStringLiteral("50"));
+
+    // 300 is refused: the start stays, the field shows it again and gets the focus back.
+    form->endRowEdit()->setFocus();
+    form->startRowEdit()->setText(QStringLiteral("300"));
+    EXPECT_FALSE(form->StartRowEditExit());
+    QApplication::processEvents();
+    EXPECT_EQ(form->lines().startLine, 50);
+    EXPECT_EQ(form->startRowEdit()->text(), QStringLiteral("50"));
+    EXPECT_TRUE(form->startRowEdit()->hasFocus());
+
+    // Typing and leaving the field by Tab goes through the same rule.
+    form->endRowEdit()->setFocus();
+    form->endRowEdit()->setText(QStringLiteral("180"));
+    form->startRowEdit()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(form->lines().endLine, 180);
+}
+
+TEST_F(PrintWindowTest, TickingNothingPrintsNothingAndClosesTheWindow)
+{
+    open();
+    tickOnly({});
+    answerName = QString::fromStdString((dir.path() / "none.pdf").string());
+    form->PrintButtonClick();
+    EXPECT_TRUE(suggestions.isEmpty()); // no file asked for
+    EXPECT_FALSE(QFile::exists(answerName));
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(PrintWindowTest, PrintWritesTheDiagramIntoOnePdf)
+{
+    ASSERT_TRUE(form->printsToFile()); // the test machine has no printer
+    test::AddLine(model, 3, {test::Cell(kDIn, 1)}, test::Cell(kDQ, 2));
+    model.lineComment(3).assign("Conveyor start");
+    model.Language = 0;
+    project->fileName = "/tmp/conveyor.ldr";
+    open();
+    tickOnly({PrintDocumentId::LadderDiagram});
+    form->startRowEdit()->setText(QStringLiteral("1"));
+    form->StartRowEditExit();
+    form->endRowEdit()->setText(QStringLiteral("30"));
+    form->EndRowEditExit();
+
+    // Cancelling the file name prints nothing and keeps the window open.
+    answerName.clear();
+    form->PrintButtonClick();
+    EXPECT_EQ(suggestions, QStringList{QStringLiteral("conveyor.pdf")});
+    EXPECT_TRUE(form->isVisible());
+
+    const std::string path = (dir.path() / "diagram.pdf").string();
+    answerName = QString::fromStdString(path);
+    form->PrintButtonClick();
+    EXPECT_FALSE(form->isVisible());
+    ASSERT_TRUE(std::filesystem::exists(path));
+    const std::string info = test::RunTool("pdfinfo", path).output;
+    EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
+    EXPECT_NE(info.find("Title:           ZIRU  Ladder Editor V2.3 Rev.B - conveyor.ldr"),
+              std::string::npos)
+        << info;
+    const std::string text = pdfText(path);
+    for (const char *expected : {"Ladder Diagram", "DIn1", "DQ2", "Conveyor start", "1. Page",
+                                 "2. Page", "ZIRU® Ladder Editor V2.3 Rev.B - conveyor.ldr"}) {
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    }
+}
+
+// The preview shows the pages of both jobs; a device that can switch orientation between
+// pages (the PDF printer) gets each page in its own.
+TEST_F(PrintWindowTest, PreviewPaintsEveryPage)
+{
+    open();
+    tickOnly({PrintDocumentId::LadderDiagram});
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const std::string path = (dir.path() / "preview.pdf").string();
+    printer.setOutputFileName(QString::fromStdString(path));
+    form->paintPreview(printer);
+    const std::string info = test::RunTool("pdfinfo", path).output;
+    EXPECT_NE(info.find("Pages:           11"), std::string::npos) << info;
+}
+
+TEST_F(PrintWindowTest, PreviewButtonShowsBothJobsInQtsPreview)
+{
+    open();
+    tickOnly({PrintDocumentId::LadderDiagram});
+    int pages = -1;
+    QTimer::singleShot(0, form, [&] {
+        auto *dialog = form->findChild<QPrintPreviewDialog *>();
+        ASSERT_NE(dialog, nullptr);
+        auto *preview = dialog->findChild<QPrintPreviewWidget *>();
+        ASSERT_NE(preview, nullptr);
+        pages = preview->pageCount();
+        dialog->reject();
+    });
+    form->PreviewButtonClick();
+    EXPECT_EQ(pages, 11);
+    EXPECT_TRUE(form->isVisible()); // the preview prints nothing and keeps the window
+}
+
+} // namespace
+} // namespace ziru::testing
