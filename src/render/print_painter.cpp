@@ -80,9 +80,12 @@ struct ItemPainter
 QFont PrintQFont(const PrintFont &font)
 {
     QFont qfont;
+    // The fallbacks come by width: the narrow faces keep texts about as wide as the
+    // original face does in its cells.
     qfont.setFamilies({QString::fromLatin1(kPrintFontFamily),
-                       QStringLiteral("Microsoft Sans Serif"), QStringLiteral("DejaVu Sans"),
-                       QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")});
+                       QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
+                       QStringLiteral("Arial"), QStringLiteral("DejaVu Sans Condensed"),
+                       QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
     qfont.setStyleHint(QFont::SansSerif);
     qfont.setWeight(QFont::Normal);
     qfont.setItalic(false);

@@ -44,7 +44,10 @@ int main(int argc, char **argv)
     const QCommandLineOption size(QStringLiteral("size"),
                                   QStringLiteral("window size for --screenshot, WxH"),
                                   QStringLiteral("WxH"), QStringLiteral("1400x860"));
-    parser.addOptions({screenshot, diagram, size});
+    const QCommandLineOption shotWindow(
+        QStringLiteral("window"), QStringLiteral("window for --screenshot: main or print"),
+        QStringLiteral("NAME"));
+    parser.addOptions({screenshot, diagram, size, shotWindow});
     parser.process(app);
     const QStringList files = parser.positionalArguments();
 
@@ -58,6 +61,7 @@ int main(int argc, char **argv)
         request.file = files.isEmpty() ? QString() : files.constFirst();
         request.diagram = parser.value(diagram);
         request.size = parser.value(size);
+        request.window = parser.value(shotWindow);
         return ziru::RenderScreenshot(window, request) ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 

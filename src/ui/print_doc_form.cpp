@@ -12,7 +12,6 @@
 #include <QDate>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -92,18 +91,18 @@ TPrintDocForm::~TPrintDocForm()
 void TPrintDocForm::buildControls()
 {
     group_ = new QGroupBox(this);
-    auto *columns = new QGridLayout(group_);
-    int portraitRow = 0, landscapeRow = 0;
+    auto *halves = new QHBoxLayout(group_);
+    auto *portrait = new QVBoxLayout;
+    auto *landscape = new QVBoxLayout;
+    halves->addLayout(portrait);
+    halves->addSpacing(24);
+    halves->addLayout(landscape);
     for (const PrintDocumentEntry &entry : PrintDocumentTable()) {
         auto *box = new QCheckBox(group_);
         box->setObjectName(FromUtf8(entry.checkBox));
         box->setEnabled(entry.print != nullptr);
         boxes_[std::size_t(entry.id)] = box;
-        if (entry.orientation == Orientation::Portrait) {
-            columns->addWidget(box, portraitRow++, 0);
-        } else {
-            columns->addWidget(box, landscapeRow++, 2);
-        }
+        (entry.orientation == Orientation::Portrait ? portrait : landscape)->addWidget(box);
         if (entry.id == PrintDocumentId::LadderDiagram) {
             // The diagram's lines, right under its box.
             auto *range = new QHBoxLayout;
@@ -128,11 +127,11 @@ void TPrintDocForm::buildControls()
             range->addWidget(endLabel_);
             range->addWidget(endEdit_);
             range->addStretch();
-            columns->addLayout(range, portraitRow++, 0);
+            portrait->addLayout(range);
         }
     }
-    columns->setColumnMinimumWidth(1, 24);
-    columns->setRowStretch(std::max(portraitRow, landscapeRow), 1);
+    portrait->addStretch();
+    landscape->addStretch();
 
     printerLabel_ = new QLabel(this);
     printerLabel_->setObjectName(QStringLiteral("PrinterLabel"));

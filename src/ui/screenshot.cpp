@@ -2,8 +2,10 @@
 
 #include "ui/ladder_draw_grid.h"
 #include "ui/main_form.h"
+#include "ui/print_doc_form.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTextStream>
@@ -32,6 +34,11 @@ bool RenderScreenshot(TMainForm &window, const ScreenshotRequest &request)
         err << "ziru-ladder: --size wants WxH, for example 1400x860\n";
         return false;
     }
+    if (!request.window.isEmpty() && request.window != QLatin1String("main") &&
+        request.window != QLatin1String("print")) {
+        err << "ziru-ladder: --window wants main or print\n";
+        return false;
+    }
     if (!request.diagram.isEmpty() && request.diagram != QLatin1String("ladder") &&
         request.diagram != QLatin1String("electrical")) {
         err << "ziru-ladder: --diagram wants ladder or electrical\n";
@@ -48,7 +55,16 @@ bool RenderScreenshot(TMainForm &window, const ScreenshotRequest &request)
     window.RefitGrid();
     window.grid()->setFocus();
     QApplication::processEvents();
-    const QImage image = window.grab().toImage();
+    QWidget *shown = &window;
+    if (request.window == QLatin1String("print")) {
+        TPrintDocForm *form = window.printForm();
+        form->checkBox(PrintDocumentId::LadderDiagram)->setChecked(true);
+        form->show();
+        form->adjustSize();
+        QApplication::processEvents();
+        shown = form;
+    }
+    const QImage image = shown->grab().toImage();
     if (!image.save(request.output, "PNG")) {
         err << "ziru-ladder: cannot write " << request.output << "\n";
         return false;

@@ -7,13 +7,15 @@ namespace ziru {
 class TMainForm;
 
 // What --screenshot renders: the window at `size` ("WxH") with `file` opened and the
-// symbol set `diagram` ("ladder", "electrical" or empty for the file's own).
+// symbol set `diagram` ("ladder", "electrical" or empty for the file's own); with
+// `window` "print" the print selection window over it (the diagram ticked) instead.
 struct ScreenshotRequest
 {
     QString output;
     QString file;
     QString diagram;
     QString size;
+    QString window; // empty or "main": the main window; "print": the print window
 };
 
 // Renders the main window off screen into the PNG `request.output`. Returns false when

@@ -1,0 +1,113 @@
+// Printing the whole ladder: laying out all 256 lines (11 pages) and writing them as a
+// PDF file, over a program that uses every cell and shows every ladder comment.
+#include "model/operands.h"
+#include "model/project.h"
+#include "model/text_codec.h"
+#include "print/print_jobs.h"
+#include "render/pdf_output.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace ziru;
+
+void FillEveryCell(ProjectModel &m)
+{
+    static constexpr std::int32_t kContactKinds[] = {kDIn, kDQ, kAux,      kTmr,  kCnt,
+                                                     kDIn, kDQ, kInverter, kWire, kCntCmp};
+    static constexpr std::int32_t kCoilKinds[] = {kDQ, kAux, kTmr, kCnt, kScr, kSmA, kTmrTick};
+    for (int line = 1; line <= kLadderLines; ++line) {
+        for (int c = 1; c <= kContactColumns; ++c) {
+            const std::int32_t kind = kContactKinds[(line * 3 + c) % 10];
+            LadderCell &cell = m.contact(c, line);
+            cell.Kind = kind;
+            const int limit = ContactIndexLimit(kind);
+            cell.Index = limit > 0 ? 1 + (line + c) % limit : 0;
+            cell.Variant = limit > 0 ? (line + c) % ContactVariantCount(kind) : 0;
+            m.link(c, line) = (line + c) % 12;
+        }
+        LadderCell &coil = m.coil(line);
+        coil.Kind = kCoilKinds[line % 7];
+        coil.Index = 1 + line % CoilIndexLimit(coil.Kind);
+        coil.Variant = line % CoilTypeCount(coil.Kind);
+        m.lineComment(line).assign(
+            Utf8ToCp1254("Line " + std::to_string(line) + ": motor start interlock"));
+    }
+    for (auto &r : m.DiscreteInputs) {
+        r.LC = 1, r.LadderComment.assign("Start button");
+    }
+    for (auto &r : m.DiscreteOutputs) {
+        r.LC = 1, r.LadderComment.assign("Motor contactor");
+    }
+    for (auto &r : m.Timers) {
+        r.LC = 1, r.LadderComment.assign("Star-delta delay");
+    }
+}
+
+struct PrintFixture
+{
+    std::unique_ptr<Project> project = MakeProject();
+    PrintSelection selection;
+    PdfSettings settings;
+    PrintPageSizes sizes = PdfPageSizes(settings.paper, settings.resolution);
+    PrintHeaderTexts header{"ZIRU® Ladder Editor V2.3 Rev.B - plant.ldr", "24-12-2026", true};
+
+    PrintFixture()
+    {
+        FillEveryCell(project->model);
+        selection.tick(PrintDocumentId::LadderDiagram);
+    }
+    std::vector<PrintJob> layOut() const
+    {
+        return LayOutPrintJobs(project->model, selection, sizes, header);
+    }
+};
+
+void LayOutAllLines(benchmark::State &st)
+{
+    const PrintFixture f;
+    std::size_t items = 0;
+    for (auto _ : st) {
+        const std::vector<PrintJob> jobs = f.layOut();
+        items = 0;
+        for (const PrintedPage &page : jobs.front().pages) {
+            items += page.items.size();
+        }
+        benchmark::DoNotOptimize(items);
+    }
+    st.SetLabel(std::to_string(items) + " items on 11 pages");
+}
+BENCHMARK(LayOutAllLines)->Unit(benchmark::kMillisecond);
+
+void LayOutAndWritePdf(benchmark::State &st)
+{
+    const PrintFixture f;
+    std::size_t bytes = 0;
+    for (auto _ : st) {
+        const QByteArray pdf = PrintJobsPdf(f.layOut(), f.settings);
+        bytes = std::size_t(pdf.size());
+        benchmark::DoNotOptimize(pdf.constData());
+    }
+    st.SetLabel(std::to_string(bytes / 1024) + " KiB");
+}
+BENCHMARK(LayOutAndWritePdf)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
