@@ -7,10 +7,11 @@
 #include <iostream>
 #include <iterator>
 
-// `ziru simulate FILE.ldr --script SCRIPT [--trace OUT.vcd] [--lang en|tr]`: opens the
-// file, starts the simulation as the Simulation button does (a failing syntax check
-// prints its message and exits 1) and runs the script; exits 1 when an expectation
-// failed or a line could not be read.
+// `ziru simulate FILE.ldr --script SCRIPT [--trace OUT.vcd] [--lang en|tr] [--every-tick]`:
+// opens the file, starts the simulation as the Simulation button does (a failing syntax
+// check prints its message and exits 1) and runs the script; exits 1 when an expectation
+// failed or a line could not be read. Quiet time is skipped unless --every-tick asks for
+// every tick one by one; the results are the same.
 namespace ziru::cli {
 
 namespace {
@@ -47,12 +48,15 @@ void AddSimulateCommand(CLI::App &app, CommandContext &context)
     auto script = std::make_shared<std::string>();
     auto trace = std::make_shared<std::string>();
     auto lang = std::make_shared<std::string>();
+    auto everyTick = std::make_shared<bool>(false);
     cmd->add_option("FILE", *file, "Project file (.ldr)")->required();
     cmd->add_option("--script", *script, "Simulation script")->required();
     cmd->add_option("--trace", *trace, "Write a value change dump (.vcd)");
     cmd->add_option("--lang", *lang, "Language of the messages (default: the project's)")
         ->check(CLI::IsMember({"en", "tr"}));
-    cmd->callback([&context, file, script, trace, lang] {
+    cmd->add_flag("--every-tick", *everyTick,
+                  "Run every 100 ms tick one by one instead of skipping quiet time");
+    cmd->callback([&context, file, script, trace, lang, everyTick] {
         context.exitCode = 1;
         std::string scriptText;
         if (!ReadText(*script, scriptText)) {
@@ -75,6 +79,7 @@ void AddSimulateCommand(CLI::App &app, CommandContext &context)
         }
         std::ofstream traceFile;
         ScriptOptions options;
+        options.everyTick = *everyTick;
         if (!trace->empty()) {
             traceFile.open(*trace, std::ios::binary | std::ios::trunc);
             if (!traceFile) {

@@ -217,6 +217,73 @@ void LcdTick(SimulationState &s, const ProjectModel &model)
     }
 }
 
+std::int64_t QuietDisplayTicks(const SimulationState &s)
+{
+    const DisplayState &d = s.display;
+    if (d.flashCountdown < 1 || d.secondDivider < 1 || d.secondDivider > 10) {
+        return 0;
+    }
+    if (d.displayed != 0 && d.displayed != HighestActiveScreen(s)) {
+        return 0;
+    }
+    std::int64_t quiet = INT64_MAX;
+    for (const ScreenCoilRecord &screen : s.screens) {
+        if (screen.countdown < 0) {
+            return 0;
+        }
+        if (screen.countdown > 0) {
+            // The page turns on the countdown's last second.
+            const std::int64_t turn = d.secondDivider + (std::int64_t(screen.countdown) - 1) * 10;
+            quiet = std::min(quiet, turn - 1);
+        }
+    }
+    return quiet;
+}
+
+void SkipDisplayTicks(SimulationState &s, const ProjectModel &model, std::int64_t ticks)
+{
+    if (ticks <= 0) {
+        return;
+    }
+    DisplayState &d = s.display;
+    const auto phaseLength = [&model](std::uint8_t phase) {
+        return FlashTime(phase ? model.Display.FlashOnTime : model.Display.FlashOffTime);
+    };
+    std::int64_t n = ticks;
+    if (n >= d.flashCountdown) {
+        n -= d.flashCountdown;
+        d.flashPhase = !d.flashPhase;
+        d.flashCountdown = phaseLength(d.flashPhase);
+        // From the start of a phase, a whole ON and OFF period comes back to it.
+        n %= std::int64_t(phaseLength(0)) + phaseLength(1);
+        while (n >= d.flashCountdown) {
+            n -= d.flashCountdown;
+            d.flashPhase = !d.flashPhase;
+            d.flashCountdown = phaseLength(d.flashPhase);
+        }
+    }
+    d.flashCountdown -= std::int32_t(n);
+
+    const std::int64_t divider = d.secondDivider;
+    if (ticks < divider) {
+        d.secondDivider = std::int32_t(divider - ticks);
+        return;
+    }
+    const std::int64_t seconds = 1 + (ticks - divider) / 10;
+    d.secondDivider = std::int32_t(10 - (ticks - divider) % 10);
+    for (ScreenCoilRecord &screen : s.screens) {
+        if (screen.countdown != 0) {
+            screen.countdown -= std::int32_t(seconds);
+        }
+    }
+}
+
+WallClockTime SimulatedWallClock(const SimulatedClock &clock)
+{
+    return {clock.year,        clock.month,       clock.day,
+            clock.minute / 60, clock.minute % 60, clock.subMinute / 10};
+}
+
 LcdImage ComposeLcd(const SimulationState &s, const ProjectModel &model, const WallClockTime &now)
 {
     LcdImage image;

@@ -3,6 +3,7 @@
 #include "sim/sim_state.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 // The emulated two-line LCD: which run-time screen is displayed, its paging, loops and
@@ -43,6 +44,17 @@ void RestartDisplayTiming(DisplayState &display, const ScreenSettings &settings)
 // The display part of the 100 ms tick: flashing, page timing and loops, then the
 // displayed screen.
 void LcdTick(SimulationState &state, const ProjectModel &model);
+
+// Ticks before the first tick whose display part changes more than its countdowns (a
+// page turns, the displayed screen changes); 0 when the next tick may.
+std::int64_t QuietDisplayTicks(const SimulationState &state);
+
+// What `ticks` display ticks do to the flash, the one-second divider and the page
+// countdowns, as that many `LcdTick` calls would; at most QuietDisplayTicks.
+void SkipDisplayTicks(SimulationState &state, const ProjectModel &model, std::int64_t ticks);
+
+// The simulated clock as the time and date fields show it.
+WallClockTime SimulatedWallClock(const SimulatedClock &clock);
 
 // The highest-numbered screen 1..32 whose display flag is set, or -1.
 int HighestActiveScreen(const SimulationState &state);

@@ -137,6 +137,44 @@ std::string TwoDigits(int v)
     return text;
 }
 
+// A wait's length in ticks: seconds (`90`, `90s`), minutes (`45m`), hours (`36h`) or
+// days (`7d`), fractions allowed, at most a million hours: longer than any time a
+// program can hold.
+std::optional<std::int64_t> WaitTicks(std::string_view text)
+{
+    constexpr double kMaxTicks = 1e6 * 3600 * 10;
+    double ticksPerUnit = 10;
+    if (!text.empty()) {
+        switch (text.back()) {
+        case 's':
+            ticksPerUnit = 10;
+            break;
+        case 'm':
+            ticksPerUnit = 60 * 10;
+            break;
+        case 'h':
+            ticksPerUnit = 3600 * 10;
+            break;
+        case 'd':
+            ticksPerUnit = 86400 * 10;
+            break;
+        default:
+            ticksPerUnit = 0;
+            break;
+        }
+        if (ticksPerUnit != 0) {
+            text.remove_suffix(1);
+        } else {
+            ticksPerUnit = 10;
+        }
+    }
+    const std::optional<double> value = ParseNumber(text);
+    if (!value || *value < 0 || *value * ticksPerUnit > kMaxTicks) {
+        return std::nullopt;
+    }
+    return std::llround(*value * ticksPerUnit);
+}
+
 // A line that cannot be read: the reason.
 struct LineError
 {
@@ -151,6 +189,7 @@ public:
     {
         if (options.trace) {
             trace_ = std::make_unique<VcdTrace>(*options.trace, model);
+            tracedTimers_ = trace_->TracedTimers();
         }
     }
 
@@ -216,11 +255,25 @@ private:
         }
     }
 
-    void Ticks(long long n)
+    // n ticks of 100 ms. Quiet time is skipped unless every tick is asked for; with a
+    // trace, a skip also ends where a traced timer's remaining time changes, so that
+    // the trace records every value at its tick.
+    void Ticks(std::int64_t n)
     {
-        for (long long i = 0; i < n; ++i) {
-            panel_.Tick();
-            ++ticks_;
+        while (n > 0) {
+            std::int64_t quiet = options_.everyTick ? 0 : sim_.QuietTicks(n);
+            if (quiet > 0 && trace_) {
+                quiet = std::min(quiet, sim_.TicksToTimerStep(tracedTimers_));
+            }
+            if (quiet > 0) {
+                sim_.SkipQuietTicks(quiet);
+                ticks_ += quiet;
+                n -= quiet;
+            } else {
+                panel_.Tick();
+                ++ticks_;
+                --n;
+            }
             Sample();
         }
     }
@@ -240,10 +293,12 @@ private:
             Require(args <= 1, "usage: tick [N]");
             Ticks(args == 1 ? TickCount(t[1]) : 1);
         } else if (command == "wait") {
-            Require(args == 1, "usage: wait SECONDS");
-            const std::optional<double> s = ParseNumber(t[1].text);
-            Require(s && *s >= 0 && *s <= 1e7, "seconds must be a number 0..10000000");
-            Ticks(std::llround(*s * 10));
+            Require(args == 1, "usage: wait SECONDS | wait Nm | wait Nh | wait Nd");
+            const std::optional<std::int64_t> ticks = WaitTicks(t[1].text);
+            Require(ticks.has_value(),
+                    "a wait is a number of seconds, or of minutes (m), hours (h) or days (d), "
+                    "up to 1000000 hours");
+            Ticks(*ticks);
         } else if (command == "set") {
             Require(args == 2, "usage: set DInN|KeyN on|off");
             const auto [group, n] = InputOperand(t[1].text);
@@ -270,8 +325,14 @@ private:
             Require(args == 2, "usage: analog PTCN DEGREES | analog AnInN VOLTS");
             Analog(t[1].text, t[2].text);
         } else if (command == "clock") {
-            Require(args == 2, "usage: clock YYYY-MM-DD HH:MM");
-            Clock(t[1].text, t[2].text);
+            Require(args == 2 || (args == 1 && (t[1].text == "run" || t[1].text == "stop")),
+                    "usage: clock YYYY-MM-DD HH:MM | clock run | clock stop");
+            if (args == 2) {
+                Clock(t[1].text, t[2].text);
+            } else {
+                clockHasRun_ = clockHasRun_ || t[1].text == "run";
+                sim_.RunClock(t[1].text == "run");
+            }
         } else if (command == "expect") {
             Require(args >= 1, "usage: expect ...");
             Expect(t);
@@ -282,6 +343,9 @@ private:
             throw LineError{"unknown command " + command};
         }
         Sample();
+        if (options_.afterCommand) {
+            options_.afterCommand(sim_);
+        }
     }
 
     std::pair<InputGroup, int> InputOperand(const std::string &text)
@@ -427,8 +491,11 @@ private:
 
     LcdImage Lcd() const
     {
-        return ComposeLcd(sim_.state(), model_,
-                          options_.wallClock ? *options_.wallClock : CurrentWallClock());
+        // Once the clock has run, the time and date fields show the simulated clock.
+        const WallClockTime now = clockHasRun_         ? SimulatedWallClock(sim_.state().clock)
+                                  : options_.wallClock ? *options_.wallClock
+                                                       : CurrentWallClock();
+        return ComposeLcd(sim_.state(), model_, now);
     }
 
     void Print()
@@ -442,7 +509,8 @@ private:
         out_ << "clock " << s.clock.year << '-' << TwoDigits(s.clock.month) << '-'
              << TwoDigits(s.clock.day) << ' ' << TwoDigits(s.clock.minute / 60) << ':'
              << TwoDigits(s.clock.minute % 60) << ' '
-             << kDays[std::clamp(s.clock.weekday, 1, 7) - 1] << '\n';
+             << kDays[std::clamp(s.clock.weekday, 1, 7) - 1] << (s.clock.running ? " running" : "")
+             << '\n';
         out_ << "screen " << s.display.displayed << ", backlight " << OnOff(image.backlight)
              << "\n  |" << Cp1254ToUtf8(image.line(1)) << "|\n  |" << Cp1254ToUtf8(image.line(2))
              << "|\n";
@@ -497,6 +565,8 @@ private:
     std::ostream &out_;
     const ScriptOptions &options_;
     std::unique_ptr<VcdTrace> trace_;
+    std::uint32_t tracedTimers_ = 0;
+    bool clockHasRun_ = false;
     ScriptResult result_;
     std::int64_t ticks_ = 0;
     int lineNumber_ = 0;

@@ -2,7 +2,9 @@
 
 #include "model/ladder_declarations.h"
 #include "sim/lcd_emulation.h"
+#include "sim/simulator.h"
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string_view>
@@ -12,13 +14,14 @@
 // syntax check; the script starts the simulation as the Simulation button does.
 //
 //   tick [N]            N ticks of 100 ms (default 1)
-//   wait S              S seconds, round(S x 10) ticks
+//   wait S | Nm | Nh | Nd   seconds, minutes, hours or days, rounded to ticks
 //   set DInN|KeyN on|off    hold or release the input's panel button
 //   press DInN|KeyN     a press and release of the button
 //   click DQN|AuxN      a click on an output
 //   pswd N              a press on password flag N
 //   analog PTCN DEGREES / analog AnInN VOLTS    the track bars
 //   clock YYYY-MM-DD HH:MM                      the clock track bars
+//   clock run | clock stop                      the clock runs with simulated time
 //   expect OPERAND on|off | expect CntN count V | expect TmrN remaining V
 //   expect SmA|SmB state S | expect screen N | expect lcd "LINE1" "LINE2"
 //   expect backlight on|off
@@ -31,8 +34,14 @@ struct ScriptOptions
 {
     // A value change dump of the run, written when set.
     std::ostream *trace = nullptr;
-    // The time the LCD's time and date fields show; the computer's clock when unset.
+    // The time the LCD's time and date fields show until the clock runs; the
+    // computer's clock when unset.
     std::optional<WallClockTime> wallClock;
+    // Runs every tick one by one instead of skipping quiet time at once. Both give the
+    // same results; this is the reference the skipping is measured against.
+    bool everyTick = false;
+    // Called after every command with the simulator, for tools that follow a run.
+    std::function<void(const Simulator &)> afterCommand;
 };
 
 struct ScriptResult

@@ -154,6 +154,8 @@ struct TrackBars
     std::int32_t minute = 0;                                    // minute of the day, 0..1439
 };
 
+constexpr int kTicksPerMinute = 600;
+
 struct SimulatedClock
 {
     std::int32_t day = 1;
@@ -162,6 +164,10 @@ struct SimulatedClock
     std::int32_t minute = 0;
     std::int32_t weekday = 4; // 1 Monday .. 7 Sunday
     std::uint8_t changed = 0;
+    // A running clock advances with simulated time (scripts only; the panel's clock
+    // stands still): `subMinute` counts the ticks of the current minute, 0..599.
+    std::uint8_t running = 0;
+    std::int32_t subMinute = 0;
 };
 
 // What the emulated LCD shows and its timing.

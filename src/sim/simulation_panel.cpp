@@ -100,9 +100,15 @@ void SimulationPanel::PressPassword(int n)
     sim_.PerformSimulation();
 }
 
-void SimulationPanel::ApplyTrackBars()
+void SimulationPanel::ApplyTrackBars(bool clockMoved)
 {
-    sim_.ReadTrackBars(bars_);
+    // The clock is read only when its bars move, so that a clock running with
+    // simulated time keeps its time when an analog bar moves.
+    if (clockMoved) {
+        sim_.ReadTrackBars(bars_);
+    } else {
+        sim_.ReadAnalogTrackBars(bars_);
+    }
     sim_.PerformSimulation();
 }
 
@@ -112,7 +118,7 @@ void SimulationPanel::MovePtc(int n, int degrees)
         return;
     }
     bars_.ptc[n - 1] = std::clamp(degrees, -50, 150);
-    ApplyTrackBars();
+    ApplyTrackBars(false);
 }
 
 void SimulationPanel::MoveAnalogInput(int n, int tenthsOfVolt)
@@ -121,7 +127,7 @@ void SimulationPanel::MoveAnalogInput(int n, int tenthsOfVolt)
         return;
     }
     bars_.analogInput[n - 1] = std::clamp(tenthsOfVolt, 0, 100);
-    ApplyTrackBars();
+    ApplyTrackBars(false);
 }
 
 void SimulationPanel::MoveClock(int year, int month, int day, int minuteOfDay)
@@ -130,7 +136,7 @@ void SimulationPanel::MoveClock(int year, int month, int day, int minuteOfDay)
     bars_.month = std::clamp(month, 1, 12);
     bars_.day = std::clamp(day, 1, DaysInMonth(bars_.year, bars_.month));
     bars_.minute = std::clamp(minuteOfDay, 0, kMinutesPerDay - 1);
-    ApplyTrackBars();
+    ApplyTrackBars(true);
 }
 
 std::string StateMachineGroupCaption(const SimulationState &state, int machine, bool english)

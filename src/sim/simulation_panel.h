@@ -55,7 +55,7 @@ public:
 
 private:
     InputRecord *inputRecord(InputGroup group, int n);
-    void ApplyTrackBars();
+    void ApplyTrackBars(bool clockMoved);
 
     Simulator &sim_;
     TrackBars bars_;

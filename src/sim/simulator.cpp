@@ -25,6 +25,7 @@ std::int32_t NonNegative(std::int32_t v)
 
 void Simulator::CompileProgram()
 {
+    FindAlarmSwitchMinutes(model_, alarmSwitches_);
     for (int c = 1; c <= kContactColumns; ++c) {
         for (int line = 1; line <= kLadderLines; ++line) {
             contacts_[c - 1][line - 1] = CompileContact(model_.contact(c, line));
@@ -172,6 +173,17 @@ void Simulator::InitializeSimulation(const TrackBars &bars)
 
 void Simulator::ReadTrackBars(const TrackBars &bars)
 {
+    ReadAnalogTrackBars(bars);
+    s_.clock.year = bars.year;
+    s_.clock.month = bars.month;
+    s_.clock.day = bars.day;
+    s_.clock.minute = bars.minute;
+    s_.clock.weekday = DayOfWeek(bars.year, bars.month, bars.day);
+    s_.clock.subMinute = 0;
+}
+
+void Simulator::ReadAnalogTrackBars(const TrackBars &bars)
+{
     for (int n = 0; n < kPtcInputs; ++n) {
         s_.ptc[n] = bars.ptc[n];
     }
@@ -182,12 +194,12 @@ void Simulator::ReadTrackBars(const TrackBars &bars)
         const std::int64_t value = low + span * bars.analogInput[n] / 100;
         s_.analogInput[n] = std::int32_t(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
     }
-    s_.clock.year = bars.year;
-    s_.clock.month = bars.month;
-    s_.clock.day = bars.day;
-    s_.clock.minute = bars.minute;
-    s_.clock.weekday = DayOfWeek(bars.year, bars.month, bars.day);
     s_.clock.changed = 1;
+}
+
+void Simulator::RunClock(bool run)
+{
+    s_.clock.running = run;
 }
 
 void Simulator::PerformSimulation()
@@ -588,7 +600,8 @@ void Simulator::PassPowerOnReset()
 
 bool Simulator::Timer1Timer()
 {
-    bool changed = TickStateMachineTimer(0);
+    bool changed = TickClock();
+    changed = TickStateMachineTimer(0) || changed;
     changed = TickStateMachineTimer(1) || changed;
     changed = TickTimers() || changed;
     for (std::int32_t &events : s_.events) {
@@ -612,6 +625,42 @@ bool Simulator::Timer1Timer()
         PerformSimulation();
     }
     return changed;
+}
+
+// The running clock: the minute turns every 600 ticks. A new minute is a change only
+// when it switches a clock alarm; the scan then recomputes the alarms.
+bool Simulator::TickClock()
+{
+    SimulatedClock &clock = s_.clock;
+    if (!clock.running || ++clock.subMinute < kTicksPerMinute) {
+        return false;
+    }
+    if (IsLastClockMinute(clock)) {
+        clock.subMinute = kTicksPerMinute - 1;
+        clock.running = 0;
+        return false;
+    }
+    clock.subMinute = 0;
+    AdvanceClockMinutes(clock, 1);
+    if (!AlarmsDifferFromClock()) {
+        return false;
+    }
+    clock.changed = 1;
+    return true;
+}
+
+bool Simulator::AlarmsDifferFromClock() const
+{
+    const SimulatedClock &clock = s_.clock;
+    for (int n = 0; n < kClockAlarms; ++n) {
+        if (s_.weeklyAlarms[n] !=
+                WeeklyAlarmState(model_.WeeklyAlarms[n], clock.minute, clock.weekday) ||
+            s_.yearlyAlarms[n] != YearlyAlarmState(model_.YearlyAlarms[n], clock.year - 2008,
+                                                   clock.month, clock.day)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Simulator::TickFilters()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/running_clock.h"
 #include "sim/sim_state.h"
 
 // The simulation engine: runs the ladder program of a model in scans of evaluation
@@ -35,6 +36,21 @@ public:
     // One 100 ms tick; when it changed anything it runs a scan. Returns whether it did.
     bool Timer1Timer();
 
+    // Skipping quiet time. Most ticks change nothing but counters: running timers,
+    // sub-ticks, filters, the LCD's flash and page timing, the running clock. From the
+    // present state, `QuietTicks` tells how many of the next ticks (at most `limit`) are
+    // sure to run no scan and to change only such counters; `SkipQuietTicks` advances
+    // every counter by that many ticks at once, with exactly the result of that many
+    // `Timer1Timer` calls. 0 means the next tick has to run as a tick.
+    std::int64_t QuietTicks(std::int64_t limit) const;
+    void SkipQuietTicks(std::int64_t ticks);
+    // Ticks until the remaining time of one of the timers in `timers` (bit n - 1 for
+    // timer n) next changes, for a trace that records them; INT64_MAX when none will.
+    std::int64_t TicksToTimerStep(std::uint32_t timers) const;
+
+    // Starts or stops the clock running with simulated time.
+    void RunClock(bool run);
+
     // The state of one contact cell (column 1..5, line 1..256); stores the operand
     // state into the contact state map.
     bool ContactState(const LadderCell &cell, int column, int line);
@@ -44,7 +60,11 @@ public:
     bool OperandLevel(std::int32_t kind, std::int32_t index) const;
 
     // The track bars moved: new analog values and clock; the clock is marked changed.
+    // A running clock goes on running from the bars' time.
     void ReadTrackBars(const TrackBars &bars);
+    // An analog track bar moved: new analog values; the clock keeps its time (it may
+    // be running) and is marked changed as when every bar is read.
+    void ReadAnalogTrackBars(const TrackBars &bars);
 
     // A press on the panel's DIn1 / DIn2 button counts fast counter 1 / 2.
     void CountFastCounter(int counter);
@@ -112,6 +132,15 @@ private:
     bool TickTimers();
     bool TickStateMachineTimer(int machine);
     bool TickFilters();
+    bool TickClock();
+    bool AlarmsDifferFromClock() const;
+
+    std::int64_t QuietTimerTicks() const;
+    std::int64_t QuietStateMachineTicks(int machine) const;
+    std::int64_t QuietFilterTicks() const;
+    std::int64_t QuietClockTicks() const;
+    void SkipTimers(std::int64_t ticks);
+    void SkipStateMachineTimer(int machine, std::int64_t ticks);
 
     void StartTimer(TimerState &t, std::int32_t time);
     void ResetTimer(TimerState &t, const TimerRecord &record);
@@ -124,6 +153,7 @@ private:
 
     const ProjectModel &model_;
     SimulationState s_;
+    AlarmSwitchMinutes alarmSwitches_;
     CompiledContact contacts_[kContactColumns][kLadderLines];
     CompiledCoil coils_[kLadderLines];
     int coilCount_ = 0;

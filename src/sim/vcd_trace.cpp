@@ -132,6 +132,18 @@ void VcdTrace::Sample(std::int64_t tick, const Simulator &sim)
     }
 }
 
+std::uint32_t VcdTrace::TracedTimers() const
+{
+    std::uint32_t timers = 0;
+    for (const Signal &signal : signals_) {
+        const int n = signal.operand.index;
+        if (signal.integerSource == kTimerRemaining && n >= 1 && n <= kTimers) {
+            timers |= 1u << (n - 1);
+        }
+    }
+    return timers;
+}
+
 void VcdTrace::Finish(std::int64_t tick)
 {
     if (dumped_ && tick > lastTime_) {

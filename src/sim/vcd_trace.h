@@ -25,6 +25,9 @@ public:
     // Writes the final time step so that the last values have a length.
     void Finish(std::int64_t tick);
 
+    // The timers whose remaining time is traced: bit n - 1 for timer n.
+    std::uint32_t TracedTimers() const;
+
 private:
     struct Signal
     {
