@@ -25,18 +25,10 @@ std::int32_t FlashTime(std::int32_t ticks)
     return std::max(ticks, 1);
 }
 
-bool PageActive(const ProjectModel &model, int screen, int page)
-{
-    return page == 1 || model.page(screen, page).Active != 0;
-}
-
 void AdvancePage(SimulationState &s, const ProjectModel &model, int n)
 {
     ScreenCoilRecord &screen = s.screens[n];
-    int page = screen.page >= kPagesPerScreen ? 1 : screen.page + 1;
-    if (!PageActive(model, n, page)) {
-        page = 1;
-    }
+    const int page = NextScreenPage(model, n, screen.page);
     screen.page = page;
     screen.countdown = std::max<std::int32_t>(model.page(n, page).Duration, 0);
     if (s.display.displayed == n) {
@@ -174,6 +166,17 @@ WallClockTime CurrentWallClock()
             parts.tm_hour,        parts.tm_min,     parts.tm_sec};
 }
 
+int NextScreenPage(const ProjectModel &model, int screen, int page)
+{
+    const int next = page >= kPagesPerScreen ? 1 : page + 1;
+    return next == 1 || model.page(screen, next).Active != 0 ? next : 1;
+}
+
+std::int32_t FlashPhaseTicks(const ScreenSettings &settings, bool on)
+{
+    return FlashTime(on ? settings.FlashOnTime : settings.FlashOffTime);
+}
+
 void RestartDisplayTiming(DisplayState &display, const ScreenSettings &settings)
 {
     display.secondDivider = 10;
@@ -196,10 +199,10 @@ void LcdTick(SimulationState &s, const ProjectModel &model)
     DisplayState &d = s.display;
     if (--d.flashCountdown <= 0) {
         if (d.flashPhase) {
-            d.flashCountdown = FlashTime(model.Display.FlashOffTime);
+            d.flashCountdown = FlashPhaseTicks(model.Display, false);
             d.flashPhase = 0;
         } else {
-            d.flashCountdown = FlashTime(model.Display.FlashOnTime);
+            d.flashCountdown = FlashPhaseTicks(model.Display, true);
             d.flashPhase = 1;
         }
     }
@@ -214,67 +217,6 @@ void LcdTick(SimulationState &s, const ProjectModel &model)
     }
     if (d.displayed != 0) {
         d.displayed = HighestActiveScreen(s);
-    }
-}
-
-std::int64_t QuietDisplayTicks(const SimulationState &s)
-{
-    const DisplayState &d = s.display;
-    if (d.flashCountdown < 1 || d.secondDivider < 1 || d.secondDivider > 10) {
-        return 0;
-    }
-    if (d.displayed != 0 && d.displayed != HighestActiveScreen(s)) {
-        return 0;
-    }
-    std::int64_t quiet = INT64_MAX;
-    for (const ScreenCoilRecord &screen : s.screens) {
-        if (screen.countdown < 0) {
-            return 0;
-        }
-        if (screen.countdown > 0) {
-            // The page turns on the countdown's last second.
-            const std::int64_t turn = d.secondDivider + (std::int64_t(screen.countdown) - 1) * 10;
-            quiet = std::min(quiet, turn - 1);
-        }
-    }
-    return quiet;
-}
-
-void SkipDisplayTicks(SimulationState &s, const ProjectModel &model, std::int64_t ticks)
-{
-    if (ticks <= 0) {
-        return;
-    }
-    DisplayState &d = s.display;
-    const auto phaseLength = [&model](std::uint8_t phase) {
-        return FlashTime(phase ? model.Display.FlashOnTime : model.Display.FlashOffTime);
-    };
-    std::int64_t n = ticks;
-    if (n >= d.flashCountdown) {
-        n -= d.flashCountdown;
-        d.flashPhase = !d.flashPhase;
-        d.flashCountdown = phaseLength(d.flashPhase);
-        // From the start of a phase, a whole ON and OFF period comes back to it.
-        n %= std::int64_t(phaseLength(0)) + phaseLength(1);
-        while (n >= d.flashCountdown) {
-            n -= d.flashCountdown;
-            d.flashPhase = !d.flashPhase;
-            d.flashCountdown = phaseLength(d.flashPhase);
-        }
-    }
-    d.flashCountdown -= std::int32_t(n);
-
-    const std::int64_t divider = d.secondDivider;
-    if (ticks < divider) {
-        d.secondDivider = std::int32_t(divider - ticks);
-        return;
-    }
-    const std::int64_t seconds = 1 + (ticks - divider) / 10;
-    d.secondDivider = std::int32_t(10 - (ticks - divider) % 10);
-    for (ScreenCoilRecord &screen : s.screens) {
-        if (screen.countdown != 0) {
-            screen.countdown -= std::int32_t(seconds);
-        }
     }
 }
 

@@ -38,6 +38,12 @@ struct LcdImage
     }
 };
 
+// The page that follows `page` (1..4) of a screen: the next active one, or page 1.
+int NextScreenPage(const ProjectModel &model, int screen, int page);
+
+// Ticks of the flash's ON or OFF phase (at least 1).
+std::int32_t FlashPhaseTicks(const ScreenSettings &settings, bool on);
+
 // Restarts the one-second divider and the flash (ON phase).
 void RestartDisplayTiming(DisplayState &display, const ScreenSettings &settings);
 
@@ -45,12 +51,13 @@ void RestartDisplayTiming(DisplayState &display, const ScreenSettings &settings)
 // displayed screen.
 void LcdTick(SimulationState &state, const ProjectModel &model);
 
-// Ticks before the first tick whose display part changes more than its countdowns (a
-// page turns, the displayed screen changes); 0 when the next tick may.
-std::int64_t QuietDisplayTicks(const SimulationState &state);
+// Ticks before the first tick whose display part does more than count: a loop of a
+// screen's pages ends, the welcome screen ends, the displayed screen changes; 0 when
+// the next tick may. Pages that turn without ending a loop only count.
+std::int64_t QuietDisplayTicks(const SimulationState &state, const ProjectModel &model);
 
-// What `ticks` display ticks do to the flash, the one-second divider and the page
-// countdowns, as that many `LcdTick` calls would; at most QuietDisplayTicks.
+// What `ticks` display ticks do to the flash, the one-second divider and the pages, as
+// that many `LcdTick` calls would; at most QuietDisplayTicks.
 void SkipDisplayTicks(SimulationState &state, const ProjectModel &model, std::int64_t ticks);
 
 // The simulated clock as the time and date fields show it.

@@ -103,7 +103,7 @@ std::int64_t Simulator::QuietTicks(std::int64_t limit) const
     };
     if (quiet > 0 && part(QuietTimerTicks()) && part(QuietStateMachineTicks(0)) &&
         part(QuietStateMachineTicks(1)) && part(QuietFilterTicks()) &&
-        part(QuietDisplayTicks(s_))) {
+        part(QuietDisplayTicks(s_, model_))) {
         part(QuietClockTicks());
     }
     return quiet;
