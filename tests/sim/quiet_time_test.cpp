@@ -305,6 +305,39 @@ TEST(QuietTime, AYearOfAlarms)
         << run.output;
 }
 
+// The example of the scripts guide: weekday lighting over a week.
+TEST(QuietTime, WeekdayLightingOverAWeek)
+{
+    auto m = NewModel();
+    WeeklyAlarmChannel &channel = m->WeeklyAlarms[0].Channels[0];
+    channel.OnEnabled = 1;
+    channel.OnTime = 8 * 60;
+    channel.OffEnabled = 1;
+    channel.OffTime = 17 * 60;
+    for (int d = 0; d < 5; ++d) {
+        channel.Days[d] = 1;
+    }
+    AddLine(*m, 1, {Cell(kRTCWA, 1)}, Cell(kDQ, 1));
+    const std::string script = R"(
+        clock 2026-01-05 07:59      # a Monday
+        clock run
+        wait 1m
+        expect DQ1 on
+        wait 9h
+        expect DQ1 off
+        wait 4d                     # Friday 17:00
+        wait 15h                    # Saturday 08:00
+        expect DQ1 off
+        wait 2d                     # Monday 08:00
+        expect DQ1 on
+        print
+    )";
+    const test::ScriptRun run = test::Run(*m, script);
+    EXPECT_EQ(run.result.failed + run.result.unreadable, 0) << run.output;
+    EXPECT_NE(run.output.find("clock 2026-01-12 08:00 Monday running"), std::string::npos)
+        << run.output;
+}
+
 TEST(QuietTime, WaitUnitsAndLimits)
 {
     auto m = NewModel();

@@ -72,6 +72,31 @@ TEST_F(SimulateCommand, RunsTheScriptAndWritesTheTrace)
                     "0 passed, 1 failed\n");
 }
 
+// Skipping quiet time is the default; --every-tick gives the same output and trace.
+TEST_F(SimulateCommand, EveryTickGivesTheSameRunAsSkipping)
+{
+    auto project = MakeProject();
+    project->model.Timers[0].TimeUnit = 3; // minutes
+    project->model.Timers[0].TA = 120;
+    AddLine(project->model, 1, {Cell(kDIn, 1)}, Cell(kTmr, 1, kTmrStart));
+    AddLine(project->model, 2, {Cell(kTmr, 1)}, Cell(kDQ, 1));
+    const std::string file = Save(*project);
+    const std::string script =
+        Write("s.txt", "set DIn1 on\nwait 1h\nexpect Tmr1 remaining 60\nwait 59m\n"
+                       "wait 59.9\nexpect DQ1 off\ntick\nexpect DQ1 on\nprint\n");
+    const std::string skipped = (dir_ / "skipped.vcd").string();
+    const std::string every = (dir_ / "every.vcd").string();
+    EXPECT_EQ(Run(file + " --script " + script + " --trace " + skipped), 0) << out_ << err_;
+    const std::string skippedOut = out_;
+    EXPECT_EQ(Run(file + " --script " + script + " --trace " + every + " --every-tick"), 0)
+        << out_ << err_;
+    EXPECT_EQ(out_, skippedOut);
+    EXPECT_NE(out_.find("time 7200.0 s (72000 ticks)"), std::string::npos) << out_;
+    const std::string trace = ReadFileText(every);
+    EXPECT_EQ(ReadFileText(skipped), trace);
+    EXPECT_NE(trace.find("#71400\nb1 "), std::string::npos); // the last minute begins
+}
+
 TEST_F(SimulateCommand, FailingSyntaxCheckPrintsItsMessage)
 {
     auto project = MakeProject();
