@@ -69,8 +69,9 @@ PrintPageSizes PrinterPageSizes(QPrinter &printer)
 
 } // namespace
 
-TPrintDocForm::TPrintDocForm(Project &project, UserPrompt &prompt, QWidget *parent)
-    : QDialog(parent), project_(project), prompt_(prompt)
+TPrintDocForm::TPrintDocForm(Project &project, UserPrompt &prompt, QWidget *parent,
+                             std::span<const PrintDocumentEntry> documents)
+    : QDialog(parent), project_(project), prompt_(prompt), documents_(documents)
 {
     setObjectName(QStringLiteral("TPrintDocForm"));
     setModal(true);
@@ -97,7 +98,7 @@ void TPrintDocForm::buildControls()
     halves->addLayout(portrait);
     halves->addSpacing(24);
     halves->addLayout(landscape);
-    for (const PrintDocumentEntry &entry : PrintDocumentTable()) {
+    for (const PrintDocumentEntry &entry : documents_) {
         auto *box = new QCheckBox(group_);
         box->setObjectName(FromUtf8(entry.checkBox));
         box->setEnabled(entry.print != nullptr);
@@ -191,7 +192,7 @@ void TPrintDocForm::applyCaptions()
 {
     const bool en = english();
     setWindowTitle(Message(kPrintMessage, en));
-    for (const PrintDocumentEntry &entry : PrintDocumentTable()) {
+    for (const PrintDocumentEntry &entry : documents_) {
         checkBox(entry.id)->setText(FromUtf8(PrintDocumentCaption(entry, en)));
     }
     group_->setTitle(Message(kOrientationGroupMessage, en));
@@ -257,7 +258,7 @@ bool TPrintDocForm::EndRowEditExit()
 PrintSelection TPrintDocForm::selection() const
 {
     PrintSelection selection;
-    for (const PrintDocumentEntry &entry : PrintDocumentTable()) {
+    for (const PrintDocumentEntry &entry : documents_) {
         selection.tick(entry.id, checkBox(entry.id)->isChecked());
     }
     selection.lines = lines_;
@@ -283,7 +284,7 @@ QString TPrintDocForm::jobTitle() const
 
 std::vector<PrintJob> TPrintDocForm::layOutJobs(const PrintPageSizes &sizes) const
 {
-    return LayOutPrintJobs(project_.model, selection(), sizes, headerTexts());
+    return LayOutPrintJobs(project_.model, selection(), sizes, headerTexts(), documents_);
 }
 
 void TPrintDocForm::PrinterSetupButtonClick()

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <vector>
 
 class QCheckBox;
@@ -36,7 +37,10 @@ public:
     // The PDF file's name, or empty when cancelled; `suggested` is a name to start from.
     using FileNameChooser = std::function<QString(const QString &suggested)>;
 
-    TPrintDocForm(Project &project, UserPrompt &prompt, QWidget *parent = nullptr);
+    // `documents` is the print documents' table unless a test gives its own (a copy of
+    // it with other print functions: every document in its place).
+    TPrintDocForm(Project &project, UserPrompt &prompt, QWidget *parent = nullptr,
+                  std::span<const PrintDocumentEntry> documents = PrintDocumentTable());
     ~TPrintDocForm() override;
 
     void FormActivate();
@@ -89,6 +93,7 @@ private:
 
     Project &project_;
     UserPrompt &prompt_;
+    std::span<const PrintDocumentEntry> documents_;
     QPrinter printer_{QPrinter::HighResolution};
     PrintLines lines_;
     std::array<QCheckBox *, kPrintDocumentCount> boxes_{};

@@ -1,4 +1,5 @@
 #include "main_window_fixture.h"
+#include "print/table_printout.h"
 #include "support/ladder_lines.h"
 #include "support/temp_dir.h"
 #include "support/tool_run.h"
@@ -225,6 +226,57 @@ TEST_F(PrintWindowTest, PreviewButtonShowsBothJobsInQtsPreview)
     form->PreviewButtonClick();
     EXPECT_EQ(pages, 11);
     EXPECT_TRUE(form->isVisible()); // the preview prints nothing and keeps the window
+}
+
+// A one-page table, as a parameter editor prints its own.
+void PrintSmallTable(PrintDocument &doc, const ProjectModel &, const PrintLines &)
+{
+    PrintTablePage(doc, "Small Table", {{40, 60}, {{"No", "Value"}, {"1", "10"}}}, 650, 50);
+}
+
+// With documents of both orientations ticked: one PDF, the portrait job's pages in
+// portrait, then the landscape job's in landscape, page numbers running on; the preview
+// shows the pages of both jobs.
+TEST_F(PrintWindowTest, BothJobsGoIntoOnePdfEachPageInItsOrientation)
+{
+    std::vector<PrintDocumentEntry> documents(PrintDocumentTable().begin(),
+                                              PrintDocumentTable().end());
+    documents[std::size_t(PrintDocumentId::DiscreteInputs)].print = PrintSmallTable;
+    documents[std::size_t(PrintDocumentId::Timers)].print = PrintSmallTable;
+    model.Language = 0;
+    TPrintDocForm both(*project, prompt, nullptr, documents);
+    both.setFileNameChooser([this](const QString &) { return answerName; });
+    both.show();
+    EXPECT_TRUE(both.checkBox(PrintDocumentId::Timers)->isEnabled());
+    for (const PrintDocumentId id : {PrintDocumentId::LadderDiagram,
+                                     PrintDocumentId::DiscreteInputs, PrintDocumentId::Timers}) {
+        both.checkBox(id)->setChecked(true);
+    }
+    both.endRowEdit()->setText(QStringLiteral("30"));
+    both.EndRowEditExit();
+
+    int previewPages = -1;
+    QTimer::singleShot(0, &both, [&] {
+        auto *dialog = both.findChild<QPrintPreviewDialog *>();
+        ASSERT_NE(dialog, nullptr);
+        previewPages = dialog->findChild<QPrintPreviewWidget *>()->pageCount();
+        dialog->reject();
+    });
+    both.PreviewButtonClick();
+    EXPECT_EQ(previewPages, 4);
+
+    const std::string path = (dir.path() / "both.pdf").string();
+    answerName = QString::fromStdString(path);
+    both.PrintButtonClick();
+    const std::string info = test::RunTool("pdfinfo", "-f 1 -l 4 " + path).output;
+    EXPECT_NE(info.find("Pages:           4"), std::string::npos) << info;
+    for (const char *size : {"Page    1 size:  595 x 842", "Page    3 size:  595 x 842",
+                             "Page    4 size:  842 x 595"}) {
+        EXPECT_NE(info.find(size), std::string::npos) << size << "\n" << info;
+    }
+    const std::string last = test::RunTool("pdftotext", "-layout -f 4 -l 4 " + path + " -").output;
+    EXPECT_NE(last.find("4. Page"), std::string::npos) << last;
+    EXPECT_NE(last.find("Small Table"), std::string::npos) << last;
 }
 
 } // namespace
