@@ -365,7 +365,9 @@ bool TPrintDocForm::printOnPrinter(const std::vector<PrintJob> &jobs)
         printer_.setPageOrientation(QtOrientation(job.orientation));
         QPainter painter;
         if (!painter.begin(&printer_)) {
-            showError(printer_.printerName());
+            showError((english() ? QStringLiteral("The printer could not start the job: ")
+                                 : QStringLiteral("Yazıcı işi başlatamadı: ")) +
+                      printer_.printerName());
             return false;
         }
         bool first = true;

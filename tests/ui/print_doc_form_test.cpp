@@ -195,6 +195,19 @@ TEST_F(PrintWindowTest, PrintWritesTheDiagramIntoOnePdf)
     }
 }
 
+TEST_F(PrintWindowTest, AFileThatCannotBeWrittenIsReportedAndTheWindowStays)
+{
+    open();
+    tickOnly({PrintDocumentId::LadderDiagram});
+    answerName = QString::fromStdString((dir.path() / "missing" / "folder.pdf").string());
+    form->PrintButtonClick();
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].icon, kIconError);
+    EXPECT_FALSE(prompt.shown()[0].text.empty());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing"));
+}
+
 // The preview shows the pages of both jobs; a device that can switch orientation between
 // pages (the PDF printer) gets each page in its own.
 TEST_F(PrintWindowTest, PreviewPaintsEveryPage)
