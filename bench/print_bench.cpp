@@ -8,8 +8,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QGuiApplication>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -95,6 +97,13 @@ void LayOutAndWritePdf(benchmark::State &st)
         benchmark::DoNotOptimize(pdf.constData());
     }
     st.SetLabel(std::to_string(bytes / 1024) + " KiB");
+    if (const char *out = std::getenv("ZIRU_PRINT_BENCH_PDF")) {
+        // A look at what was timed.
+        QFile file(QString::fromLocal8Bit(out));
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(PrintJobsPdf(f.layOut(), f.settings));
+        }
+    }
 }
 BENCHMARK(LayOutAndWritePdf)->Unit(benchmark::kMillisecond);
 
