@@ -10,6 +10,8 @@ namespace ziru {
 
 namespace {
 
+constexpr double kPictureOverlap = 1.5; // printer pixels on either side
+
 int AlignmentOf(const TextItem &text)
 {
     int flags = Qt::TextDontClip | Qt::TextSingleLine;
@@ -67,9 +69,13 @@ struct ItemPainter
         if (size.width <= 0 || size.height <= 0) {
             return;
         }
+        // Neighbouring cells overlap by a hair, so that a wire running through them shows
+        // no seam where a viewer smooths the cell edges.
+        const double overlap = kPictureOverlap;
         painter.save();
-        painter.translate(picture.x, picture.y);
-        painter.scale(double(picture.width) / size.width, double(picture.height) / size.height);
+        painter.translate(picture.x - overlap, picture.y);
+        painter.scale((picture.width + 2 * overlap) / size.width,
+                      double(picture.height) / size.height);
         DrawPicture(painter, picture.list, picture.index, QPoint(0, 0));
         painter.restore();
     }
