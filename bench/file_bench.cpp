@@ -1,7 +1,7 @@
-#include "editor/user_prompt.h"
 #include "model/import_v11.h"
 #include "model/operands.h"
 #include "model/project_file.h"
+#include "support/scripted_prompt.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,9 +4,9 @@
 // line (10 bits a byte) as a counter beside the measured time.
 #include "device/download.h"
 #include "device/posix_serial_port.h"
-#include "editor/user_prompt.h"
 #include "emulator/relay_emulator.h"
 #include "emulator_process.h"
+#include "support/scripted_prompt.h"
 
 #include <benchmark/benchmark.h>
 

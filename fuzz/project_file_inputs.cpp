@@ -1,13 +1,14 @@
 #include "project_file_inputs.h"
 
-#include "model/import_v11.h"
-#include "model/project_file.h"
-#include "model/project_json.h"
 #include "check/syntax_check.h"
 #include "check/warnings_check.h"
 #include "device/image/prepare_download.h"
 #include "editor/cell_pictures.h"
+#include "model/import_v11.h"
+#include "model/project_file.h"
+#include "model/project_json.h"
 #include "sim/simulator.h"
+#include "support/scripted_prompt.h"
 
 #include <algorithm>
 #include <cstring>

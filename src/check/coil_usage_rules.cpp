@@ -1,8 +1,9 @@
 #include "check/syntax_rules.h"
 
 #include "check/ladder_usage.h"
-#include "check/operand_counts.h"
-#include "editor/message_table.h"
+#include "messages/composed_messages.h"
+#include "messages/message_table.h"
+#include "model/operand_counts.h"
 #include "model/operands.h"
 
 // Coil usage rules: how often, and in which combinations of coil types, one operand may
@@ -12,11 +13,8 @@ namespace ziru {
 
 namespace {
 
-using namespace check_counts;
-
-constexpr int kTmrTickCount = 2;
-
-struct TypeCounts {
+struct TypeCounts
+{
     int n[kMaxCoilTypes] = {};
     bool has(int type) const { return n[type] > 0; }
     bool anyTwice() const
@@ -59,8 +57,8 @@ SyntaxResult UsageError(std::string text)
 
 SyntaxResult OperandUsedTwice(std::int32_t kind, int index, bool english)
 {
-    return UsageError(CoilText(index, kind) +
-                      std::string(MessageText(kMsgCoilUsedMoreThanOnce, english)));
+    return UsageError(
+        UsedMoreThanOnceText(CoilText(index, kind), MessageId::kCoilUsedMoreThanOnce, english));
 }
 
 // DQ and Aux: one level coil alone, one toggle alone, or one SET (latch or pulse) and/or
@@ -97,14 +95,14 @@ std::optional<SyntaxResult> CheckOutputs(const LadderUsage &usage, std::int32_t 
 
 // Timers and counters: each of the three inputs may be driven once.
 std::optional<SyntaxResult> CheckBlockInputs(const LadderUsage &usage, std::int32_t kind,
-                                             int count, int message, bool english)
+                                             int count, MessageId message, bool english)
 {
     for (int i = 1; i <= count; ++i) {
         for (int type = 0; type < 3; ++type) {
             if (usage.coilCount(kind, i, type) > 1) {
-                return UsageError(CoilText(i, kind) + ", " +
-                                  std::string(CoilTypeCaption(kind, type).in(english)) +
-                                  std::string(MessageText(message, english)));
+                const std::string input = CoilText(i, kind) + ", " +
+                                          std::string(CoilTypeCaption(kind, type).in(english));
+                return UsageError(UsedMoreThanOnceText(input, message, english));
             }
         }
     }
@@ -127,29 +125,30 @@ std::optional<SyntaxResult> CheckSingleCoils(const LadderUsage &usage, std::int3
 
 std::optional<SyntaxResult> CheckCoilUsageRules(const LadderUsage &usage, bool english)
 {
-    if (auto e = CheckOutputs(usage, kDQ, kDQCount, english)) {
+    if (auto e = CheckOutputs(usage, kDQ, kDiscreteOutputCount, english)) {
         return e;
     }
-    if (auto e = CheckOutputs(usage, kAux, kAuxCount, english)) {
+    if (auto e = CheckOutputs(usage, kAux, kAuxiliaryCount, english)) {
         return e;
     }
-    if (auto e = CheckBlockInputs(usage, kTmr, kTmrCount, kMsgTimerInputMoreThanOnce, english)) {
-        return e;
-    }
-    if (auto e = CheckBlockInputs(usage, kCnt, kCounterCount, kMsgCounterInputMoreThanOnce,
+    if (auto e = CheckBlockInputs(usage, kTmr, kTimerCount, MessageId::kTimerInputMoreThanOnce,
                                   english)) {
         return e;
     }
-    if (auto e = CheckOutputs(usage, kScr, kScrCount, english)) {
+    if (auto e = CheckBlockInputs(usage, kCnt, kCounterCount, MessageId::kCounterInputMoreThanOnce,
+                                  english)) {
         return e;
     }
-    if (auto e = CheckSingleCoils(usage, kSmA, kSmCoilCount, english)) {
+    if (auto e = CheckOutputs(usage, kScr, kRuntimeScreenCount, english)) {
         return e;
     }
-    if (auto e = CheckSingleCoils(usage, kSmB, kSmCoilCount, english)) {
+    if (auto e = CheckSingleCoils(usage, kSmA, kStateMachineCoilCount, english)) {
         return e;
     }
-    return CheckSingleCoils(usage, kTmrTick, kTmrTickCount, english);
+    if (auto e = CheckSingleCoils(usage, kSmB, kStateMachineCoilCount, english)) {
+        return e;
+    }
+    return CheckSingleCoils(usage, kTmrTick, kTimerTickCount, english);
 }
 
 } // namespace ziru

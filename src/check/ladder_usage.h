@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/operand_counts.h"
 #include "model/operands.h"
 
 #include <array>
@@ -13,10 +14,10 @@ namespace ziru {
 
 struct ProjectModel;
 
-constexpr int kMaxOperandIndex = 48; // the largest index range of any kind (Aux)
-constexpr int kMaxCoilTypes = 6;     // DQ, Aux and Scr coils have six types
+constexpr int kMaxCoilTypes = 6; // DQ, Aux and Scr coils have six types
 
-class LadderUsage {
+class LadderUsage
+{
 public:
     explicit LadderUsage(const ProjectModel &model);
 

@@ -2,7 +2,7 @@
 
 #include "check/ladder_usage.h"
 #include "check/syntax_rules.h"
-#include "editor/message_table.h"
+#include "messages/message_table.h"
 #include "params/analog_comparator_rules.h"
 
 namespace ziru {
@@ -18,8 +18,8 @@ SyntaxResult CheckSyntax(const ProjectModel &model, bool english)
     if (CheckAnCmpLCDFormats(model).any) {
         SyntaxResult r;
         r.ok = false;
-        r.messageNumber = kMsgAnCmpLCDFormat;
-        r.text = std::string(MessageText(kMsgAnCmpLCDFormat, english));
+        r.message = MessageId::kAnalogComparatorLcdFormat;
+        r.text = std::string(MessageText(MessageId::kAnalogComparatorLcdFormat, english));
         r.icon = kIconWarning;
         return r;
     }
@@ -46,8 +46,8 @@ void ShowSyntaxResult(UserPrompt &prompt, const SyntaxResult &result, bool engli
     if (result.ok) {
         return;
     }
-    if (result.messageNumber >= 0) {
-        ShowMessageByNumber(prompt, english, result.messageNumber, result.icon, kButtonsOk, 0);
+    if (result.message != MessageId::kNone) {
+        ShowMessageByNumber(prompt, english, result.message, result.icon, kButtonsOk, 0);
     } else {
         ShowMessageText(prompt, english, result.text, result.icon, kButtonsOk, 0);
     }

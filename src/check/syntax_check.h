@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/user_prompt.h"
+#include "messages/user_prompt.h"
 
 #include <string>
 
@@ -12,27 +12,25 @@ namespace ziru {
 
 struct ProjectModel;
 
-// Message table numbers the check reports by.
-constexpr int kMsgMissingLink = 2;
-constexpr int kMsgNoUpperConnection = 4;
-constexpr int kMsgNoLowerConnection = 5;
-constexpr int kMsgCoilUsedMoreThanOnce = 35;
-constexpr int kMsgTimerInputMoreThanOnce = 56;
-constexpr int kMsgCounterInputMoreThanOnce = 57;
-constexpr int kMsgAnCmpLCDFormat = 185;
-
 // Ladder grid columns (row = line 1..256): contact column c is 2c - 1, link column c is
 // 2c, the coil is 11.
 constexpr int kGridCoilColumn = 11;
-constexpr int GridContactColumn(int column) { return 2 * column - 1; }
-constexpr int GridLinkColumn(int column) { return 2 * column; }
+constexpr int GridContactColumn(int column)
+{
+    return 2 * column - 1;
+}
+constexpr int GridLinkColumn(int column)
+{
+    return 2 * column;
+}
 
-struct SyntaxResult {
+struct SyntaxResult
+{
     bool ok = true;
-    int messageNumber = -1; // the message table entry shown, -1 for a composed text
-    std::string text;       // UTF-8, in the language asked for; empty when ok
-    int icon = kIconError;  // kIconWarning for the analog comparator format error
-    int row = -1;           // wiring errors: the grid cell to select; -1 otherwise
+    MessageId message = MessageId::kNone; // the table entry shown; kNone: a composed text
+    std::string text;                     // UTF-8, in the language asked for; empty when ok
+    int icon = kIconError;                // kIconWarning for the analog comparator format error
+    int row = -1;                         // wiring errors: the grid cell to select; -1 otherwise
     int column = -1;
 
     bool hasCell() const { return row >= 1 && column >= 1; }

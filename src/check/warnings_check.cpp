@@ -1,9 +1,9 @@
 #include "check/warnings_check.h"
 
 #include "check/ladder_usage.h"
-#include "check/operand_counts.h"
 #include "check/warning_texts.h"
 #include "model/ladder_declarations.h"
+#include "model/operand_counts.h"
 #include "model/operands.h"
 #include "params/analog_comparator_rules.h"
 
@@ -16,24 +16,22 @@ namespace ziru {
 
 namespace {
 
-using namespace check_counts;
-
-constexpr int kSmOutputCount = 16;
 constexpr int kFunctionCount = 12;
 constexpr int kFunctionE = 4;
 constexpr int kUnitTmrTick1 = 7;
 constexpr int kUnitTmrTick2 = 8;
 constexpr int kScreenBacklightAux48 = 3;
 constexpr int kIOScreenBacklightAux48 = 2;
-constexpr int kBacklightAux = 48;
+constexpr int kBacklightAux = kAuxiliaryCount;
 constexpr int kFirstExtensionDIn = 15;
-constexpr int kLastDIn = 28;
+constexpr int kLastDIn = kDiscreteInputCount;
 constexpr int kFirstExtensionDQ = 11;
 // State condition operands: 0 none, 1 the machine's timer, 2..17 inputs In1..In16.
 constexpr int kConditionInput1 = 2;
 constexpr int kConditionLast = 17;
 
-class WarningList {
+class WarningList
+{
 public:
     void add(int text, int value = 0, char letter = 0)
     {
@@ -45,7 +43,8 @@ private:
     std::vector<Warning> warnings_;
 };
 
-struct Context {
+struct Context
+{
     const ProjectModel &model;
     const LadderUsage &usage;
     WarningList &out;
@@ -61,11 +60,14 @@ bool HasReset(const LadderUsage &u, std::int32_t kind, int i)
     return u.hasCoilType(kind, i, kCoilResetLatch) || u.hasCoilType(kind, i, kCoilResetPulse);
 }
 
-bool SysFlagUsed(const LadderUsage &u, std::int32_t flag) { return u.contactUsed(kSysFlag, flag); }
+bool SysFlagUsed(const LadderUsage &u, std::int32_t flag)
+{
+    return u.contactUsed(kSysFlag, flag);
+}
 
 void CheckDiscreteOutputs(const Context &c)
 {
-    for (int i = 1; i <= kDQCount; ++i) {
+    for (int i = 1; i <= kDiscreteOutputCount; ++i) {
         if (c.usage.contactUsed(kDQ, i) && !c.usage.coilUsed(kDQ, i)) {
             c.out.add(1, i);
         }
@@ -98,7 +100,7 @@ bool Aux48DrivesBacklight(const ProjectModel &m)
 void CheckAuxiliaries(const Context &c)
 {
     const bool backlightAux = Aux48DrivesBacklight(c.model);
-    for (int i = 1; i <= kAuxCount; ++i) {
+    for (int i = 1; i <= kAuxiliaryCount; ++i) {
         const bool contact = c.usage.contactUsed(kAux, i);
         const bool coil = c.usage.coilUsed(kAux, i);
         if (contact && !coil) {
@@ -153,7 +155,7 @@ void CheckTimerInputs(const Context &c, int i, std::int32_t function)
 
 void CheckTimers(const Context &c)
 {
-    for (int i = 1; i <= kTmrCount; ++i) {
+    for (int i = 1; i <= kTimerCount; ++i) {
         const std::int32_t function = c.model.Timers[i - 1].TimerFunction;
         const bool contact = c.usage.contactUsed(kTmr, i);
         const bool coil = c.usage.coilUsed(kTmr, i);
@@ -201,7 +203,7 @@ void CheckCounters(const Context &c)
 
 void CheckScreens(const Context &c)
 {
-    for (int i = 1; i <= kScrCount; ++i) {
+    for (int i = 1; i <= kRuntimeScreenCount; ++i) {
         const bool set = HasSet(c.usage, kScr, i);
         const bool reset = HasReset(c.usage, kScr, i);
         const bool timed = c.usage.hasCoilType(kScr, i, kCoilToggle);
@@ -214,7 +216,10 @@ void CheckScreens(const Context &c)
     }
 }
 
-bool HasCondition(std::int32_t operand) { return operand >= 1 && operand <= kConditionLast; }
+bool HasCondition(std::int32_t operand)
+{
+    return operand >= 1 && operand <= kConditionLast;
+}
 
 bool StateHasCondition(const StateRecord &s)
 {
@@ -222,7 +227,8 @@ bool StateHasCondition(const StateRecord &s)
 }
 
 // Warning texts of one machine, A first then B.
-struct MachineTexts {
+struct MachineTexts
+{
     int selfC1, selfC2, noNext, inputC1, inputC2, firstState, noEnable;
 };
 constexpr MachineTexts kMachineTexts[2] = {{23, 24, 27, 29, 30, 33, 35},
@@ -230,8 +236,8 @@ constexpr MachineTexts kMachineTexts[2] = {{23, 24, 27, 29, 30, 33, 35},
 
 bool MachineUsed(const LadderUsage &u, std::int32_t kind)
 {
-    for (int i = 1; i <= kSmCoilCount; ++i) {
-        if (u.coilUsed(kind, i) || (i <= kSmOutputCount && u.contactUsed(kind, i))) {
+    for (int i = 1; i <= kStateMachineCoilCount; ++i) {
+        if (u.coilUsed(kind, i) || (i <= kStateMachineOutputCount && u.contactUsed(kind, i))) {
             return true;
         }
     }
@@ -388,7 +394,7 @@ bool UsesExtensionModule(const Context &c)
             return true;
         }
     }
-    for (int i = kFirstExtensionDQ; i <= kDQCount; ++i) {
+    for (int i = kFirstExtensionDQ; i <= kDiscreteOutputCount; ++i) {
         if (c.usage.contactUsed(kDQ, i) || c.usage.coilUsed(kDQ, i)) {
             return true;
         }

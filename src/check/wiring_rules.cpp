@@ -1,6 +1,6 @@
 #include "check/syntax_rules.h"
 
-#include "editor/message_table.h"
+#include "messages/message_table.h"
 #include "model/ladder_declarations.h"
 #include "model/operands.h"
 
@@ -13,11 +13,11 @@ namespace {
 
 using namespace link_sides;
 
-SyntaxResult WiringError(int message, int gridColumn, int line, bool english)
+SyntaxResult WiringError(MessageId message, int gridColumn, int line, bool english)
 {
     SyntaxResult r;
     r.ok = false;
-    r.messageNumber = message;
+    r.message = message;
     r.text = std::string(MessageText(message, english));
     r.icon = kIconError;
     r.row = line;
@@ -25,17 +25,21 @@ SyntaxResult WiringError(int message, int gridColumn, int line, bool english)
     return r;
 }
 
-bool Occupied(const LadderCell &cell) { return cell.Kind != kEmpty; }
+bool Occupied(const LadderCell &cell)
+{
+    return cell.Kind != kEmpty;
+}
 
 // Step 1: a link on line 1 may not join up, one on line 256 may not join down.
 std::optional<SyntaxResult> CheckRails(const ProjectModel &m, bool english)
 {
     for (int c = 1; c <= kLinkColumns; ++c) {
         if (JoinsUp(m.link(c, 1))) {
-            return WiringError(kMsgNoUpperConnection, GridLinkColumn(c), 1, english);
+            return WiringError(MessageId::kNoUpperConnection, GridLinkColumn(c), 1, english);
         }
         if (JoinsDown(m.link(c, kLadderLines))) {
-            return WiringError(kMsgNoLowerConnection, GridLinkColumn(c), kLadderLines, english);
+            return WiringError(MessageId::kNoLowerConnection, GridLinkColumn(c), kLadderLines,
+                               english);
         }
     }
     return std::nullopt;
@@ -47,7 +51,7 @@ std::optional<SyntaxResult> CheckLinksUpward(const ProjectModel &m, bool english
     for (int c = 1; c <= kLinkColumns; ++c) {
         for (int n = 2; n <= kLadderLines; ++n) {
             if (JoinsUp(m.link(c, n)) && !JoinsDown(m.link(c, n - 1))) {
-                return WiringError(kMsgMissingLink, GridLinkColumn(c), n, english);
+                return WiringError(MessageId::kMissingLink, GridLinkColumn(c), n, english);
             }
         }
     }
@@ -60,7 +64,7 @@ std::optional<SyntaxResult> CheckLinksDownward(const ProjectModel &m, bool engli
     for (int c = 1; c <= kLinkColumns; ++c) {
         for (int n = 1; n < kLadderLines; ++n) {
             if (JoinsDown(m.link(c, n)) && !JoinsUp(m.link(c, n + 1))) {
-                return WiringError(kMsgMissingLink, GridLinkColumn(c), n, english);
+                return WiringError(MessageId::kMissingLink, GridLinkColumn(c), n, english);
             }
         }
     }
@@ -78,7 +82,7 @@ std::optional<SyntaxResult> CheckContacts(const ProjectModel &m, bool english)
             }
             const bool fedFromLeft = c == 1 || JoinsRight(m.link(c - 1, n));
             if (!fedFromLeft || !JoinsLeft(m.link(c, n))) {
-                return WiringError(kMsgMissingLink, GridContactColumn(c), n, english);
+                return WiringError(MessageId::kMissingLink, GridContactColumn(c), n, english);
             }
         }
     }
@@ -97,7 +101,7 @@ std::optional<SyntaxResult> CheckLinks(const ProjectModel &m, bool english)
                 c < kLinkColumns ? Occupied(m.contact(c + 1, n)) : Occupied(m.coil(n));
             const bool rightOk = !JoinsRight(code) || rightTarget;
             if (!leftOk || !rightOk) {
-                return WiringError(kMsgMissingLink, GridLinkColumn(c), n, english);
+                return WiringError(MessageId::kMissingLink, GridLinkColumn(c), n, english);
             }
         }
     }
@@ -109,7 +113,7 @@ std::optional<SyntaxResult> CheckCoils(const ProjectModel &m, bool english)
 {
     for (int n = 1; n <= kLadderLines; ++n) {
         if (Occupied(m.coil(n)) && !JoinsRight(m.link(kLinkColumns, n))) {
-            return WiringError(kMsgMissingLink, kGridCoilColumn, n, english);
+            return WiringError(MessageId::kMissingLink, kGridCoilColumn, n, english);
         }
     }
     return std::nullopt;

@@ -2,7 +2,7 @@
 #include "cli/commands.h"
 #include "cli/device_options.h"
 #include "device/calibration.h"
-#include "editor/message_table.h"
+#include "messages/message_table.h"
 
 #include <termios.h>
 #include <unistd.h>
@@ -173,7 +173,8 @@ void AddCalibrateCommand(CLI::App &app, CommandContext &context)
         if (session.Start() != kCalibrationReady) {
             return;
         }
-        std::cerr << MessageText(194, devices.english) << session.titleSuffix() << std::endl;
+        std::cerr << MessageText(MessageId::kCalibration, devices.english) << session.titleSuffix()
+                  << std::endl;
         const bool relaysOn = args->relays == "on";
         auto next = std::chrono::steady_clock::now();
         for (int poll = 1; poll <= args->polls; ++poll) {

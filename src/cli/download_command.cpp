@@ -7,7 +7,7 @@
 #include "device/download.h"
 #include "device/image/prepare_download.h"
 #include "device/rtc_usage.h"
-#include "editor/user_prompt.h"
+#include "messages/user_prompt.h"
 
 #include <fstream>
 #include <iostream>
@@ -40,7 +40,8 @@ bool ReadImage(const std::string &name, std::array<std::uint16_t, N> &words)
     return true;
 }
 
-struct DownloadArguments {
+struct DownloadArguments
+{
     std::string file;
     std::string programImage;
     std::string paramImage;

@@ -2,7 +2,7 @@
 #include "cli/commands.h"
 #include "cli/device_options.h"
 #include "device/download.h"
-#include "editor/user_prompt.h"
+#include "messages/user_prompt.h"
 
 // `ziru erase [--port COMn | --device PATH] [--yes]`: Erase. Asks message 64; on Yes
 // invalidates the program in the relay. Exits 0 only when the relay reports it erased.
@@ -16,8 +16,8 @@ void AddEraseCommand(CLI::App &app, CommandContext &context)
     cmd->callback([&context, port, options] {
         auto prompt = options->prompt();
         context.exitCode = 1;
-        if (ShowMessageByNumber(prompt, options->english(), 64, kIconWarning, kButtonsYesNo,
-                                0) != 1) {
+        if (ShowMessageByNumber(prompt, options->english(), MessageId::kEraseQuestion,
+                                kIconWarning, kButtonsYesNo, 0) != 1) {
             return;
         }
         DeviceLink device;

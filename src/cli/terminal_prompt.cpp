@@ -1,6 +1,6 @@
 #include "cli/terminal_prompt.h"
 
-#include "editor/message_table.h"
+#include "messages/message_table.h"
 
 #include <unistd.h>
 

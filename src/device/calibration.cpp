@@ -1,7 +1,7 @@
 #include "device/calibration.h"
 
 #include "device/device_models.h"
-#include "editor/user_prompt.h"
+#include "messages/user_prompt.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,7 +22,8 @@ std::string InsertPoint(std::string digits, std::size_t decimals)
     return digits;
 }
 
-struct StepRule {
+struct StepRule
+{
     int count;
     bool upWhenBelowRest;
 };
@@ -30,10 +31,13 @@ struct StepRule {
 StepRule StepsFor(CalibrationChannel channel)
 {
     switch (channel) {
-    case kChannelV12: return {1, false};
+    case kChannelV12:
+        return {1, false};
     case kChannelAn1:
-    case kChannelAn2: return {3, false};
-    case kChannelPTC: return {2, true}; // the PTC scale runs the other way
+    case kChannelAn2:
+        return {3, false};
+    case kChannelPTC:
+        return {2, true}; // the PTC scale runs the other way
     }
     return {0, false};
 }
@@ -85,16 +89,20 @@ int CalibrationSession::Start()
         running_ = true;
         return result;
     case kCalibrationModelUnknown:
-        ShowMessageByNumber(prompt, english, 62, kIconError, kButtonsOk, 0);
+        ShowMessageByNumber(prompt, english, MessageId::kDeviceNotSupported, kIconError,
+                            kButtonsOk, 0);
         break;
     case kCalibrationFirmwareRefused:
-        ShowMessageByNumber(prompt, english, 63, kIconError, kButtonsOk, 0);
+        ShowMessageByNumber(prompt, english, MessageId::kFirmwareMismatch, kIconError, kButtonsOk,
+                            0);
         break;
     case kCalibrationModem:
-        ShowMessageByNumber(prompt, english, 170, kIconError, kButtonsOk, 0);
+        ShowMessageByNumber(prompt, english, MessageId::kModemConnected, kIconError, kButtonsOk,
+                            0);
         break;
     default:
-        ShowMessageByNumber(prompt, english, 34, kIconError, kButtonsOk, 0);
+        ShowMessageByNumber(prompt, english, MessageId::kDeviceNoResponse, kIconError, kButtonsOk,
+                            0);
         break;
     }
     context_.link.port().Close();
@@ -212,12 +220,18 @@ bool CalibrationSession::StopSequence()
             const std::tm now = localTime_();
             const int year = now.tm_year + 1900;
             switch (code) {
-            case kCmdYear: return year >= 2000 ? year - 2000 : 0;
-            case kCmdMonth: return now.tm_mon + 1;
-            case kCmdDay: return now.tm_mday;
-            case kCmdHour: return now.tm_hour;
-            case kCmdMinute: return now.tm_min;
-            default: return now.tm_sec;
+            case kCmdYear:
+                return year >= 2000 ? year - 2000 : 0;
+            case kCmdMonth:
+                return now.tm_mon + 1;
+            case kCmdDay:
+                return now.tm_mday;
+            case kCmdHour:
+                return now.tm_hour;
+            case kCmdMinute:
+                return now.tm_min;
+            default:
+                return now.tm_sec;
             }
         };
         bool ok = true;
@@ -236,7 +250,8 @@ bool CalibrationSession::Stop()
 {
     running_ = false;
     const bool complete = StopSequence();
-    ShowMessageByNumber(context_.prompt, context_.english, complete ? 195 : 34,
+    ShowMessageByNumber(context_.prompt, context_.english,
+                        complete ? MessageId::kCalibrationSaved : MessageId::kDeviceNoResponse,
                         complete ? kIconInformation : kIconError, kButtonsOk, 0);
     context_.link.port().Close();
     return complete;
@@ -245,7 +260,8 @@ bool CalibrationSession::Stop()
 void CalibrationSession::FailAndStop()
 {
     Stop();
-    ShowMessageByNumber(context_.prompt, context_.english, 34, kIconError, kButtonsOk, 0);
+    ShowMessageByNumber(context_.prompt, context_.english, MessageId::kDeviceNoResponse,
+                        kIconError, kButtonsOk, 0);
 }
 
 CalibrationPasswords LoadCalibrationPasswords()

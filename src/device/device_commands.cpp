@@ -1,8 +1,9 @@
 #include "device/device_commands.h"
 
 #include "device/device_models.h"
-#include "editor/message_table.h"
-#include "editor/user_prompt.h"
+#include "messages/composed_messages.h"
+#include "messages/message_table.h"
+#include "messages/user_prompt.h"
 
 namespace ziru {
 
@@ -47,21 +48,22 @@ void ShowCheckDeviceReport(DeviceContext &context, const CheckDeviceReport &repo
     const bool english = context.english;
     switch (report.outcome) {
     case CheckOutcome::NoAnswer:
-        ShowMessageByNumber(prompt, english, 34, kIconError, kButtonsOk, 0);
+        ShowMessageByNumber(prompt, english, MessageId::kDeviceNoResponse, kIconError, kButtonsOk,
+                            0);
         break;
     case CheckOutcome::Identified: {
-        const std::string text = std::string(MessageText(211, english)) + report.modelName +
-                                 std::string(MessageText(212, english)) +
-                                 std::to_string(report.firmware >> 8) + "." +
-                                 std::to_string(report.firmware & 0xFF);
-        ShowMessageText(prompt, english, text, kIconInformation, kButtonsOk, 0);
+        ShowMessageText(prompt, english,
+                        DeviceIdentifiedText(report.modelName, report.firmware, english),
+                        kIconInformation, kButtonsOk, 0);
         break;
     }
     case CheckOutcome::Unlisted:
-        ShowMessageByNumber(prompt, english, 210, kIconWarning, kButtonsOk, 0);
+        ShowMessageByNumber(prompt, english, MessageId::kUnknownDeviceType, kIconWarning,
+                            kButtonsOk, 0);
         break;
     case CheckOutcome::Modem:
-        ShowMessageByNumber(prompt, english, 170, kIconError, kButtonsOk, 0);
+        ShowMessageByNumber(prompt, english, MessageId::kModemConnected, kIconError, kButtonsOk,
+                            0);
         break;
     }
 }
@@ -75,8 +77,8 @@ CheckDeviceReport CheckDeviceMenuItemClick(DeviceContext &context)
 
 ResetOutcome ResetDeviceMenuItemClick(DeviceContext &context)
 {
-    if (ShowMessageByNumber(context.prompt, context.english, 213, kIconWarning, kButtonsYesNo,
-                            0) != 1) {
+    if (ShowMessageByNumber(context.prompt, context.english, MessageId::kResetQuestion,
+                            kIconWarning, kButtonsYesNo, 0) != 1) {
         return ResetOutcome::Declined;
     }
     bool rebooted = false;
@@ -86,11 +88,11 @@ ResetOutcome ResetDeviceMenuItemClick(DeviceContext &context)
         link.BeginOperation();
         rebooted =
             SendAttentionRepeated(link, kCheckAttentionResetFrom, kCheckAttentionLimit) &&
-            RepeatStep(link, kStepErrorLimit,
-                       [&] { return link.KeyExchange() && link.Reboot(); });
+            RepeatStep(link, kStepErrorLimit, [&] { return link.KeyExchange() && link.Reboot(); });
     }
     if (!rebooted) {
-        ShowMessageByNumber(context.prompt, context.english, 34, kIconError, kButtonsOk, 0);
+        ShowMessageByNumber(context.prompt, context.english, MessageId::kDeviceNoResponse,
+                            kIconError, kButtonsOk, 0);
         return ResetOutcome::Failed;
     }
     return ResetOutcome::Rebooted;

@@ -1,6 +1,6 @@
 #include "device/device_operation.h"
 
-#include "editor/user_prompt.h"
+#include "messages/user_prompt.h"
 
 namespace ziru {
 
@@ -11,7 +11,8 @@ bool OpenCommPort(DeviceContext &context)
         return true;
     }
     port.Close();
-    ShowMessageByNumber(context.prompt, context.english, 33, kIconError, kButtonsOk, 0);
+    ShowMessageByNumber(context.prompt, context.english, MessageId::kCannotOpenPort, kIconError,
+                        kButtonsOk, 0);
     return false;
 }
 

@@ -1,8 +1,9 @@
 #include "device/download.h"
 
 #include "device/device_models.h"
-#include "editor/message_table.h"
-#include "editor/user_prompt.h"
+#include "messages/composed_messages.h"
+#include "messages/message_table.h"
+#include "messages/user_prompt.h"
 
 #include <algorithm>
 
@@ -107,8 +108,8 @@ int Downloader::HandleDownload(const DownloadSettings &settings, const ProgramIm
 
     // 5. A program that needs a clock, on a relay that has none.
     if (clockConflict_ &&
-        ShowMessageByNumber(context_.prompt, context_.english, 247, kIconWarning,
-                            kButtonsYesNo, 0) != 1) {
+        ShowMessageByNumber(context_.prompt, context_.english, MessageId::kNoRtcHardwareQuestion,
+                            kIconWarning, kButtonsYesNo, 0) != 1) {
         return kDownloadCancelled;
     }
 
@@ -132,8 +133,7 @@ int Downloader::HandleDownload(const DownloadSettings &settings, const ProgramIm
     }
 
     // 11. Nothing is written unless the header reads back erased.
-    std::fill(programReadBack_.begin(), programReadBack_.begin() + kHeaderWords,
-              std::uint16_t{0});
+    std::fill(programReadBack_.begin(), programReadBack_.begin() + kHeaderWords, std::uint16_t{0});
     programRead.Set(0);
     if (!ProgramSteps(programRead, false, kLastHeaderWord, false)) {
         return kDownloadFailed;
@@ -236,14 +236,14 @@ bool Downloader::CheckOffsets(bool &offsetsAsked, bool &cancelled)
     if (!offsetsAsked) {
         return true;
     }
-    const std::string question = offsets + std::string(MessageText(248, context_.english));
-    if (ShowMessageText(context_.prompt, context_.english, question, kIconWarning,
-                        kButtonsYesNo, 0) != 1) {
+    const std::string question = ResetOffsetsQuestionText(offsets, context_.english);
+    if (ShowMessageText(context_.prompt, context_.english, question, kIconWarning, kButtonsYesNo,
+                        0) != 1) {
         paramStart_ = kParamStartKeepOffsets;
         return true;
     }
-    if (ShowMessageByNumber(context_.prompt, context_.english, 249, kIconWarning,
-                            kButtonsYesNo, 0) != 1) {
+    if (ShowMessageByNumber(context_.prompt, context_.english, MessageId::kConfirmResetOffsets,
+                            kIconWarning, kButtonsYesNo, 0) != 1) {
         cancelled = true;
         return false;
     }
@@ -279,8 +279,8 @@ bool Downloader::ProgramWriteStep(Cursor &cursor)
     }
     if (Fast()) {
         const auto first = program_.begin() + cursor.index;
-        if (!link.WriteProgramBlock(std::span<const std::uint16_t, kBlockWords>(first,
-                                                                              kBlockWords))) {
+        if (!link.WriteProgramBlock(
+                std::span<const std::uint16_t, kBlockWords>(first, kBlockWords))) {
             return false;
         }
         cursor.index += kBlock;
@@ -428,10 +428,13 @@ bool Downloader::InRange(int index, int count, std::size_t size)
 void Downloader::ShowClosingMessages(bool clockConflict, bool offsetsAsked)
 {
     if (clockConflict) {
-        ShowMessageByNumber(context_.prompt, context_.english, 253, kIconWarning, kButtonsOk, 0);
+        ShowMessageByNumber(context_.prompt, context_.english, MessageId::kNoRtcHardware,
+                            kIconWarning, kButtonsOk, 0);
     }
     if (offsetsAsked) {
-        const int number = paramStart_ == kParamStartResetOffsets ? 251 : 252;
+        const MessageId number = paramStart_ == kParamStartResetOffsets
+                                     ? MessageId::kOffsetsReset
+                                     : MessageId::kOffsetsUnchanged;
         ShowMessageByNumber(context_.prompt, context_.english, number, kIconWarning, kButtonsOk,
                             0);
     }
@@ -443,30 +446,33 @@ void ShowDownloadResult(DeviceContext &context, int result, std::uint16_t firmwa
     const bool english = context.english;
     switch (result) {
     case kDownloadComplete:
-        ShowMessageByNumber(prompt, english, 61, kIconInformation, kButtonsOk, 0);
+        ShowMessageByNumber(prompt, english, MessageId::kDownloadSuccessful, kIconInformation,
+                            kButtonsOk, 0);
         break;
     case kDownloadModelRefused:
-        ShowMessageByNumber(prompt, english, 62, kIconError, kButtonsOk, 0);
+        ShowMessageByNumber(prompt, english, MessageId::kDeviceNotSupported, kIconError,
+                            kButtonsOk, 0);
         break;
     case kDownloadFirmwareRefused: {
-        const std::string text = std::string(MessageText(203, english)) +
-                                 std::to_string(firmware >> 8) + "." +
-                                 std::to_string(firmware & 0xFF) + " ." +
-                                 std::string(MessageText(63, english));
-        ShowMessageText(prompt, english, text, kIconError, kButtonsOk, 0);
+        ShowMessageText(prompt, english, FirmwareMismatchText(firmware, english), kIconError,
+                        kButtonsOk, 0);
         break;
     }
     case kEraseComplete:
-        ShowMessageByNumber(prompt, english, 65, kIconInformation, kButtonsOk, 0);
+        ShowMessageByNumber(prompt, english, MessageId::kEraseSuccessful, kIconInformation,
+                            kButtonsOk, 0);
         break;
     case kDownloadModem:
-        ShowMessageByNumber(prompt, english, 170, kIconError, kButtonsOk, 0);
+        ShowMessageByNumber(prompt, english, MessageId::kModemConnected, kIconError, kButtonsOk,
+                            0);
         break;
     case kDownloadCancelled:
-        ShowMessageByNumber(prompt, english, 250, kIconWarning, kButtonsOk, 0);
+        ShowMessageByNumber(prompt, english, MessageId::kDownloadCancelled, kIconWarning,
+                            kButtonsOk, 0);
         break;
     default:
-        ShowMessageByNumber(prompt, english, 34, kIconError, kButtonsOk, 0);
+        ShowMessageByNumber(prompt, english, MessageId::kDeviceNoResponse, kIconError, kButtonsOk,
+                            0);
         break;
     }
 }
@@ -475,7 +481,7 @@ int HandleDownloadAll(DeviceContext &context, DownloadProgress &progress,
                       const DownloadSettings &settings, const ProgramImage &program,
                       const ParamImage &param)
 {
-    progress.Start(MessageText(44, context.english));
+    progress.Start(MessageText(MessageId::kDownloadingToDevice, context.english));
     CommPortSession session(context);
     Downloader downloader(context, progress);
     const int result = downloader.HandleDownload(settings, program, param);

@@ -127,6 +127,43 @@ int GridColumnWidth(int gridColumn, int gridWidth)
     return NominalColumnWidth(gridColumn);
 }
 
+int LaidOutColumnWidth(int gridColumn, int commentWidth)
+{
+    return IsCommentColumn(gridColumn) ? commentWidth : NominalColumnWidth(gridColumn);
+}
+
+int GridColumnLeft(int gridColumn, int commentWidth)
+{
+    int x = 0;
+    for (int c = 0; c < gridColumn && c < kGridColumnCount; ++c) {
+        x += LaidOutColumnWidth(c, commentWidth);
+    }
+    return x;
+}
+
+GridCell GridCellAt(int x, int y, int topRow, int commentWidth)
+{
+    if (x < 0 || y < 0) {
+        return {-1, -1};
+    }
+    int column = -1;
+    for (int c = 0, right = 0; c < kGridColumnCount; ++c) {
+        right += LaidOutColumnWidth(c, commentWidth);
+        if (x < right) {
+            column = c;
+            break;
+        }
+    }
+    if (column < 0) {
+        return {-1, -1};
+    }
+    if (y < kHeaderRowHeight) {
+        return {0, column};
+    }
+    const int row = topRow + (y - kHeaderRowHeight) / kLineRowHeight;
+    return row < kGridRowCount ? GridCell{row, column} : GridCell{-1, -1};
+}
+
 int GridWidthFor(int workAreaWidth)
 {
     return std::max(0, workAreaWidth - 20);

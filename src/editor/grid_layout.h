@@ -55,6 +55,15 @@ constexpr int kGridTop = 28;
 int GridColumnWidth(int gridColumn, int gridWidth);
 // The nominal width (comment column 186), used to centre the header text.
 int NominalColumnWidth(int gridColumn);
+// Columns laid out left to right with the comment column `commentWidth` wide: the left
+// edge of a column (columns past the last give the grid's right edge), the width of a
+// column, and the cell under a point of the grid's viewport whose first line row is
+// `topRow`. A point outside every column or below line 256 gives {-1, -1}; a point in
+// the header row gives row 0.
+int GridColumnLeft(int gridColumn, int commentWidth);
+int LaidOutColumnWidth(int gridColumn, int commentWidth);
+GridCell GridCellAt(int x, int y, int topRow, int commentWidth);
+
 // Grid size from the screen's work area: the first fit uses a bottom margin of 50,
 // the periodic refit 48.
 int GridWidthFor(int workAreaWidth);

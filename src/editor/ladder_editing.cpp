@@ -1,7 +1,7 @@
 #include "editor/ladder_editing.h"
 
 #include "editor/grid_layout.h"
-#include "editor/user_prompt.h"
+#include "messages/user_prompt.h"
 #include "model/ladder_declarations.h"
 #include "model/operands.h"
 #include "model/project.h"
@@ -12,9 +12,6 @@
 namespace ziru {
 
 namespace {
-
-constexpr int kMessageDeleteLine = 18;
-constexpr int kMessageInsertLine = 19;
 
 bool ValidLine(int line)
 {
@@ -206,7 +203,7 @@ bool InsertLineClick(ProjectModel &model, const EditorState &state, UserPrompt &
         return false;
     }
     if (!LineIsEmpty(model, kLadderLines) &&
-        ShowMessageByNumber(prompt, model.english(), kMessageInsertLine, kIconWarning,
+        ShowMessageByNumber(prompt, model.english(), MessageId::kInsertLineQuestion, kIconWarning,
                             kButtonsYesNo, 1) != 1) {
         return false;
     }
@@ -223,7 +220,7 @@ bool DeleteLineClick(ProjectModel &model, const EditorState &state, UserPrompt &
     if (state.simulating || !ValidLine(line)) {
         return false;
     }
-    if (ShowMessageByNumber(prompt, model.english(), kMessageDeleteLine, kIconWarning,
+    if (ShowMessageByNumber(prompt, model.english(), MessageId::kDeleteLineQuestion, kIconWarning,
                             kButtonsOkCancel, 1) != 1) {
         return false;
     }

@@ -1,8 +1,8 @@
 #include "editor/ladder_find.h"
 
 #include "editor/grid_layout.h"
-#include "editor/user_prompt.h"
 #include "editor/wire_drawing.h"
+#include "messages/user_prompt.h"
 #include "model/ladder_declarations.h"
 
 #include <algorithm>
@@ -11,8 +11,6 @@ namespace ziru {
 
 namespace {
 
-constexpr int kMessageContactNotFound = 204;
-constexpr int kMessageCoilNotFound = 205;
 // Every contact cell once, and a little beyond, so that the search comes back to the
 // cell it started from.
 constexpr int kContactVisits = 1283;
@@ -72,7 +70,7 @@ bool FindNextContact(ProjectModel &model, EditorState &state, UserPrompt &prompt
             row = NextRow(row);
         }
     }
-    ShowMessageByNumber(prompt, model.english(), kMessageContactNotFound, kIconInformation,
+    ShowMessageByNumber(prompt, model.english(), MessageId::kContactNotFound, kIconInformation,
                         kButtonsOk, 0);
     return false;
 }
@@ -91,7 +89,7 @@ bool FindNextCoil(ProjectModel &model, EditorState &state, UserPrompt &prompt, s
         }
         row = NextRow(row);
     }
-    ShowMessageByNumber(prompt, model.english(), kMessageCoilNotFound, kIconInformation,
+    ShowMessageByNumber(prompt, model.english(), MessageId::kCoilNotFound, kIconInformation,
                         kButtonsOk, 0);
     return false;
 }

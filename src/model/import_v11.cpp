@@ -156,11 +156,13 @@ bool ImportV11(Project &project, std::span<const std::uint8_t> file, UserPrompt 
         valid = old->FileVersion == kV11Version && old->DeviceCode == kV11DeviceCode;
     }
     if (!valid) {
-        ShowMessageByNumber(prompt, project.model.english(), 66, kIconError, kButtonsOk, 0);
+        ShowMessageByNumber(prompt, project.model.english(), MessageId::kImportV11Damaged,
+                            kIconError, kButtonsOk, 0);
         return false;
     }
     ConvertV11(project.model, *old);
-    ShowMessageByNumber(prompt, project.model.english(), 67, kIconInformation, kButtonsOk, 0);
+    ShowMessageByNumber(prompt, project.model.english(), MessageId::kImportV11Done,
+                        kIconInformation, kButtonsOk, 0);
     return true;
 }
 

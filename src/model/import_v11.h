@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/user_prompt.h"
+#include "messages/user_prompt.h"
 #include "model/keystream.h"
 #include "model/project.h"
 

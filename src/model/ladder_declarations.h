@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/operand_counts.h"
 #include "model/records_alarms.h"
 #include "model/records_comparators.h"
 #include "model/records_io.h"
@@ -26,7 +27,8 @@ constexpr std::int32_t kFileVersion23 = 515;
 constexpr std::int32_t kDeviceCode = 256;
 
 // A contact or coil: kind (0..22), 1-based index, contact variant or coil type.
-struct LadderCell {
+struct LadderCell
+{
     Int32Le Kind;
     Int32Le Index;
     Int32Le Variant;
@@ -38,47 +40,48 @@ static_assert(sizeof(LadderCell) == 12);
 
 using LineCommentText = ShortString<38>;
 
-struct ProjectModel {
-    Int32Le FileVersion;                                   // block 1
-    Int32Le DeviceCode;                                    // block 2
-    Int32Le Language;                                      // block 3: 0 English, else Turkish
-    Int32Le CommPort;                                      // block 4: 1..4
-    Int32Le DiagramMode;                                   // block 5: 0 ladder, 1 electrical
-    LadderCell Contacts[kContactColumns][kLadderLines];    // block 6, column by column
-    Int32Le Links[kLinkColumns][kLadderLines];             // block 7, column by column
-    LadderCell Coils[kLadderLines];                        // block 8
-    LineCommentText LineComments[kLadderLines];            // block 9
-    TimerRecord Timers[32];                                // block 10
-    CounterRecord Counters[32];                            // block 11
-    DiscreteInputRecord DiscreteInputs[28];                // block 12
-    DiscreteOutputRecord DiscreteOutputs[20];              // block 13
-    AuxiliaryRecord Auxiliaries[48];                       // block 14
-    SetMenuItem SetMenuItems[32];                          // block 15
-    SetMenuNote SetMenuNotes[8];                           // block 16
+struct ProjectModel
+{
+    Int32Le FileVersion;                                        // block 1
+    Int32Le DeviceCode;                                         // block 2
+    Int32Le Language;                                           // block 3: 0 English, else Turkish
+    Int32Le CommPort;                                           // block 4: 1..4
+    Int32Le DiagramMode;                                        // block 5: 0 ladder, 1 electrical
+    LadderCell Contacts[kContactColumns][kLadderLines];         // block 6, column by column
+    Int32Le Links[kLinkColumns][kLadderLines];                  // block 7, column by column
+    LadderCell Coils[kLadderLines];                             // block 8
+    LineCommentText LineComments[kLadderLines];                 // block 9
+    TimerRecord Timers[kTimerCount];                            // block 10
+    CounterRecord Counters[kCounterCount];                      // block 11
+    DiscreteInputRecord DiscreteInputs[kDiscreteInputCount];    // block 12
+    DiscreteOutputRecord DiscreteOutputs[kDiscreteOutputCount]; // block 13
+    AuxiliaryRecord Auxiliaries[kAuxiliaryCount];               // block 14
+    SetMenuItem SetMenuItems[kSetMenuItemCount];                // block 15
+    SetMenuNote SetMenuNotes[kSetMenuNoteCount];                // block 16
     std::uint8_t Level1PasswordOn = {};                         // block 17
-    PasswordText Level1Password;                           // block 18
-    PasswordText Level2Password;                           // block 19
-    LcdText PromptA;                                       // block 20
-    LcdText PromptB;                                       // block 21
-    ScreenRecord Screens[kScreenCount];                    // block 22
-    ScreenSettings Display;                                // block 23
-    MenuItem MenuItems[kMenuLevels][kMenuItemsPerLevel];   // block 24
-    MenuLevelPassword MenuPasswords[kMenuLevels];          // block 25
-    StateMachineBlock StateMachines;                       // block 26
-    DiscreteInputRecord Keys[3];                           // block 27
-    CounterComparatorRecord CounterComparators[32];        // block 28
-    FastCounterRecord FastCounters[2];                     // block 29
-    SystemFlagRecord SystemFlags[16];                      // block 30
-    AnalogInputRecord AnalogInputs[4];                     // block 31
-    TimerTickRecord TimerTicks[2];                         // block 32
-    AnalogComparatorRecord AnalogComparators[16];          // block 33
-    ConfigFlagRecord ConfigFlags[4];                       // block 34 (version 2.3 only)
-    PasswordFlagRecord PasswordFlags[4];                   // block 35 (version 2.3 only)
-    Int32Le TransferSpeed;                                 // block 36: 1 fast, 2 normal
-    WeeklyAlarmRecord WeeklyAlarms[8];                     // block 37
-    YearlyAlarmRecord YearlyAlarms[8];                     // block 38
-    Int32Le DaylightSaving;                                // block 39
-    Int32Le TimeZone;                                      // block 40
+    PasswordText Level1Password;                                // block 18
+    PasswordText Level2Password;                                // block 19
+    LcdText PromptA;                                            // block 20
+    LcdText PromptB;                                            // block 21
+    ScreenRecord Screens[kScreenCount];                         // block 22
+    ScreenSettings Display;                                     // block 23
+    MenuItem MenuItems[kMenuLevels][kMenuItemsPerLevel];        // block 24
+    MenuLevelPassword MenuPasswords[kMenuLevels];               // block 25
+    StateMachineBlock StateMachines;                            // block 26
+    DiscreteInputRecord Keys[kKeyCount];                        // block 27
+    CounterComparatorRecord CounterComparators[kCounterComparatorCount]; // block 28
+    FastCounterRecord FastCounters[kFastCounterCount];                   // block 29
+    SystemFlagRecord SystemFlags[kSystemFlagRecordCount];                // block 30
+    AnalogInputRecord AnalogInputs[kAnalogInputCount];                   // block 31
+    TimerTickRecord TimerTicks[kTimerTickCount];                         // block 32
+    AnalogComparatorRecord AnalogComparators[kAnalogComparatorCount];    // block 33
+    ConfigFlagRecord ConfigFlags[kConfigFlagCount];       // block 34 (version 2.3 only)
+    PasswordFlagRecord PasswordFlags[kPasswordFlagCount]; // block 35 (version 2.3 only)
+    Int32Le TransferSpeed;                                // block 36: 1 fast, 2 normal
+    WeeklyAlarmRecord WeeklyAlarms[kWeeklyAlarmCount];    // block 37
+    YearlyAlarmRecord YearlyAlarms[kYearlyAlarmCount];    // block 38
+    Int32Le DaylightSaving;                               // block 39
+    Int32Le TimeZone;                                     // block 40
 
     // 1-based accessors; callers keep column 1..5 and line 1..256.
     LadderCell &contact(int column, int line) { return Contacts[column - 1][line - 1]; }
@@ -146,13 +149,12 @@ static_assert(kModelBytesV22 == 109345);
 // The model's image: the raw bytes of all 40 blocks.
 inline std::span<const std::uint8_t, kModelBytes> ModelBytes(const ProjectModel &m)
 {
-    return std::span<const std::uint8_t, kModelBytes>(
-        reinterpret_cast<const std::uint8_t *>(&m), kModelBytes);
+    return std::span<const std::uint8_t, kModelBytes>(reinterpret_cast<const std::uint8_t *>(&m),
+                                                      kModelBytes);
 }
 inline std::span<std::uint8_t, kModelBytes> ModelBytes(ProjectModel &m)
 {
-    return std::span<std::uint8_t, kModelBytes>(reinterpret_cast<std::uint8_t *>(&m),
-                                                 kModelBytes);
+    return std::span<std::uint8_t, kModelBytes>(reinterpret_cast<std::uint8_t *>(&m), kModelBytes);
 }
 
 // Link codes 0..11 and the sides each joins.
@@ -174,8 +176,7 @@ inline bool JoinsUp(std::int32_t code)
 }
 inline bool JoinsDown(std::int32_t code)
 {
-    return code == 2 || code == 4 || code == 5 || code == 6 || code == 7 || code == 8 ||
-           code == 9;
+    return code == 2 || code == 4 || code == 5 || code == 6 || code == 7 || code == 8 || code == 9;
 }
 } // namespace link_sides
 

@@ -8,7 +8,8 @@ namespace ziru {
 
 namespace {
 
-struct KindInfo {
+struct KindInfo
+{
     std::string_view prefix;
     int contactLimit; // 0: not a contact kind with an index
     int coilLimit;    // 0: not a coil kind
@@ -23,31 +24,31 @@ constexpr Caption kNone{"", ""};
 constexpr std::array<KindInfo, kKindCount> kKinds{{
     {"", 0, 0, 0, kNone, kNone},
     {"", 0, 0, 0, {"Link", "Bağlantı"}, kNone},
-    {"DIn", 28, 0, 0, {"DIn - Discrete Input", "DIn - Sayısal Giriş"}, kNone},
-    {"DQ", 20, 20, 6, {"DQ  - Discrete Output", "DQ  - Sayısal Çıkış"},
+    {"DIn", kDiscreteInputCount, 0, 0, {"DIn - Discrete Input", "DIn - Sayısal Giriş"}, kNone},
+    {"DQ", kDiscreteOutputCount, kDiscreteOutputCount, 6, {"DQ  - Discrete Output", "DQ  - Sayısal Çıkış"},
                       {"DQ  - Discrete Output", "DQ  - Sayısal Çıkış"}},
-    {"Aux", 48, 48, 6, {"Aux - Auxiliary Coil", "Aux - Yardımcı Röle"},
+    {"Aux", kAuxiliaryCount, kAuxiliaryCount, 6, {"Aux - Auxiliary Coil", "Aux - Yardımcı Röle"},
                        {"Aux - Auxiliary Relay", "Aux - Yardımcı Röle"}},
-    {"Tmr", 32, 32, 3, {"Tmr - Timer", "Tmr - Zaman Rölesi"}, {"Tmr - Timer", "Tmr - Zaman Rölesi"}},
-    {"Cnt", 32, 32, 3, {"Cnt - Counter", "Cnt - Sayıcı"}, {"Cnt - Counter", "Cnt - Sayıcı"}},
+    {"Tmr", kTimerCount, kTimerCount, 3, {"Tmr - Timer", "Tmr - Zaman Rölesi"}, {"Tmr - Timer", "Tmr - Zaman Rölesi"}},
+    {"Cnt", kCounterCount, kCounterCount, 3, {"Cnt - Counter", "Cnt - Sayıcı"}, {"Cnt - Counter", "Cnt - Sayıcı"}},
     {"", 0, 0, 0, {"Inverter", "Değil - İnvertör"}, kNone},
-    {"DInFlt", 28, 0, 0, {"DInFlt - Filtered Discrete Input", "DInFlt - Filtreli Sayısal Giriş"}, kNone},
-    {"Scr", 0, 32, 6, kNone, {"Scr - Run Time Screen", "Scr - Güncel Ekran"}},
-    {"SmAQ", 16, 20, 1, {"SmAQ - State Machine A", "SmAQ - Durum Makinesi A"},
+    {"DInFlt", kDiscreteInputCount, 0, 0, {"DInFlt - Filtered Discrete Input", "DInFlt - Filtreli Sayısal Giriş"}, kNone},
+    {"Scr", 0, kRuntimeScreenCount, 6, kNone, {"Scr - Run Time Screen", "Scr - Güncel Ekran"}},
+    {"SmAQ", kStateMachineOutputCount, kStateMachineCoilCount, 1, {"SmAQ - State Machine A", "SmAQ - Durum Makinesi A"},
                         {"SmAIn - State Machine A", "SmAIn - Durum Makinesi A"}},
-    {"SmBQ", 16, 20, 1, {"SmBQ - State Machine B", "SmBQ - Durum Makinesi B"},
+    {"SmBQ", kStateMachineOutputCount, kStateMachineCoilCount, 1, {"SmBQ - State Machine B", "SmBQ - Durum Makinesi B"},
                         {"SmBIn - State Machine B", "SmBIn - Durum Makinesi B"}},
-    {"Key", 3, 0, 0, {"Key - Front Panel F Key", "Key - Ön Panel F Tuşu"}, kNone},
-    {"KeyFlt", 3, 0, 0, {"KeyFlt - Filtered Front Panel F Key", "KeyFlt - Filtreli Ön Panel F Tuşu"}, kNone},
-    {"CntCmp", 32, 0, 0, {"CntCmp - Counter Comparator", "CntCmp - Sayıcı Karşılaştırıcısı"}, kNone},
-    {"FstCnt", 2, 0, 0, {"FstCnt - Fast Counter", "FstCnt - Hızlı Sayıcı"}, kNone},
-    {"", 7, 0, 0, {"Sys - System Flags", "Sys - Sistem Kontakları"}, kNone},
-    {"TmrTick", 0, 2, 1, kNone, {"TmrTick - Timer Tick", "TmrTick - Zaman Rölesi Tiki"}},
-    {"AnCmp", 16, 0, 0, {"AnCmp - Analog Comparator", "AnCmp - Analog Karşılaştırıcı"}, kNone},
-    {"Pswd", 4, 0, 0, {"Pswd - Special Password Flags", "Pswd - Özel Şifre Kontakları"}, kNone},
-    {"CfgFlg", 4, 0, 0, {"CfgFlg - Configuration Flags", "CfgFlg - Konfigürasyon Kontakları"}, kNone},
-    {"RTCWA", 8, 0, 0, {"RTCWA - Weekly Alarms", "RTCWA - Haftalık Alarmlar"}, kNone},
-    {"RTCYA", 8, 0, 0, {"RTCYA - Yearly Alarms", "RTCYA - Yıllık Alarmlar"}, kNone},
+    {"Key", kKeyCount, 0, 0, {"Key - Front Panel F Key", "Key - Ön Panel F Tuşu"}, kNone},
+    {"KeyFlt", kKeyCount, 0, 0, {"KeyFlt - Filtered Front Panel F Key", "KeyFlt - Filtreli Ön Panel F Tuşu"}, kNone},
+    {"CntCmp", kCounterComparatorCount, 0, 0, {"CntCmp - Counter Comparator", "CntCmp - Sayıcı Karşılaştırıcısı"}, kNone},
+    {"FstCnt", kFastCounterCount, 0, 0, {"FstCnt - Fast Counter", "FstCnt - Hızlı Sayıcı"}, kNone},
+    {"", kSystemFlagCount, 0, 0, {"Sys - System Flags", "Sys - Sistem Kontakları"}, kNone},
+    {"TmrTick", 0, kTimerTickCount, 1, kNone, {"TmrTick - Timer Tick", "TmrTick - Zaman Rölesi Tiki"}},
+    {"AnCmp", kAnalogComparatorCount, 0, 0, {"AnCmp - Analog Comparator", "AnCmp - Analog Karşılaştırıcı"}, kNone},
+    {"Pswd", kPasswordFlagCount, 0, 0, {"Pswd - Special Password Flags", "Pswd - Özel Şifre Kontakları"}, kNone},
+    {"CfgFlg", kConfigFlagCount, 0, 0, {"CfgFlg - Configuration Flags", "CfgFlg - Konfigürasyon Kontakları"}, kNone},
+    {"RTCWA", kWeeklyAlarmCount, 0, 0, {"RTCWA - Weekly Alarms", "RTCWA - Haftalık Alarmlar"}, kNone},
+    {"RTCYA", kYearlyAlarmCount, 0, 0, {"RTCYA - Yearly Alarms", "RTCYA - Yıllık Alarmlar"}, kNone},
 }};
 
 constexpr std::array<std::string_view, 8> kSystemFlagNames{
@@ -93,10 +94,12 @@ const KindInfo &Info(std::int32_t kind)
     return IsValidKind(kind) ? kKinds[std::size_t(kind)] : kKinds[0];
 }
 
-bool InRange(std::int32_t index, int limit) { return index >= 1 && index <= limit; }
+bool InRange(std::int32_t index, int limit)
+{
+    return index >= 1 && index <= limit;
+}
 
-template <typename Record>
-OperandComment CommentOf(const Record &r)
+template <typename Record> OperandComment CommentOf(const Record &r)
 {
     return {r.LadderComment.str(), r.LC};
 }
@@ -111,24 +114,45 @@ OperandComment StateMachineComment(const StateMachineAnnex &annex, bool output, 
 
 } // namespace
 
-bool IsValidKind(std::int32_t kind) { return kind >= 0 && kind < kKindCount; }
+bool IsValidKind(std::int32_t kind)
+{
+    return kind >= 0 && kind < kKindCount;
+}
 
 bool IsContactKind(std::int32_t kind)
 {
     return kind == kWire || kind == kInverter || Info(kind).contactLimit > 0;
 }
 
-bool IsCoilKind(std::int32_t kind) { return Info(kind).coilLimit > 0; }
+bool IsCoilKind(std::int32_t kind)
+{
+    return Info(kind).coilLimit > 0;
+}
 
-std::string_view KindPrefix(std::int32_t kind) { return Info(kind).prefix; }
+std::string_view KindPrefix(std::int32_t kind)
+{
+    return Info(kind).prefix;
+}
 
-int ContactIndexLimit(std::int32_t kind) { return Info(kind).contactLimit; }
+int ContactIndexLimit(std::int32_t kind)
+{
+    return Info(kind).contactLimit;
+}
 
-int CoilIndexLimit(std::int32_t kind) { return Info(kind).coilLimit; }
+int CoilIndexLimit(std::int32_t kind)
+{
+    return Info(kind).coilLimit;
+}
 
-int CoilTypeCount(std::int32_t kind) { return Info(kind).coilTypes; }
+int CoilTypeCount(std::int32_t kind)
+{
+    return Info(kind).coilTypes;
+}
 
-bool KindHasVariants(std::int32_t kind) { return Info(kind).contactLimit > 0; }
+bool KindHasVariants(std::int32_t kind)
+{
+    return Info(kind).contactLimit > 0;
+}
 
 int ContactVariantCount(std::int32_t kind)
 {
@@ -203,9 +227,15 @@ Caption CoilTypeCaption(std::int32_t kind, std::int32_t type)
     }
 }
 
-Caption ContactMenuKindCaption(std::int32_t kind) { return Info(kind).contactMenu; }
+Caption ContactMenuKindCaption(std::int32_t kind)
+{
+    return Info(kind).contactMenu;
+}
 
-Caption CoilMenuKindCaption(std::int32_t kind) { return Info(kind).coilMenu; }
+Caption CoilMenuKindCaption(std::int32_t kind)
+{
+    return Info(kind).coilMenu;
+}
 
 OperandComment ContactComment(const ProjectModel &m, std::int32_t index, std::int32_t kind)
 {

@@ -1,6 +1,7 @@
 #include "model/project_file.h"
 
-#include "editor/message_table.h"
+#include "messages/composed_messages.h"
+#include "messages/message_table.h"
 #include "model/import_v11.h"
 
 #include <cerrno>
@@ -19,14 +20,14 @@ namespace {
 constexpr std::int32_t kOldestReadableVersion = 513;
 
 // A text that begins with a numbered message (or carries one) and has more around it.
-void ShowComposed(UserPrompt &prompt, bool english, int number, std::string text, int icon)
+void ShowComposed(UserPrompt &prompt, bool english, MessageId message, std::string text, int icon)
 {
     MessageRequest request;
     request.text = std::move(text);
     request.icon = icon;
     request.buttons = kButtonsOk;
     request.english = english;
-    request.number = number;
+    request.number = MessageNumber(message);
     prompt.Show(request);
 }
 
@@ -35,9 +36,9 @@ void ShowSystemError(UserPrompt &prompt, bool english, int error)
     ShowMessageText(prompt, english, std::strerror(error), kIconError, kButtonsOk, 0);
 }
 
-void ShowNumbered(UserPrompt &prompt, const Project &project, int number, int icon)
+void ShowNumbered(UserPrompt &prompt, const Project &project, MessageId message, int icon)
 {
-    ShowMessageByNumber(prompt, project.model.english(), number, icon, kButtonsOk, 0);
+    ShowMessageByNumber(prompt, project.model.english(), message, icon, kButtonsOk, 0);
 }
 
 std::size_t BodySizeOf(std::size_t fileSize)
@@ -195,29 +196,27 @@ OpenOutcome DecodeProjectFile(Project &project, std::span<const std::uint8_t> by
         return imported ? OpenOutcome::Imported : OpenOutcome::Refused;
     }
     if ((bytes.size() != kFileSizeV22 && bytes.size() != kFileSizeV23) || !EnvelopeValid(bytes)) {
-        ShowNumbered(prompt, project, 47, kIconError);
+        ShowNumbered(prompt, project, MessageId::kFileDamaged, kIconError);
         return OpenOutcome::Refused;
     }
     const std::vector<std::uint8_t> body = UnwrapBody(bytes, BodySizeOf(bytes.size()));
     const auto version = std::int32_t(ReadU32Le(body.data()));
     if (version > kFileVersion23 || version < kOldestReadableVersion) {
         const bool english = project.model.english();
-        ShowComposed(prompt, english, 59,
-                     std::string(MessageText(59, english)) + VersionText(version) +
-                         std::string(MessageText(60, english)),
-                     kIconError);
+        ShowComposed(prompt, english, MessageId::kFileVersionIs,
+                     FileVersionRefusedText(VersionText(version), english), kIconError);
         TakeSnapshot(project);
         return OpenOutcome::Refused;
     }
     if (std::int32_t(ReadU32Le(body.data() + 4)) != kDeviceCode) {
-        ShowNumbered(prompt, project, 58, kIconError);
+        ShowNumbered(prompt, project, MessageId::kInvalidDeviceCode, kIconError);
         TakeSnapshot(project);
         return OpenOutcome::Refused;
     }
     Initialize_All(project);
     std::memcpy(ModelBytes(project.model).data(), body.data(), body.size());
     if (version < kFileVersion23) {
-        ShowNumbered(prompt, project, 254, kIconInformation);
+        ShowNumbered(prompt, project, MessageId::kOlderVersionConverted, kIconInformation);
     }
     TakeSnapshot(project);
     return OpenOutcome::Opened;
@@ -264,8 +263,8 @@ bool CanSaveAsV22(const Project &project, UserPrompt &prompt)
     if (missing.empty()) {
         return true;
     }
-    ShowComposed(prompt, english, 244, std::string(MessageText(244, english)) + missing + ".",
-                 kIconError);
+    ShowComposed(prompt, english, MessageId::kCannotSaveAsV22,
+                 CannotSaveAsV22Text(missing, english), kIconError);
     return false;
 }
 
@@ -279,13 +278,13 @@ OpenOutcome OpenLadderFile(Project &project, const std::string &name, UserPrompt
     const bool english = project.model.english();
     struct stat info = {};
     if (::stat(name.c_str(), &info) != 0) {
-        ShowComposed(prompt, english, 196,
-                     "\"" + name + "\"" + std::string(MessageText(196, english)), kIconError);
+        ShowComposed(prompt, english, MessageId::kFileDoesNotExist,
+                     FileDoesNotExistText(name, english), kIconError);
         return OpenOutcome::Refused;
     }
     if (::access(name.c_str(), W_OK) != 0) {
-        ShowComposed(prompt, english, 197,
-                     "\"" + name + "\"" + std::string(MessageText(197, english)), kIconError);
+        ShowComposed(prompt, english, MessageId::kFileReadOnly, FileReadOnlyText(name, english),
+                     kIconError);
         return OpenOutcome::Refused;
     }
     const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
@@ -298,7 +297,7 @@ OpenOutcome OpenLadderFile(Project &project, const std::string &name, UserPrompt
     if (S_ISREG(info.st_mode) && size != kV11FileSize && size != kFileSizeV22 &&
         size != kFileSizeV23) {
         ::close(fd);
-        ShowNumbered(prompt, project, 47, kIconError);
+        ShowNumbered(prompt, project, MessageId::kFileDamaged, kIconError);
         return OpenOutcome::Refused;
     }
     std::vector<std::uint8_t> bytes;

@@ -1,7 +1,7 @@
 #include "model/project_json.h"
 
+#include "model/field_catalogue.h"
 #include "model/json_ladder.h"
-#include "model/json_schema.h"
 #include "model/json_support.h"
 #include "model/project.h"
 #include "model/text_codec.h"
@@ -12,12 +12,8 @@
 
 namespace ziru {
 
-using json::FieldSpec;
-using json::FieldType;
-using json::GroupSpec;
 using json::Json;
 using json::ReadContext;
-using json::TableSpec;
 
 namespace {
 
@@ -33,15 +29,15 @@ std::string_view TextAt(const std::uint8_t *p, int capacity)
 }
 
 // Whether a field holds the same significant value in two model images.
-bool SameValue(const FieldSpec &field, const std::uint8_t *a, const std::uint8_t *b)
+bool SameValue(const CatalogueField &field, const std::uint8_t *a, const std::uint8_t *b)
 {
     if (field.type == FieldType::Text) {
         return TextAt(a, field.size) == TextAt(b, field.size);
     }
-    return std::memcmp(a, b, json::FieldBytes(field)) == 0;
+    return std::memcmp(a, b, FieldBytes(field)) == 0;
 }
 
-Json WriteField(const FieldSpec &field, const std::uint8_t *p)
+Json WriteField(const CatalogueField &field, const std::uint8_t *p)
 {
     switch (field.type) {
     case FieldType::Int32:
@@ -61,7 +57,7 @@ Json WriteField(const FieldSpec &field, const std::uint8_t *p)
     return nullptr;
 }
 
-void ReadField(const ReadContext &context, const FieldSpec &field, const Json &value,
+void ReadField(const ReadContext &context, const CatalogueField &field, const Json &value,
                const std::string &path, std::uint8_t *p)
 {
     switch (field.type) {
@@ -101,9 +97,9 @@ void ReadField(const ReadContext &context, const FieldSpec &field, const Json &v
     }
 }
 
-const FieldSpec *FindField(std::span<const FieldSpec> fields, std::string_view name)
+const CatalogueField *FindField(std::span<const CatalogueField> fields, std::string_view name)
 {
-    for (const FieldSpec &f : fields) {
+    for (const CatalogueField &f : fields) {
         if (f.name == name) {
             return &f;
         }
@@ -111,9 +107,9 @@ const FieldSpec *FindField(std::span<const FieldSpec> fields, std::string_view n
     return nullptr;
 }
 
-const TableSpec *FindTable(std::span<const TableSpec> tables, std::string_view name)
+const CatalogueTable *FindTable(std::span<const CatalogueTable> tables, std::string_view name)
 {
-    for (const TableSpec &t : tables) {
+    for (const CatalogueTable &t : tables) {
         if (t.name == name) {
             return &t;
         }
@@ -135,11 +131,11 @@ public:
         Json root = Json::object();
         root["format"] = kJsonFormatTag;
         root["formatVersion"] = kJsonFormatVersion;
-        const auto groups = json::ProjectGroups();
+        const auto groups = FieldCatalogue();
         fields(groups[0], root, true);
         root["ladder"] = json::WriteLadder(model_);
         tables(groups[0], root);
-        for (const GroupSpec &group : groups.subspan(1)) {
+        for (const CatalogueGroup &group : groups.subspan(1)) {
             Json object = Json::object();
             fields(group, object, options_.full);
             tables(group, object);
@@ -153,18 +149,18 @@ public:
 private:
     const std::uint8_t *defaults() const { return ModelBytes(defaults_->model).data(); }
 
-    void fields(const GroupSpec &group, Json &object, bool all) const
+    void fields(const CatalogueGroup &group, Json &object, bool all) const
     {
-        for (const FieldSpec &f : group.fields) {
+        for (const CatalogueField &f : group.fields) {
             if (all || !SameValue(f, bytes_ + f.offset, defaults() + f.offset)) {
                 object[std::string(f.name)] = WriteField(f, bytes_ + f.offset);
             }
         }
     }
 
-    void tables(const GroupSpec &group, Json &object) const
+    void tables(const CatalogueGroup &group, Json &object) const
     {
-        for (const TableSpec &table : group.tables) {
+        for (const CatalogueTable &table : group.tables) {
             Json array = Json::array();
             for (int position = 0; position < table.recordCount(); ++position) {
                 Json record = this->record(table, position);
@@ -178,11 +174,11 @@ private:
         }
     }
 
-    Json record(const TableSpec &table, int position) const
+    Json record(const CatalogueTable &table, int position) const
     {
         Json record = Json::object();
-        for (const FieldSpec &f : table.fields) {
-            const std::size_t at = json::RecordOffset(table, f, position);
+        for (const CatalogueField &f : table.fields) {
+            const std::size_t at = RecordOffset(table, f, position);
             if (options_.full || !SameValue(f, bytes_ + at, defaults() + at)) {
                 record[std::string(f.name)] = WriteField(f, bytes_ + at);
             }
@@ -222,7 +218,7 @@ public:
             context_.expected("", "a JSON object", "JSON nesnesi");
         }
         formatTag(root);
-        const auto groups = json::ProjectGroups();
+        const auto groups = FieldCatalogue();
         for (const auto &[name, value] : root.items()) {
             if (name == "format" || name == "formatVersion") {
                 continue;
@@ -230,7 +226,7 @@ public:
             if (name == "ladder") {
                 json::ReadLadder(context_, value, model_);
             } else if (!member(groups[0], name, value, "")) {
-                const GroupSpec *group = findGroup(groups.subspan(1), name);
+                const CatalogueGroup *group = findGroup(groups.subspan(1), name);
                 if (group == nullptr) {
                     context_.unknownField(name);
                 }
@@ -256,9 +252,10 @@ private:
         }
     }
 
-    static const GroupSpec *findGroup(std::span<const GroupSpec> groups, std::string_view name)
+    static const CatalogueGroup *findGroup(std::span<const CatalogueGroup> groups,
+                                           std::string_view name)
     {
-        for (const GroupSpec &g : groups) {
+        for (const CatalogueGroup &g : groups) {
             if (g.name == name) {
                 return &g;
             }
@@ -266,7 +263,7 @@ private:
         return nullptr;
     }
 
-    void readGroup(const GroupSpec &group, const Json &value, const std::string &path)
+    void readGroup(const CatalogueGroup &group, const Json &value, const std::string &path)
     {
         if (!value.is_object()) {
             context_.expected(path, "an object", "nesne");
@@ -279,22 +276,22 @@ private:
     }
 
     // Reads a field or table of the group; false when the group has no such member.
-    bool member(const GroupSpec &group, const std::string &name, const Json &value,
+    bool member(const CatalogueGroup &group, const std::string &name, const Json &value,
                 const std::string &path)
     {
         const std::string at = json::Member(path, name);
-        if (const FieldSpec *f = FindField(group.fields, name)) {
+        if (const CatalogueField *f = FindField(group.fields, name)) {
             ReadField(context_, *f, value, at, bytes_ + f->offset);
             return true;
         }
-        if (const TableSpec *t = FindTable(group.tables, name)) {
+        if (const CatalogueTable *t = FindTable(group.tables, name)) {
             readTable(*t, value, at);
             return true;
         }
         return false;
     }
 
-    void readTable(const TableSpec &table, const Json &value, const std::string &path)
+    void readTable(const CatalogueTable &table, const Json &value, const std::string &path)
     {
         if (!value.is_array()) {
             context_.expected(path, "an array", "dizi");
@@ -317,17 +314,17 @@ private:
                 if (isKey(table, name)) {
                     continue;
                 }
-                const FieldSpec *f = FindField(table.fields, name);
+                const CatalogueField *f = FindField(table.fields, name);
                 if (f == nullptr) {
                     context_.unknownField(json::Member(at, name));
                 }
                 ReadField(context_, *f, member, json::Member(at, name),
-                          bytes_ + json::RecordOffset(table, *f, position));
+                          bytes_ + RecordOffset(table, *f, position));
             }
         }
     }
 
-    static bool isKey(const TableSpec &table, std::string_view name)
+    static bool isKey(const CatalogueTable &table, std::string_view name)
     {
         for (int k = 0; k < table.keyCount; ++k) {
             if (table.keys[k].name == name) {
@@ -337,11 +334,12 @@ private:
         return false;
     }
 
-    int recordPosition(const TableSpec &table, const Json &record, const std::string &path) const
+    int recordPosition(const CatalogueTable &table, const Json &record,
+                       const std::string &path) const
     {
         int position = 0;
         for (int k = 0; k < table.keyCount; ++k) {
-            const json::KeySpec &key = table.keys[k];
+            const CatalogueKey &key = table.keys[k];
             const std::string at = json::Member(path, key.name);
             const auto it = record.find(std::string(key.name));
             if (it == record.end()) {
@@ -419,10 +417,10 @@ void Pretty(const Json &value, std::size_t indent, std::size_t used, bool top, s
     out += std::string(indent, ' ') + (object ? "}" : "]");
 }
 
-void CopySignificant(const FieldSpec &field, const std::uint8_t *from, std::uint8_t *to)
+void CopySignificant(const CatalogueField &field, const std::uint8_t *from, std::uint8_t *to)
 {
     if (field.type != FieldType::Text) {
-        std::memcpy(to, from, json::FieldBytes(field));
+        std::memcpy(to, from, FieldBytes(field));
         return;
     }
     const std::string_view text = TextAt(from, field.size);
@@ -464,14 +462,14 @@ std::vector<std::uint8_t> SignificantImage(const ProjectModel &model)
     const std::uint8_t *from = ModelBytes(model).data();
     std::vector<std::uint8_t> image(kModelBytes, 0);
     std::uint8_t *to = image.data();
-    for (const GroupSpec &group : json::ProjectGroups()) {
-        for (const FieldSpec &f : group.fields) {
+    for (const CatalogueGroup &group : FieldCatalogue()) {
+        for (const CatalogueField &f : group.fields) {
             CopySignificant(f, from + f.offset, to + f.offset);
         }
-        for (const TableSpec &table : group.tables) {
+        for (const CatalogueTable &table : group.tables) {
             for (int position = 0; position < table.recordCount(); ++position) {
-                for (const FieldSpec &f : table.fields) {
-                    const std::size_t at = json::RecordOffset(table, f, position);
+                for (const CatalogueField &f : table.fields) {
+                    const std::size_t at = RecordOffset(table, f, position);
                     CopySignificant(f, from + at, to + at);
                 }
             }
@@ -483,7 +481,7 @@ std::vector<std::uint8_t> SignificantImage(const ProjectModel &model)
     copyBlock(offsetof(ProjectModel, Contacts), sizeof model.Contacts);
     copyBlock(offsetof(ProjectModel, Links), sizeof model.Links);
     copyBlock(offsetof(ProjectModel, Coils), sizeof model.Coils);
-    const FieldSpec comment{"comment", FieldType::Text, 0, 0, 0, LineCommentText::Capacity};
+    const CatalogueField comment{"comment", FieldType::Text, 0, 0, 0, LineCommentText::Capacity};
     for (int n = 0; n < kLadderLines; ++n) {
         const std::size_t at =
             offsetof(ProjectModel, LineComments) + sizeof(LineCommentText) * std::size_t(n);

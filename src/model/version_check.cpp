@@ -1,6 +1,6 @@
 #include "model/version_check.h"
 
-#include "editor/message_table.h"
+#include "messages/message_table.h"
 #include "model/operands.h"
 
 #include <array>
@@ -92,17 +92,17 @@ std::vector<std::string_view> NewScreenFields(const ProjectModel &model, bool en
     return result;
 }
 
-void AppendGroup(std::string &text, const std::vector<std::string_view> &names, int suffixMessage,
+void AppendGroup(std::string &text, const std::vector<std::string_view> &names, MessageId suffix,
                  bool english)
 {
     if (names.empty()) {
         return;
     }
     if (!text.empty()) {
-        text += MessageText(257, english);
+        text += MessageText(MessageId::kAndSeparator, english);
     }
     text += JoinNames(names);
-    text += MessageText(suffixMessage, english);
+    text += MessageText(suffix, english);
 }
 
 } // namespace
@@ -118,8 +118,8 @@ std::string VersionText(std::int32_t version)
 std::string CheckVer2_3(const ProjectModel &model, bool english)
 {
     std::string text = JoinNames(NewContacts(model));
-    AppendGroup(text, NewMenuItemTypes(model, english), 256, english);
-    AppendGroup(text, NewScreenFields(model, english), 258, english);
+    AppendGroup(text, NewMenuItemTypes(model, english), MessageId::kInMenuDesigner, english);
+    AppendGroup(text, NewScreenFields(model, english), MessageId::kInRuntimeScreens, english);
     return text;
 }
 

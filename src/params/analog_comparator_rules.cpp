@@ -6,12 +6,6 @@
 
 namespace ziru {
 
-namespace {
-
-constexpr int kAnalogInputCount = 4;
-
-} // namespace
-
 std::int32_t AnalogParamLCDFormat(const ProjectModel &model, std::int32_t type, std::int32_t no)
 {
     switch (std::clamp<std::int32_t>(type, kParamPTC, kParamAnCmpPrst)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/operand_counts.h"
+
 #include <array>
 #include <cstdint>
 
@@ -12,8 +14,6 @@ namespace ziru {
 
 struct ProjectModel;
 struct AnalogComparatorRecord;
-
-constexpr int kAnalogComparatorCount = 16;
 
 // Parameter kinds of an analog comparator.
 enum AnalogParamType : std::int32_t { kParamPTC = 0, kParamAnIn = 1, kParamAnCmpPrst = 2 };
@@ -31,7 +31,8 @@ std::int32_t AnalogParamLCDFormat(const ProjectModel &model, std::int32_t type, 
 bool IsAnCmpLCDFormatInconsistent(const ProjectModel &model, int number);
 
 // The consistency marks of all comparators: marks[n - 1] is comparator n.
-struct AnCmpFormatMarks {
+struct AnCmpFormatMarks
+{
     std::array<bool, kAnalogComparatorCount> marks{};
     bool any = false;
 };

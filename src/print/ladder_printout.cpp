@@ -2,7 +2,7 @@
 
 #include "editor/cell_pictures.h"
 #include "editor/grid_layout.h"
-#include "editor/message_table.h"
+#include "messages/message_table.h"
 #include "model/ladder_declarations.h"
 #include "model/text_codec.h"
 #include "print/print_document.h"

@@ -1,6 +1,6 @@
 #include "print/print_documents.h"
 
-#include "editor/message_table.h"
+#include "messages/message_table.h"
 #include "print/ladder_printout.h"
 
 namespace ziru {

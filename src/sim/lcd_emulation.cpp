@@ -1,6 +1,7 @@
 #include "sim/lcd_emulation.h"
 
-#include "editor/message_table.h"
+#include "messages/composed_messages.h"
+#include "messages/message_table.h"
 #include "sim/lcd_value_format.h"
 
 #include <algorithm>
@@ -265,12 +266,12 @@ LcdImage ComposeLcd(const SimulationState &s, const ProjectModel &model, const W
 std::string LcdCaption(int displayed, bool english)
 {
     if (displayed < 0) {
-        return std::string(MessageText(100, english));
+        return std::string(MessageText(MessageId::kIoStatesScreen, english));
     }
     if (displayed == 0) {
-        return std::string(MessageText(89, english));
+        return std::string(MessageText(MessageId::kWelcomeScreen, english));
     }
-    return std::string(MessageText(101, english)) + std::to_string(displayed);
+    return ActiveScreenText(displayed, english);
 }
 
 } // namespace ziru

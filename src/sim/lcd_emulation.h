@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/operand_counts.h"
 #include "sim/sim_state.h"
 
 #include <array>
@@ -9,9 +10,6 @@
 // The emulated two-line LCD: which run-time screen is displayed, its paging, loops and
 // flashing on the tick, and the 32 characters and backlight it shows.
 namespace ziru {
-
-constexpr int kLcdColumns = 16;
-constexpr int kLcdCharacters = 32;
 
 // The computer's clock, as the time and date fields of a screen show it.
 struct WallClockTime

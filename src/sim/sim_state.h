@@ -10,23 +10,25 @@
 // a byte holding 0 or 1.
 namespace ziru {
 
-constexpr int kDiscreteInputs = 28;
-constexpr int kDiscreteOutputs = 20;
-constexpr int kAuxiliaries = 48;
-constexpr int kTimers = 32;
-constexpr int kCounters = 32;
-constexpr int kCounterComparators = 32;
-constexpr int kAnalogComparators = 16;
-constexpr int kKeys = 3;
-constexpr int kFastCounters = 2;
-constexpr int kTimerTicks = 2;
-constexpr int kPasswordFlags = 4;
-constexpr int kConfigFlags = 4;
-constexpr int kClockAlarms = 8;
-constexpr int kAnalogInputs = 4;
-constexpr int kPtcInputs = 2;
-constexpr int kStateMachineOutputs = 16;
-constexpr int kStateMachineInputs = 20;
+// Short names for the model's counts, as the scan reads them.
+constexpr int kDiscreteInputs = kDiscreteInputCount;
+constexpr int kDiscreteOutputs = kDiscreteOutputCount;
+constexpr int kAuxiliaries = kAuxiliaryCount;
+constexpr int kTimers = kTimerCount;
+constexpr int kCounters = kCounterCount;
+constexpr int kCounterComparators = kCounterComparatorCount;
+constexpr int kAnalogComparators = kAnalogComparatorCount;
+constexpr int kKeys = kKeyCount;
+constexpr int kFastCounters = kFastCounterCount;
+constexpr int kTimerTicks = kTimerTickCount;
+constexpr int kPasswordFlags = kPasswordFlagCount;
+constexpr int kConfigFlags = kConfigFlagCount;
+constexpr int kClockAlarms = kWeeklyAlarmCount;
+static_assert(kWeeklyAlarmCount == kYearlyAlarmCount);
+constexpr int kAnalogInputs = kAnalogInputCount;
+constexpr int kPtcInputs = kPtcInputCount;
+constexpr int kStateMachineOutputs = kStateMachineOutputCount;
+constexpr int kStateMachineInputs = kStateMachineCoilCount; // every coil index, In1 at 5
 constexpr int kMaxPasses = 15;
 constexpr int kPowerOnTicks = 5;
 constexpr int kPasswordTicks = 2;

@@ -1,6 +1,7 @@
 #include "sim/simulation_panel.h"
 
-#include "editor/message_table.h"
+#include "messages/composed_messages.h"
+#include "messages/message_table.h"
 #include "model/operands.h"
 #include "sim/clock_alarms.h"
 
@@ -143,9 +144,7 @@ std::string StateMachineGroupCaption(const SimulationState &state, int machine, 
 {
     const StateMachineState &m = state.machines[machine == 1 ? 1 : 0];
     const bool enabled = m.inputs[kSmEn - 1].value;
-    return std::string("  ") + (english ? "State No" : "Durum No") + ": " +
-           std::to_string(m.state) + " / " +
-           std::string(MessageText(enabled ? 167 : 168, english));
+    return StateMachineStateText(m.state, enabled, english);
 }
 
 } // namespace ziru

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ladder_declarations.h"
+#include "model/operands.h"
 
 #include <cstdint>
 
@@ -8,15 +9,13 @@
 // contact and every coil of the ladder.
 namespace ziru {
 
-constexpr int kMaxOperandIndex = 48;
-
 struct UsedOperands
 {
     // [kind][index], index 1..48; only valid kinds and indices are marked.
-    bool contact[23][kMaxOperandIndex + 1] = {};
-    bool coil[23][kMaxOperandIndex + 1] = {};
+    bool contact[kKindCount][kMaxOperandIndex + 1] = {};
+    bool coil[kKindCount][kMaxOperandIndex + 1] = {};
     // A FstCnt contact exists, or a timer or a state uses the fast counter's unit.
-    bool fastCounterNeeded[2] = {};
+    bool fastCounterNeeded[kFastCounterCount] = {};
 
     bool any(std::int32_t kind, std::int32_t index) const;
 };

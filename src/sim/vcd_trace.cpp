@@ -10,7 +10,7 @@ enum IntegerSource : int {
     kBit = 0,
     kDisplayedScreen,
     kTimerRemaining,
-    kCounterCount,
+    kCounterValue,
     kMachineState,
 };
 
@@ -35,7 +35,7 @@ VcdTrace::VcdTrace(std::ostream &out, const ProjectModel &model) : out_(out)
         if (operand.kind == kTmr) {
             AddSignal(OperandName(operand) + "_remaining", 32, operand, kTimerRemaining);
         } else if (operand.kind == kCnt) {
-            AddSignal(OperandName(operand) + "_count", 32, operand, kCounterCount);
+            AddSignal(OperandName(operand) + "_count", 32, operand, kCounterValue);
         }
     }
     for (std::int32_t kind : {kSmA, kSmB}) {
@@ -80,7 +80,7 @@ std::int64_t VcdTrace::Value(const Signal &signal, const Simulator &sim) const
         return s.display.displayed;
     case kTimerRemaining:
         return s.timers[i].remaining;
-    case kCounterCount:
+    case kCounterValue:
         return s.counters[i].count;
     case kMachineState:
         return s.machines[signal.operand.kind - kSmA].state;

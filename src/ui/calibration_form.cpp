@@ -1,6 +1,6 @@
 #include "ui/calibration_form.h"
 
-#include "editor/message_table.h"
+#include "messages/message_table.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -161,8 +161,8 @@ void TCalibrationForm::FormActivate()
     }
     // A fresh session per opening: the title collects one model name per START.
     session_ = std::make_unique<CalibrationSession>(context_, localTime_);
-    done_->setText(FromUtf8(MessageText(24, context_.english)));
-    caption_->setText(FromUtf8(MessageText(194, context_.english)));
+    done_->setText(FromUtf8(MessageText(MessageId::kDone, context_.english)));
+    caption_->setText(FromUtf8(MessageText(MessageId::kCalibration, context_.english)));
     UpdateTitle();
     SetIdle();
     ShowNoReadings();
@@ -170,7 +170,7 @@ void TCalibrationForm::FormActivate()
 
 void TCalibrationForm::UpdateTitle()
 {
-    QString title = FromUtf8(MessageText(194, context_.english));
+    QString title = FromUtf8(MessageText(MessageId::kCalibration, context_.english));
     if (session_) {
         title += QString::fromStdString(session_->titleSuffix());
     }

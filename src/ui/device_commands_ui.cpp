@@ -6,8 +6,8 @@
 #include "device/image/prepare_download.h"
 #include "device/port_names.h"
 #include "device/rtc_usage.h"
-#include "editor/message_table.h"
-#include "editor/user_prompt.h"
+#include "messages/message_table.h"
+#include "messages/user_prompt.h"
 #include "model/project.h"
 #include "ui/calibration_form.h"
 #include "ui/ladder_draw_grid.h"
@@ -174,8 +174,8 @@ void DeviceCommandsUi::DownloadMenuItemClick()
         return;
     }
     const WarningsResult &warnings = warningPanel_->CheckWarnings();
-    if (warnings.any() &&
-        ShowMessageByNumber(prompt_, english, 55, kIconWarning, kButtonsYesNo, 0) == 1) {
+    if (warnings.any() && ShowMessageByNumber(prompt_, english, MessageId::kReviewWarningsQuestion,
+                                              kIconWarning, kButtonsYesNo, 0) == 1) {
         warningForm_->UpdateLanguage(english);
         warningForm_->ShowModal();
         return;
@@ -188,8 +188,8 @@ void DeviceCommandsUi::EraseSoftwareMenuItemClick()
     if (busy_ || window_.simulating()) {
         return;
     }
-    if (ShowMessageByNumber(prompt_, project_.model.english(), 64, kIconWarning, kButtonsYesNo,
-                            0) == 1) {
+    if (ShowMessageByNumber(prompt_, project_.model.english(), MessageId::kEraseQuestion,
+                            kIconWarning, kButtonsYesNo, 0) == 1) {
         HandleDownloadAll(DownloadMode::Erase);
     }
 }

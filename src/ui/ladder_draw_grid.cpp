@@ -85,16 +85,12 @@ LadderDrawGrid::LadderDrawGrid(const ProjectModel &model, QWidget *parent)
 
 int LadderDrawGrid::columnWidth(int col) const
 {
-    return IsCommentColumn(col) ? commentWidth_ : NominalColumnWidth(col);
+    return LaidOutColumnWidth(col, commentWidth_);
 }
 
 int LadderDrawGrid::columnLeft(int col) const
 {
-    int x = 0;
-    for (int c = 0; c < col && c < kGridColumnCount; ++c) {
-        x += columnWidth(c);
-    }
-    return x;
+    return GridColumnLeft(col, commentWidth_);
 }
 
 int LadderDrawGrid::topRow() const
@@ -114,25 +110,7 @@ QRect LadderDrawGrid::cellRect(GridCell cell) const
 
 GridCell LadderDrawGrid::cellAt(QPoint pos) const
 {
-    if (pos.x() < 0 || pos.y() < 0) {
-        return {-1, -1};
-    }
-    int col = -1;
-    for (int c = 0, right = 0; c < kGridColumnCount; ++c) {
-        right += columnWidth(c);
-        if (pos.x() < right) {
-            col = c;
-            break;
-        }
-    }
-    if (col < 0) {
-        return {-1, -1};
-    }
-    if (pos.y() < kHeaderRowHeight) {
-        return {0, col};
-    }
-    const int row = topRow() + (pos.y() - kHeaderRowHeight) / kLineRowHeight;
-    return row < kGridRowCount ? GridCell{row, col} : GridCell{-1, -1};
+    return GridCellAt(pos.x(), pos.y(), topRow(), commentWidth_);
 }
 
 int LadderDrawGrid::fullyVisibleRows() const

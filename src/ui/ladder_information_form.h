@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/user_prompt.h"
+#include "messages/user_prompt.h"
 
 #include <QDialog>
 
@@ -16,8 +16,9 @@ constexpr int kMessageWrapWidth = 400;
 constexpr int kMessagePictureSize = 40;
 
 // The measured parts of a message dialog. A button width of 0 means the button is hidden.
-struct MessageDialogSizes {
-    int textWidth = 0;  // after wrapping
+struct MessageDialogSizes
+{
+    int textWidth = 0; // after wrapping
     int textHeight = 0;
     int firstWidth = 0;
     int secondWidth = 0;
@@ -25,7 +26,8 @@ struct MessageDialogSizes {
 };
 
 // Where the parts go: client size of the dialog and the buttons' positions.
-struct MessageDialogGeometry {
+struct MessageDialogGeometry
+{
     int width = 0;
     int height = 0;
     int buttonTop = 0;
@@ -47,7 +49,8 @@ bool SecondButtonIsDefault(int defaultButton);
 
 // The one modal message dialog. Show answers 1 for the first button (OK / Yes) and 0 for
 // the second button or any other way of closing it.
-class TLadderInformationForm : public QDialog, public UserPrompt {
+class TLadderInformationForm : public QDialog, public UserPrompt
+{
     Q_OBJECT
 public:
     explicit TLadderInformationForm(QWidget *parent = nullptr);

@@ -6,9 +6,9 @@
 #include "editor/ladder_editing.h"
 #include "editor/ladder_find.h"
 #include "editor/main_caption.h"
-#include "editor/message_table.h"
-#include "editor/user_prompt.h"
 #include "editor/wire_drawing.h"
+#include "messages/message_table.h"
+#include "messages/user_prompt.h"
 #include "model/project.h"
 #include "model/project_file.h"
 #include "ui/device_commands_ui.h"
@@ -47,7 +47,10 @@ QString FromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-std::string FileNameBytes(const QString &name) { return QFile::encodeName(name).toStdString(); }
+std::string FileNameBytes(const QString &name)
+{
+    return QFile::encodeName(name).toStdString();
+}
 
 } // namespace
 
@@ -234,7 +237,10 @@ void TMainForm::refreshMenuChecks()
     }
 }
 
-void TMainForm::repaintGrid() { grid_->viewport()->update(); }
+void TMainForm::repaintGrid()
+{
+    grid_->viewport()->update();
+}
 
 void TMainForm::followSelection()
 {
@@ -279,8 +285,8 @@ void TMainForm::FileNewItemClick()
 {
     commitCommentEditor();
     if (IsModified(project_) &&
-        ShowMessageByNumber(prompt_, project_.model.english(), 52, kIconWarning, kButtonsYesNo,
-                            1) != 1) {
+        ShowMessageByNumber(prompt_, project_.model.english(), MessageId::kNewUnsavedQuestion,
+                            kIconWarning, kButtonsYesNo, 1) != 1) {
         return;
     }
     Initialize_All(project_);
@@ -292,8 +298,8 @@ void TMainForm::FileOpenItemClick()
 {
     commitCommentEditor();
     if (IsModified(project_) &&
-        ShowMessageByNumber(prompt_, project_.model.english(), 53, kIconWarning, kButtonsYesNo,
-                            1) != 1) {
+        ShowMessageByNumber(prompt_, project_.model.english(), MessageId::kOpenUnsavedQuestion,
+                            kIconWarning, kButtonsYesNo, 1) != 1) {
         return;
     }
     const QString name = chooseFileName(FileDialog::Open);
@@ -372,8 +378,8 @@ bool TMainForm::ConfirmExit()
     if (!IsModified(project_)) {
         return true;
     }
-    return ShowMessageByNumber(prompt_, project_.model.english(), 20, kIconWarning,
-                               kButtonsYesNo, 1) == 1;
+    return ShowMessageByNumber(prompt_, project_.model.english(), MessageId::kExitUnsavedQuestion,
+                               kIconWarning, kButtonsYesNo, 1) == 1;
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)
@@ -404,8 +410,8 @@ void TMainForm::UpdateLanguage()
 {
     const bool english = project_.model.english();
     popups_->applyLanguage(english);
-    editorButton_->setText(FromUtf8(MessageText(11, english)));
-    simulationButton_->setText(FromUtf8(MessageText(12, english)));
+    editorButton_->setText(FromUtf8(MessageText(MessageId::kEditorButton, english)));
+    simulationButton_->setText(FromUtf8(MessageText(MessageId::kSimulationButton, english)));
     menu_->applyLanguage(english);
     if (devices_) {
         devices_->UpdateLanguage();
@@ -428,8 +434,8 @@ void TMainForm::RefitGrid()
 {
     const QWidget *area = centralWidget();
     const int width = std::max(kFixedColumnsWidth / 2, area->width() - 2 * kGridLeft);
-    const int height = std::max(kHeaderRowHeight + kLineRowHeight,
-                                area->height() - kGridTop - kGridBottomMargin);
+    const int height =
+        std::max(kHeaderRowHeight + kLineRowHeight, area->height() - kGridTop - kGridBottomMargin);
     const QRect target(kGridLeft, kGridTop, width, height);
     if (grid_->geometry() != target) {
         grid_->setGeometry(target);

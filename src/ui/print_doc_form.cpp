@@ -1,8 +1,8 @@
 #include "ui/print_doc_form.h"
 
 #include "editor/main_caption.h"
-#include "editor/message_table.h"
-#include "editor/user_prompt.h"
+#include "messages/message_table.h"
+#include "messages/user_prompt.h"
 #include "model/project.h"
 #include "print/print_line_fields.h"
 #include "render/pdf_output.h"

@@ -1,10 +1,11 @@
 // Repainting the simulation panel from the simulator's state, and its captions.
 #include "ui/simulation_panel_view.h"
 
-#include "editor/message_table.h"
+#include "messages/message_table.h"
 #include "model/ladder_procedures.h"
 #include "model/operands.h"
 #include "sim/clock_alarms.h"
+#include "sim/simulation_panel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,9 +17,9 @@ namespace ziru {
 
 namespace {
 
-QString Text(int number, bool english)
+QString Text(MessageId id, bool english)
 {
-    const std::string_view text = MessageText(number, english);
+    const std::string_view text = MessageText(id, english);
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
@@ -57,16 +58,6 @@ QString TimeText(std::int32_t unit, std::int32_t value)
     return FromStd(FormatValue(std::clamp<std::int32_t>(unit, 0, 8), value));
 }
 
-// "  State No: 3 / Enabled  ", rebuilt after every scan.
-QString MachineCaption(const StateMachineState &m, bool english)
-{
-    const bool enabled = m.inputs[kSmEn - 1].value;
-    return QStringLiteral("  ") +
-           (english ? QStringLiteral("State No") : QStringLiteral("Durum No")) +
-           QStringLiteral(": ") + QString::number(m.state) + QStringLiteral(" / ") +
-           Text(enabled ? 167 : 168, english);
-}
-
 const char *const kMonthsEnglish[12] = {"January",   "February", "March",    "April",
                                         "May",       "June",     "July",     "August",
                                         "September", "October",  "November", "December"};
@@ -80,8 +71,23 @@ const char *const kDaysTurkish[7] = {"Pazartesi", "Salı",      "Çarşamba", "P
 const char *const kGroupPrefix[SimulationPanelView::kGroupCount] = {
     "", "DQ - ", "Aux - ",   "Tmr - ",  "Cnt - ", "CntCmp - ", "",
     "", "",      "AnCmp - ", "Pswd - ", "",       "",          ""};
-const int kGroupMessage[SimulationPanelView::kGroupCount] = {0,   6,   7,   10,  17,  153, 131,
-                                                             132, 146, 187, 209, 234, 186, -1};
+const MessageId kGroupMessage[SimulationPanelView::kGroupCount] = {
+    MessageId::kDiscreteInputs,
+    MessageId::kDiscreteOutputs,
+    MessageId::kAuxiliaries,
+    MessageId::kTimers,
+    MessageId::kCounters,
+    MessageId::kCounterComparators,
+    MessageId::kStateMachineA,
+    MessageId::kStateMachineB,
+    MessageId::kFrontPanelKeys,
+    MessageId::kAnalogComparators,
+    MessageId::kSpecialPasswordFlags,
+    MessageId::kRealTimeClock,
+    MessageId::kAnalogInputs,
+    MessageId::kNone};
+const MessageId kClockLabels[4] = {MessageId::kClockYear, MessageId::kClockMonth,
+                                   MessageId::kClockDay, MessageId::kClockTime};
 
 } // namespace
 
@@ -212,7 +218,8 @@ void SimulationPanelView::updateMachines(bool english)
         const StateRecord &rec = model_.StateMachines.states(machine)[state - 1];
         SetTextIfChanged(items.tSet, QStringLiteral("t.Set: ") + TimeText(rec.Unit, rec.TSet));
         SetTextIfChanged(items.timer, QStringLiteral("Timer: ") + TimeText(rec.Unit, m.remaining));
-        group(machine == 0 ? kSmAGroup : kSmBGroup)->setTitleIfChanged(MachineCaption(m, english));
+        group(machine == 0 ? kSmAGroup : kSmBGroup)
+            ->setTitleIfChanged(FromStd(StateMachineGroupCaption(s, machine, english)));
     }
 }
 
@@ -256,7 +263,7 @@ void SimulationPanelView::UpdateLanguage(bool english)
 {
     english_ = english;
     for (int g = 0; g < kGroupCount; ++g) {
-        if (kGroupMessage[g] >= 0) {
+        if (kGroupMessage[g] != MessageId::kNone) {
             groups_[std::size_t(g)]->setTitleIfChanged(QString::fromLatin1(kGroupPrefix[g]) +
                                                        Text(kGroupMessage[g], english));
         }
@@ -277,10 +284,10 @@ void SimulationPanelView::UpdateLanguage(bool english)
                          : Text(kGroupMessage[g], english));
     }
     for (QLabel *note : notes_) {
-        SetTextIfChanged(note, Text(1, english));
+        SetTextIfChanged(note, Text(MessageId::kPermanentOperationNote, english));
     }
     for (int i = 0; i < 4; ++i) {
-        SetTextIfChanged(clockLabels_[std::size_t(i)], Text(230 + i, english));
+        SetTextIfChanged(clockLabels_[std::size_t(i)], Text(kClockLabels[i], english));
     }
     updateCounters(english);
     updateClockReadouts(english);

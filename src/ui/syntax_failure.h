@@ -1,7 +1,7 @@
 #pragma once
 
 #include "check/syntax_check.h"
-#include "editor/user_prompt.h"
+#include "messages/user_prompt.h"
 
 // What the window does when the syntax check refuses a program before simulation or
 // download: it selects and paints the faulty cell first, so that the message points at

@@ -1,6 +1,6 @@
 #include "ui/warning_form.h"
 
-#include "editor/message_table.h"
+#include "messages/message_table.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -70,8 +70,8 @@ std::vector<std::string> TWarningForm::warningLines() const
 
 void TWarningForm::UpdateLanguage(bool english)
 {
-    setWindowTitle(FromUtf8(MessageText(54, english)));
-    done_->setText(FromUtf8(MessageText(24, english)));
+    setWindowTitle(FromUtf8(MessageText(MessageId::kWarnings, english)));
+    done_->setText(FromUtf8(MessageText(MessageId::kDone, english)));
 }
 
 void TWarningForm::ShowModal()

@@ -1,6 +1,7 @@
 #include "ladder_builder.h"
 #include "model/project_file.h"
 #include "support/file_bytes.h"
+#include "support/scripted_prompt.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 using namespace ziru;
@@ -19,7 +20,8 @@ using ziru::test::LadderBuilder;
 
 namespace {
 
-struct RunResult {
+struct RunResult
+{
     int exitCode = -1;
     std::string out;
     std::string err;
@@ -27,7 +29,8 @@ struct RunResult {
 
 using ::ziru::test::ReadFileText;
 
-class CheckCommand : public testing::Test {
+class CheckCommand : public testing::Test
+{
 protected:
     std::string Save(Project &project, const std::string &name)
     {
@@ -88,15 +91,22 @@ TEST_F(CheckCommand, PassedCheckPrintsTheWarningsList)
 
 TEST_F(CheckCommand, WiringErrorNamesItsCell)
 {
-    struct Row {
+    struct Row
+    {
         const char *name;
         std::function<void(LadderBuilder &)> build;
         std::string err;
     };
     const Row rows[] = {
-        {"coil.ldr", [](LadderBuilder &b) { b.coil(7, {kDQ, 1}); },
+        {"coil.ldr",
+         [](LadderBuilder &b) {
+             b.coil(7, {kDQ, 1});
+         },
          "Missing Link...\nline 7, coil\n"},
-        {"contact.ldr", [](LadderBuilder &b) { b.contact(4, 12, {kDIn, 1}); },
+        {"contact.ldr",
+         [](LadderBuilder &b) {
+             b.contact(4, 12, {kDIn, 1});
+         },
          "Missing Link...\nline 12, contact column 4\n"},
         {"link.ldr", [](LadderBuilder &b) { b.link(3, 1, 6); },
          "No upper connection. Wrong Link...\nline 1, link column 3\n"},

@@ -1,6 +1,7 @@
 #include "check/syntax_check.h"
 #include "ladder_builder.h"
 #include "params/analog_comparator_rules.h"
+#include "support/scripted_prompt.h"
 
 #include <gtest/gtest.h>
 
@@ -16,87 +17,107 @@ namespace {
 constexpr Op kNoContact{kEmpty, 0, 0};
 
 // Link codes by the sides they join.
-constexpr std::int32_t kHorizontal = 1;  // L R
-constexpr std::int32_t kBranchDown = 2;  // L R D
-constexpr std::int32_t kBarRight = 4;    // R U D
-constexpr std::int32_t kBarOnly = 6;     // U D
-constexpr std::int32_t kLeftDown = 8;    // L D
-constexpr std::int32_t kLeftUp = 10;     // L U
-constexpr std::int32_t kUpRight = 11;    // U R
+constexpr std::int32_t kHorizontal = 1; // L R
+constexpr std::int32_t kBranchDown = 2; // L R D
+constexpr std::int32_t kBarRight = 4;   // R U D
+constexpr std::int32_t kBarOnly = 6;    // U D
+constexpr std::int32_t kLeftDown = 8;   // L D
+constexpr std::int32_t kLeftUp = 10;    // L U
+constexpr std::int32_t kUpRight = 11;   // U R
 
-struct WiringCase {
+struct WiringCase
+{
     const char *name;
     std::function<void(LadderBuilder &)> build;
-    int message; // -1: passes
+    MessageId message; // kNone: passes
     int line;
     int gridColumn;
 };
 
 const WiringCase kWiringCases[] = {
-    {"empty program passes", [](LadderBuilder &) {}, -1, -1, -1},
+    {"empty program passes", [](LadderBuilder &) {}, MessageId::kNone, -1, -1},
     {"full line of five contacts passes",
      [](LadderBuilder &b) {
          b.rung(7, {{kDIn, 1}, {kDIn, 2}, {kAux, 3}, {kTmr, 4}, {kCnt, 5}}, {kDQ, 1});
      },
-     -1, -1, -1},
+     MessageId::kNone, -1, -1},
     {"parallel branch joined by a vertical link passes",
      [](LadderBuilder &b) {
          b.rung(1, {{kDIn, 1}}, {kDQ, 1});
          b.link(1, 1, kBranchDown).contact(1, 2, {kDIn, 2}).link(1, 2, kLeftUp);
      },
-     -1, -1, -1},
+     MessageId::kNone, -1, -1},
     {"unknown contact kinds still occupy their cell",
-     [](LadderBuilder &b) { b.rung(3, {{99, 7, 5}, {-4, 0, 0}}, {kDQ, 1}); }, -1, -1, -1},
+     [](LadderBuilder &b) {
+         b.rung(3, {{99, 7, 5}, {-4, 0, 0}}, {kDQ, 1});
+     },
+     MessageId::kNone, -1, -1},
     {"contact without a link after it fails at the contact",
-     [](LadderBuilder &b) { b.contact(1, 12, {kDIn, 1}); }, kMsgMissingLink, 12,
-     GridContactColumn(1)},
+     [](LadderBuilder &b) {
+         b.contact(1, 12, {kDIn, 1});
+     },
+     MessageId::kMissingLink, 12, GridContactColumn(1)},
     {"contact in column 2 needs a link on its left",
-     [](LadderBuilder &b) { b.contact(2, 4, {kDIn, 1}).link(2, 4, kHorizontal); },
-     kMsgMissingLink, 4, GridContactColumn(2)},
+     [](LadderBuilder &b) {
+         b.contact(2, 4, {kDIn, 1}).link(2, 4, kHorizontal);
+     },
+     MessageId::kMissingLink, 4, GridContactColumn(2)},
     {"empty contact position inside a line fails at the link before it",
      [](LadderBuilder &b) {
          b.rung(9, {{kDIn, 1}, {kDIn, 2}, {kDIn, 3}, {kDIn, 4}, {kDIn, 5}}, {kDQ, 1});
          b.contact(3, 9, kNoContact);
      },
-     kMsgMissingLink, 9, GridLinkColumn(2)},
+     MessageId::kMissingLink, 9, GridLinkColumn(2)},
     {"link into link column 5 without a coil fails at the link",
-     [](LadderBuilder &b) { b.rung(30, {{kDIn, 1}}, {kEmpty, 0, 0}); }, kMsgMissingLink, 30,
-     GridLinkColumn(5)},
+     [](LadderBuilder &b) {
+         b.rung(30, {{kDIn, 1}}, {kEmpty, 0, 0});
+     },
+     MessageId::kMissingLink, 30, GridLinkColumn(5)},
     {"coil without a link before it fails at the coil",
-     [](LadderBuilder &b) { b.coil(200, {kDQ, 2}); }, kMsgMissingLink, 200, kGridCoilColumn},
+     [](LadderBuilder &b) {
+         b.coil(200, {kDQ, 2});
+     },
+     MessageId::kMissingLink, 200, kGridCoilColumn},
     {"unknown coil kind still needs its link",
-     [](LadderBuilder &b) { b.coil(5, {77, 1000, -9}); }, kMsgMissingLink, 5, kGridCoilColumn},
+     [](LadderBuilder &b) {
+         b.coil(5, {77, 1000, -9});
+     },
+     MessageId::kMissingLink, 5, kGridCoilColumn},
     {"link joining up on line 1", [](LadderBuilder &b) { b.link(3, 1, kBarOnly); },
-     kMsgNoUpperConnection, 1, GridLinkColumn(3)},
+     MessageId::kNoUpperConnection, 1, GridLinkColumn(3)},
     {"link joining down on line 256", [](LadderBuilder &b) { b.link(2, 256, kBarRight); },
-     kMsgNoLowerConnection, 256, GridLinkColumn(2)},
+     MessageId::kNoLowerConnection, 256, GridLinkColumn(2)},
     {"rails: column 1 is tested on both lines before column 2",
      [](LadderBuilder &b) { b.link(2, 1, kBarOnly).link(1, 256, kBarOnly); },
-     kMsgNoLowerConnection, 256, GridLinkColumn(1)},
+     MessageId::kNoLowerConnection, 256, GridLinkColumn(1)},
     {"rail error wins over an earlier wiring error",
-     [](LadderBuilder &b) { b.contact(1, 1, {kDIn, 1}).link(5, 1, kUpRight); },
-     kMsgNoUpperConnection, 1, GridLinkColumn(5)},
+     [](LadderBuilder &b) {
+         b.contact(1, 1, {kDIn, 1}).link(5, 1, kUpRight);
+     },
+     MessageId::kNoUpperConnection, 1, GridLinkColumn(5)},
     {"link joining down over a link that does not join up: step 3 names the upper cell",
      [](LadderBuilder &b) { b.link(1, 10, kLeftDown).link(1, 11, kHorizontal); },
-     kMsgMissingLink, 10, GridLinkColumn(1)},
+     MessageId::kMissingLink, 10, GridLinkColumn(1)},
     {"link joining up under a link that does not join down: step 2 names the lower cell",
      [](LadderBuilder &b) { b.link(4, 40, kHorizontal).link(4, 41, kUpRight); },
-     kMsgMissingLink, 41, GridLinkColumn(4)},
+     MessageId::kMissingLink, 41, GridLinkColumn(4)},
     {"every upward error comes before any downward error",
-     [](LadderBuilder &b) { b.link(1, 3, kLeftDown).link(5, 20, kLeftUp); }, kMsgMissingLink,
-     20, GridLinkColumn(5)},
+     [](LadderBuilder &b) { b.link(1, 3, kLeftDown).link(5, 20, kLeftUp); },
+     MessageId::kMissingLink, 20, GridLinkColumn(5)},
     {"contact errors come before link errors",
      [](LadderBuilder &b) {
-         b.link(1, 2, kHorizontal);           // joins left with no contact: step 5
-         b.contact(5, 100, {kDIn, 1});        // no links around it: step 4
+         b.link(1, 2, kHorizontal);    // joins left with no contact: step 5
+         b.contact(5, 100, {kDIn, 1}); // no links around it: step 4
      },
-     kMsgMissingLink, 100, GridContactColumn(5)},
+     MessageId::kMissingLink, 100, GridContactColumn(5)},
     {"out-of-range link codes join nothing",
-     [](LadderBuilder &b) { b.link(1, 1, -1).link(2, 256, 12).link(3, 50, 1000000); }, -1, -1,
-     -1},
+     [](LadderBuilder &b) { b.link(1, 1, -1).link(2, 256, 12).link(3, 50, 1000000); },
+     MessageId::kNone, -1, -1},
 };
 
-class WiringRules : public testing::TestWithParam<WiringCase> {};
+class WiringRules : public testing::TestWithParam<WiringCase>
+{
+};
 
 TEST_P(WiringRules, ReportsTheFirstErrorAtItsCell)
 {
@@ -104,13 +125,13 @@ TEST_P(WiringRules, ReportsTheFirstErrorAtItsCell)
     LadderBuilder b;
     c.build(b);
     const SyntaxResult r = CheckSyntax(b.model(), true);
-    if (c.message < 0) {
+    if (c.message == MessageId::kNone) {
         EXPECT_TRUE(r.ok) << r.text << " at " << FormatWiringLocation(r);
         EXPECT_FALSE(r.hasCell());
         return;
     }
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.messageNumber, c.message);
+    EXPECT_EQ(r.message, c.message);
     EXPECT_EQ(r.icon, kIconError);
     EXPECT_EQ(r.row, c.line);
     EXPECT_EQ(r.column, c.gridColumn);
@@ -129,14 +150,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, WiringRules, testing::ValuesIn(kWiringCases),
 
 TEST(WiringRules, TextsOfTheWiringMessages)
 {
-    struct Row {
+    struct Row
+    {
         std::function<void(LadderBuilder &)> build;
         bool english;
         std::string text;
     };
     const Row rows[] = {
-        {[](LadderBuilder &b) { b.contact(1, 1, {kDIn, 1}); }, true, "Missing Link..."},
-        {[](LadderBuilder &b) { b.contact(1, 1, {kDIn, 1}); }, false, "Eksik bağlantı..."},
+        {[](LadderBuilder &b) {
+             b.contact(1, 1, {kDIn, 1});
+         },
+         true, "Missing Link..."},
+        {[](LadderBuilder &b) {
+             b.contact(1, 1, {kDIn, 1});
+         },
+         false, "Eksik bağlantı..."},
         {[](LadderBuilder &b) { b.link(1, 1, kBarOnly); }, true,
          "No upper connection. Wrong Link..."},
         {[](LadderBuilder &b) { b.link(1, 1, kBarOnly); }, false,
@@ -162,7 +190,8 @@ const std::string kMsg56Tr = " (zaman rölesi) girişi birden fazla defa kullan�
 const std::string kMsg57En = " (counter) input is used more then once.";
 const std::string kMsg57Tr = " (sayıcı) birden fazla defa kullanılmış.";
 
-struct UsageCase {
+struct UsageCase
+{
     const char *name;
     std::vector<Op> coils; // one well-wired line each, from line 1 on
     std::string english;   // empty: passes
@@ -172,73 +201,122 @@ struct UsageCase {
 const UsageCase kUsageCases[] = {
     {"single level coil", {{kDQ, 5, kCoilLevel}}, "", ""},
     {"SET latch and RESET pulse", {{kDQ, 5, kCoilSetLatch}, {kDQ, 5, kCoilResetPulse}}, "", ""},
-    {"SET pulse and RESET latch",
-     {{kAux, 9, kCoilSetPulse}, {kAux, 9, kCoilResetLatch}}, "", ""},
+    {"SET pulse and RESET latch", {{kAux, 9, kCoilSetPulse}, {kAux, 9, kCoilResetLatch}}, "", ""},
     {"lone toggle", {{kAux, 48, kCoilToggle}}, "", ""},
     {"same operand number of different kinds",
-     {{kDQ, 3, kCoilLevel}, {kAux, 3, kCoilLevel}, {kScr, 3, kCoilLevel}}, "", ""},
-    {"SET latch with SET pulse", {{kDQ, 5, kCoilSetLatch}, {kDQ, 5, kCoilSetPulse}},
-     "DQ5" + kMsg35En, "DQ5" + kMsg35Tr},
-    {"two level coils", {{kDQ, 5, kCoilLevel}, {kDQ, 5, kCoilLevel}}, "DQ5" + kMsg35En,
+     {{kDQ, 3, kCoilLevel}, {kAux, 3, kCoilLevel}, {kScr, 3, kCoilLevel}},
+     "",
+     ""},
+    {"SET latch with SET pulse",
+     {{kDQ, 5, kCoilSetLatch}, {kDQ, 5, kCoilSetPulse}},
+     "DQ5" + kMsg35En,
      "DQ5" + kMsg35Tr},
-    {"level coil with a SET", {{kDQ, 20, kCoilSetLatch}, {kDQ, 20, kCoilLevel}},
-     "DQ20" + kMsg35En, "DQ20" + kMsg35Tr},
-    {"toggle with a RESET", {{kAux, 2, kCoilToggle}, {kAux, 2, kCoilResetLatch}},
-     "Aux2" + kMsg35En, "Aux2" + kMsg35Tr},
-    {"RESET latch with RESET pulse", {{kAux, 12, kCoilResetLatch}, {kAux, 12, kCoilResetPulse}},
-     "Aux12" + kMsg35En, "Aux12" + kMsg35Tr},
-    {"two SET latches", {{kAux, 1, kCoilSetLatch}, {kAux, 1, kCoilSetLatch}},
-     "Aux1" + kMsg35En, "Aux1" + kMsg35Tr},
-    {"timed screen with a RESET latch", {{kScr, 4, kCoilToggle}, {kScr, 4, kCoilResetLatch}},
-     "", ""},
+    {"two level coils",
+     {{kDQ, 5, kCoilLevel}, {kDQ, 5, kCoilLevel}},
+     "DQ5" + kMsg35En,
+     "DQ5" + kMsg35Tr},
+    {"level coil with a SET",
+     {{kDQ, 20, kCoilSetLatch}, {kDQ, 20, kCoilLevel}},
+     "DQ20" + kMsg35En,
+     "DQ20" + kMsg35Tr},
+    {"toggle with a RESET",
+     {{kAux, 2, kCoilToggle}, {kAux, 2, kCoilResetLatch}},
+     "Aux2" + kMsg35En,
+     "Aux2" + kMsg35Tr},
+    {"RESET latch with RESET pulse",
+     {{kAux, 12, kCoilResetLatch}, {kAux, 12, kCoilResetPulse}},
+     "Aux12" + kMsg35En,
+     "Aux12" + kMsg35Tr},
+    {"two SET latches",
+     {{kAux, 1, kCoilSetLatch}, {kAux, 1, kCoilSetLatch}},
+     "Aux1" + kMsg35En,
+     "Aux1" + kMsg35Tr},
+    {"timed screen with a RESET latch",
+     {{kScr, 4, kCoilToggle}, {kScr, 4, kCoilResetLatch}},
+     "",
+     ""},
     {"SET and RESET screen", {{kScr, 4, kCoilSetPulse}, {kScr, 4, kCoilResetPulse}}, "", ""},
-    {"timed screen with a SET pulse", {{kScr, 4, kCoilToggle}, {kScr, 4, kCoilSetPulse}},
-     "Scr4" + kMsg35En, "Scr4" + kMsg35Tr},
-    {"two timed screens", {{kScr, 32, kCoilToggle}, {kScr, 32, kCoilToggle}},
-     "Scr32" + kMsg35En, "Scr32" + kMsg35Tr},
-    {"level screen with a RESET", {{kScr, 1, kCoilLevel}, {kScr, 1, kCoilResetPulse}},
-     "Scr1" + kMsg35En, "Scr1" + kMsg35Tr},
+    {"timed screen with a SET pulse",
+     {{kScr, 4, kCoilToggle}, {kScr, 4, kCoilSetPulse}},
+     "Scr4" + kMsg35En,
+     "Scr4" + kMsg35Tr},
+    {"two timed screens",
+     {{kScr, 32, kCoilToggle}, {kScr, 32, kCoilToggle}},
+     "Scr32" + kMsg35En,
+     "Scr32" + kMsg35Tr},
+    {"level screen with a RESET",
+     {{kScr, 1, kCoilLevel}, {kScr, 1, kCoilResetPulse}},
+     "Scr1" + kMsg35En,
+     "Scr1" + kMsg35Tr},
     {"one START, one RESET, one GATE",
-     {{kTmr, 2, kTmrStart}, {kTmr, 2, kTmrReset}, {kTmr, 2, kTmrGate}}, "", ""},
+     {{kTmr, 2, kTmrStart}, {kTmr, 2, kTmrReset}, {kTmr, 2, kTmrGate}},
+     "",
+     ""},
     {"two START coils and a RESET",
      {{kTmr, 2, kTmrStart}, {kTmr, 2, kTmrReset}, {kTmr, 2, kTmrStart}},
-     "Tmr2, START" + kMsg56En, "Tmr2, Başlat - START" + kMsg56Tr},
-    {"second RESET of a timer", {{kTmr, 3, kTmrReset}, {kTmr, 3, kTmrReset}},
-     "Tmr3, RESET" + kMsg56En, "Tmr3, Sıfırla - RESET" + kMsg56Tr},
-    {"second GATE of a timer", {{kTmr, 32, kTmrGate}, {kTmr, 32, kTmrGate}},
-     "Tmr32, GATE" + kMsg56En, "Tmr32, Dondur - GATE" + kMsg56Tr},
+     "Tmr2, START" + kMsg56En,
+     "Tmr2, Başlat - START" + kMsg56Tr},
+    {"second RESET of a timer",
+     {{kTmr, 3, kTmrReset}, {kTmr, 3, kTmrReset}},
+     "Tmr3, RESET" + kMsg56En,
+     "Tmr3, Sıfırla - RESET" + kMsg56Tr},
+    {"second GATE of a timer",
+     {{kTmr, 32, kTmrGate}, {kTmr, 32, kTmrGate}},
+     "Tmr32, GATE" + kMsg56En,
+     "Tmr32, Dondur - GATE" + kMsg56Tr},
     {"a timer's START is named before its RESET",
      {{kTmr, 1, kTmrReset}, {kTmr, 1, kTmrReset}, {kTmr, 1, kTmrStart}, {kTmr, 1, kTmrStart}},
-     "Tmr1, START" + kMsg56En, "Tmr1, Başlat - START" + kMsg56Tr},
-    {"second count input", {{kCnt, 6, kCntCount}, {kCnt, 6, kCntCount}},
-     "Cnt6, Count IN" + kMsg57En, "Cnt6, Sayma Girişi" + kMsg57Tr},
-    {"second reset input", {{kCnt, 6, kCntReset}, {kCnt, 6, kCntReset}},
-     "Cnt6, Reset IN" + kMsg57En, "Cnt6, RESET Girişi" + kMsg57Tr},
-    {"second direction input", {{kCnt, 7, kCntDirection}, {kCnt, 7, kCntDirection}},
-     "Cnt7, Direction IN" + kMsg57En, "Cnt7, Yön Girişi" + kMsg57Tr},
-    {"state machine enable twice", {{kSmA, kSmEn}, {kSmA, kSmEn}}, "SmAEn" + kMsg35En,
+     "Tmr1, START" + kMsg56En,
+     "Tmr1, Başlat - START" + kMsg56Tr},
+    {"second count input",
+     {{kCnt, 6, kCntCount}, {kCnt, 6, kCntCount}},
+     "Cnt6, Count IN" + kMsg57En,
+     "Cnt6, Sayma Girişi" + kMsg57Tr},
+    {"second reset input",
+     {{kCnt, 6, kCntReset}, {kCnt, 6, kCntReset}},
+     "Cnt6, Reset IN" + kMsg57En,
+     "Cnt6, RESET Girişi" + kMsg57Tr},
+    {"second direction input",
+     {{kCnt, 7, kCntDirection}, {kCnt, 7, kCntDirection}},
+     "Cnt7, Direction IN" + kMsg57En,
+     "Cnt7, Yön Girişi" + kMsg57Tr},
+    {"state machine enable twice",
+     {{kSmA, kSmEn}, {kSmA, kSmEn}},
+     "SmAEn" + kMsg35En,
      "SmAEn" + kMsg35Tr},
-    {"state machine input twice", {{kSmB, 7}, {kSmB, 7}}, "SmBIn3" + kMsg35En,
+    {"state machine input twice",
+     {{kSmB, 7}, {kSmB, 7}},
+     "SmBIn3" + kMsg35En,
      "SmBIn3" + kMsg35Tr},
-    {"timer tick twice", {{kTmrTick, 2}, {kTmrTick, 2}}, "TmrTick2" + kMsg35En,
+    {"timer tick twice",
+     {{kTmrTick, 2}, {kTmrTick, 2}},
+     "TmrTick2" + kMsg35En,
      "TmrTick2" + kMsg35Tr},
-    {"DQ is checked before Aux", {{kAux, 1}, {kAux, 1}, {kDQ, 20}, {kDQ, 20}},
-     "DQ20" + kMsg35En, "DQ20" + kMsg35Tr},
+    {"DQ is checked before Aux",
+     {{kAux, 1}, {kAux, 1}, {kDQ, 20}, {kDQ, 20}},
+     "DQ20" + kMsg35En,
+     "DQ20" + kMsg35Tr},
     {"Aux is checked before timers",
-     {{kTmr, 1, kTmrGate}, {kTmr, 1, kTmrGate}, {kAux, 48}, {kAux, 48}}, "Aux48" + kMsg35En,
+     {{kTmr, 1, kTmrGate}, {kTmr, 1, kTmrGate}, {kAux, 48}, {kAux, 48}},
+     "Aux48" + kMsg35En,
      "Aux48" + kMsg35Tr},
     {"counters are checked before screens",
      {{kScr, 1}, {kScr, 1}, {kCnt, 32, kCntReset}, {kCnt, 32, kCntReset}},
-     "Cnt32, Reset IN" + kMsg57En, "Cnt32, RESET Girişi" + kMsg57Tr},
+     "Cnt32, Reset IN" + kMsg57En,
+     "Cnt32, RESET Girişi" + kMsg57Tr},
     {"machine A is checked before machine B and timer ticks",
      {{kTmrTick, 1}, {kTmrTick, 1}, {kSmB, 1}, {kSmB, 1}, {kSmA, 20}, {kSmA, 20}},
-     "SmAIn16" + kMsg35En, "SmAIn16" + kMsg35Tr},
+     "SmAIn16" + kMsg35En,
+     "SmAIn16" + kMsg35Tr},
     {"coils out of range are ignored",
      {{kDQ, 21}, {kDQ, 21}, {kDQ, 0}, {kDQ, 0}, {kDQ, 4, 9}, {kDQ, 4, 9}, {99, 1}, {99, 1}},
-     "", ""},
+     "",
+     ""},
 };
 
-class CoilUsageRules : public testing::TestWithParam<UsageCase> {};
+class CoilUsageRules : public testing::TestWithParam<UsageCase>
+{
+};
 
 TEST_P(CoilUsageRules, ComposesTheTextAndSelectsNoCell)
 {
@@ -255,7 +333,7 @@ TEST_P(CoilUsageRules, ComposesTheTextAndSelectsNoCell)
         return;
     }
     EXPECT_FALSE(en.ok);
-    EXPECT_EQ(en.messageNumber, -1);
+    EXPECT_EQ(en.message, MessageId::kNone);
     EXPECT_EQ(en.icon, kIconError);
     EXPECT_FALSE(en.hasCell());
     EXPECT_EQ(en.text, c.english);
@@ -279,7 +357,7 @@ TEST(SyntaxCheck, WiringErrorHidesUsageError)
     b.rung(1, {{kDIn, 1}}, {kDQ, 1}).rung(2, {{kDIn, 2}}, {kDQ, 1});
     b.coil(3, {kDQ, 1}); // no link: a wiring error on line 3
     const SyntaxResult r = CheckSyntax(b.model(), true);
-    EXPECT_EQ(r.messageNumber, kMsgMissingLink);
+    EXPECT_EQ(r.message, MessageId::kMissingLink);
     EXPECT_EQ(r.row, 3);
     EXPECT_EQ(r.column, kGridCoilColumn);
 }
@@ -301,7 +379,7 @@ TEST(SyntaxCheck, AnalogComparatorFormatRuleComesLast)
     MakeInconsistentComparator(b.model(), 3);
     SyntaxResult r = CheckSyntax(b.model(), true);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.messageNumber, kMsgAnCmpLCDFormat);
+    EXPECT_EQ(r.message, MessageId::kAnalogComparatorLcdFormat);
     EXPECT_EQ(r.icon, kIconWarning);
     EXPECT_FALSE(r.hasCell());
     EXPECT_EQ(r.text, "The lines highlighted with red color, at Analog Comparator Table, have "
@@ -391,7 +469,7 @@ TEST(SyntaxCheck, ShowsTheResultThroughThePrompt)
     ScriptedPrompt prompt;
     ShowSyntaxResult(prompt, CheckSyntax(b.model(), false), false);
     ASSERT_EQ(prompt.shown().size(), 1u);
-    EXPECT_EQ(prompt.shown()[0].number, kMsgMissingLink);
+    EXPECT_EQ(prompt.shown()[0].number, MessageNumber(MessageId::kMissingLink));
     EXPECT_EQ(prompt.shown()[0].icon, kIconError);
     EXPECT_EQ(prompt.shown()[0].buttons, kButtonsOk);
     EXPECT_FALSE(prompt.shown()[0].english);

@@ -1,4 +1,4 @@
-#include "model/json_schema.h"
+#include "model/field_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <sstream>
 
 // docs/json-format.md is the reference of the JSON form; a field or table added to the
-// schema without a line there would be undocumented.
+// field catalogue without a line there would be undocumented.
 TEST(JsonFormatDoc, NamesEveryTableAndField)
 {
     std::ifstream in(std::string(ZIRU_DOCS_DIR) + "/json-format.md");
@@ -14,7 +14,7 @@ TEST(JsonFormatDoc, NamesEveryTableAndField)
     std::ostringstream text;
     text << in.rdbuf();
     const std::string doc = text.str();
-    for (const ziru::json::GroupSpec &group : ziru::json::ProjectGroups()) {
+    for (const ziru::CatalogueGroup &group : ziru::FieldCatalogue()) {
         const std::string prefix = group.name.empty() ? "" : std::string(group.name) + ".";
         if (!group.name.empty()) {
             EXPECT_NE(doc.find("### `" + std::string(group.name) + "`"), std::string::npos)

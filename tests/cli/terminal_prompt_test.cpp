@@ -1,5 +1,5 @@
 #include "cli/terminal_prompt.h"
-#include "editor/message_table.h"
+#include "messages/message_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "device/download.h"
 
-#include "editor/message_table.h"
-#include "editor/user_prompt.h"
 #include "fake_serial_port.h"
+#include "messages/message_table.h"
+#include "messages/user_prompt.h"
 #include "relay_fixture.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,8 @@ namespace {
 
 using test::FakeSerialPort;
 
-struct Images {
+struct Images
+{
     ProgramImage program{};
     ParamImage param{};
 };
@@ -34,7 +35,8 @@ Images MakeImages(unsigned seed)
 }
 
 // Records what the progress bar was told.
-class RecordingProgress : public DownloadProgress {
+class RecordingProgress : public DownloadProgress
+{
 public:
     void Start(std::string_view text) override { label = std::string(text); }
     void AppendToLabel(std::string_view text) override { label += text; }
@@ -53,7 +55,8 @@ public:
 };
 
 // A download against the in-process relay emulator through an in-memory port.
-struct DownloadFixture : test::RelayFixture {
+struct DownloadFixture : test::RelayFixture
+{
     explicit DownloadFixture(RelayOptions options = {}, std::vector<int> answers = {})
         : RelayFixture(options)
     {
@@ -102,10 +105,9 @@ TEST(DownloadTest, HeaderCountsBodyAndSumsIt)
     image[33] = 0xFFFF;
     image[7519] = 2;
     const HeaderWords header = BuildHeader(image);
-    const HeaderWords expected = {7488, 0xAAAA, 0x5555, 0x3377, 0xCCEE, 7488, 0x0000, 0x0002,
-                                  0,    0,      0,      0,      0,      0,    0,      0,
-                                  0,    0,      0,      0,      0,      0,    0,      0,
-                                  0,    0,      0,      0,      0,      0,    0,      0x8888};
+    const HeaderWords expected = {
+        7488, 0xAAAA, 0x5555, 0x3377, 0xCCEE, 7488, 0x0000, 0x0002, 0, 0, 0, 0, 0, 0, 0, 0,
+        0,    0,      0,      0,      0,      0,    0,      0,      0, 0, 0, 0, 0, 0, 0, 0x8888};
     EXPECT_EQ(header, expected);
 }
 
@@ -135,7 +137,7 @@ TEST(DownloadTest, FastAndNormalDownloadsLeaveTheImagesInTheRelay)
             EXPECT_EQ(commands[kCmdReadBlock], 0);
             EXPECT_EQ(commands[kCmdWriteBlock], 0);
         } else {
-            EXPECT_EQ(commands[kCmdWriteBlock], 234 + 1);      // body and header
+            EXPECT_EQ(commands[kCmdWriteBlock], 234 + 1);         // body and header
             EXPECT_EQ(commands[kCmdReadBlock], 1 + 234 + 15 + 1); // header, body, param, header
         }
         EXPECT_EQ(f.progress.label, "Downloading to device : LX7-K-XXXX-14D-RTC");
@@ -175,7 +177,8 @@ TEST(DownloadTest, HeaderThatDoesNotEraseStopsDownloadAndErase)
 
 TEST(DownloadTest, IdentificationRefusals)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::uint16_t model;
         std::uint16_t firmware;

@@ -1,8 +1,8 @@
 #include "device/download.h"
 #include "device/posix_serial_port.h"
-#include "editor/user_prompt.h"
 #include "emulator_process.h"
 #include "support/file_bytes.h"
+#include "support/scripted_prompt.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,8 @@ std::filesystem::path TempFile(const std::string &name)
 
 using ::ziru::test::ReadFileWords;
 
-struct Outcome {
+struct Outcome
+{
     int result = 0;
     std::vector<int> messages;
     ProgramImage program{};
@@ -44,8 +45,8 @@ Outcome DownloadThroughEmulator(std::vector<std::string> args, std::int32_t spee
     }
     const auto programDump = TempFile("program.bin");
     const auto paramDump = TempFile("param.bin");
-    args.insert(args.end(), {"--dump-program", programDump.string(), "--dump-param",
-                             paramDump.string()});
+    args.insert(args.end(),
+                {"--dump-program", programDump.string(), "--dump-param", paramDump.string()});
     test::EmulatorProcess emulator(args);
     EXPECT_FALSE(emulator.devicePath().empty());
 
@@ -58,8 +59,8 @@ Outcome DownloadThroughEmulator(std::vector<std::string> args, std::int32_t spee
     DownloadSettings settings;
     settings.mode = mode;
     settings.transferSpeed = speed;
-    outcome.result = HandleDownloadAll(context, progress, settings, outcome.program,
-                                       outcome.param);
+    outcome.result =
+        HandleDownloadAll(context, progress, settings, outcome.program, outcome.param);
     outcome.messages = prompt.numbers();
     EXPECT_FALSE(port.IsOpen());
     EXPECT_EQ(emulator.Stop(), 0);
@@ -103,7 +104,8 @@ TEST(EmulatorDownloadTest, NormalDownloadOverThePseudoTerminal)
 // Faults that cost real time-outs on a real line: each case stays within a few seconds.
 TEST(EmulatorDownloadTest, FaultMatrix)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::vector<std::string> args;
         std::vector<int> messages; // empty: either success or 34

@@ -2,6 +2,7 @@
 #include "model/operands.h"
 #include "model/project_file.h"
 #include "support/file_bytes.h"
+#include "support/scripted_prompt.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -62,12 +63,14 @@ TEST(ImageBytes, WordsGoLowByteFirst)
     EXPECT_EQ(ImageBytes(words), (std::vector<std::uint8_t>{0x34, 0x12, 0xCD, 0xAB}));
 }
 
-struct RunResult {
+struct RunResult
+{
     int exitCode = -1;
     std::string err;
 };
 
-class ImageCommand : public testing::Test {
+class ImageCommand : public testing::Test
+{
 protected:
     std::string Save(Project &project)
     {
@@ -110,8 +113,7 @@ TEST_F(ImageCommand, WritesBothImagesOfANewProject)
     EXPECT_EQ(r.exitCode, 0) << r.err;
     ExpectSameBytes(ReadFileBytes(dir_ / "p.bin"),
                     ReadFileBytes(Golden("new_project_program.bin")));
-    ExpectSameBytes(ReadFileBytes(dir_ / "q.bin"),
-                    ReadFileBytes(Golden("new_project_param.bin")));
+    ExpectSameBytes(ReadFileBytes(dir_ / "q.bin"), ReadFileBytes(Golden("new_project_param.bin")));
 }
 
 TEST_F(ImageCommand, RefusedBuildPrintsTheMessagesAndWritesNothing)

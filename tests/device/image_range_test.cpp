@@ -1,5 +1,6 @@
 #include "image_test_support.h"
 #include "model/operands.h"
+#include "support/scripted_prompt.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,8 @@ using namespace ziru;
 
 namespace {
 
-struct RangeCase {
+struct RangeCase
+{
     const char *field; // as the error names it
     std::function<void(ProjectModel &)> change;
     std::int64_t value, low, high;
@@ -24,19 +26,17 @@ void SetContact(ProjectModel &m, int column, int line, std::int32_t kind, std::i
 // Model values a file may carry (it is taken unchecked) that do not fit the image field
 // they go to, or that select no record of a table the builder reads.
 const RangeCase kCases[] = {
-    {"Line17.Contact2.Index (DIn)", [](ProjectModel &m) { SetContact(m, 2, 17, kDIn, 29); },
-     29, 1, 28},
+    {"Line17.Contact2.Index (DIn)", [](ProjectModel &m) { SetContact(m, 2, 17, kDIn, 29); }, 29, 1,
+     28},
     {"Line3.Coil.Index (Aux)",
      [](ProjectModel &m) { m.coil(3).Kind = kAux, m.coil(3).Index = 49; }, 49, 1, 48},
     {"Tmr1.TimeUnit", [](ProjectModel &m) { m.Timers[0].TimeUnit = 256; }, 256, 0, 255},
-    {"Tmr5.TimerFunction", [](ProjectModel &m) { m.Timers[4].TimerFunction = -1; }, -1, 0,
-     255},
+    {"Tmr5.TimerFunction", [](ProjectModel &m) { m.Timers[4].TimerFunction = -1; }, -1, 0, 255},
     {"Scr0.Page2.Duration", [](ProjectModel &m) { m.page(0, 2).Duration = 300; }, 300, 0, 255},
     {"Scr7.Page1.Loops", [](ProjectModel &m) { m.page(7, 1).Loops = 1000; }, 1000, 0, 255},
     {"Display.FlashOnTime", [](ProjectModel &m) { m.Display.FlashOnTime = 256; }, 256, 0, 255},
     {"Scr3.Page2.ParamNo",
-     [](ProjectModel &m) { m.page(3, 2).ParamType = 1, m.page(3, 2).ParamNo = 40; }, 40, 1,
-     32},
+     [](ProjectModel &m) { m.page(3, 2).ParamType = 1, m.page(3, 2).ParamNo = 40; }, 40, 1, 32},
     {"Scr4.Page1.ParamNo",
      [](ProjectModel &m) { m.page(4, 1).ParamType = 17, m.page(4, 1).ParamNo = 5; }, 5, 1, 4},
     {"Scr1.Page1.ParamType", [](ProjectModel &m) { m.page(1, 1).ParamType = 21; }, 21, 0, 20},
@@ -52,10 +52,10 @@ const RangeCase kCases[] = {
          m.page(6, 1).ParamType = 17, m.page(6, 1).ParamNo = 2, m.AnalogInputs[1].LCDFormat = 3;
      },
      3, 0, 2},
-    {"Menu.Level2.Item4.ItemType", [](ProjectModel &m) { m.MenuItems[1][3].ItemType = 12; },
-     12, 0, 11},
-    {"Menu.Level1.Item1.ParamNo", [](ProjectModel &m) { m.MenuItems[0][0].ParamNo = 33; }, 33,
-     1, 32},
+    {"Menu.Level2.Item4.ItemType", [](ProjectModel &m) { m.MenuItems[1][3].ItemType = 12; }, 12, 0,
+     11},
+    {"Menu.Level1.Item1.ParamNo", [](ProjectModel &m) { m.MenuItems[0][0].ParamNo = 33; }, 33, 1,
+     32},
     {"AnCmp3.HysLCDFormat",
      [](ProjectModel &m) {
          m.MenuItems[2][0].ItemType = 7, m.MenuItems[2][0].ParamNo = 3;
@@ -69,36 +69,36 @@ const RangeCase kCases[] = {
     {"SmB.State3.Unit", [](ProjectModel &m) { m.StateMachines.StatesB[2].Unit = 9; }, 9, 0, 8},
     {"CntCmp2.Offset", [](ProjectModel &m) { m.CounterComparators[1].Offset = 60000; }, 60000,
      -10000, 55535},
-    {"CntCmp32.ParamBNo", [](ProjectModel &m) { m.CounterComparators[31].ParamBNo = 300; },
-     300, 1, 256},
+    {"CntCmp32.ParamBNo", [](ProjectModel &m) { m.CounterComparators[31].ParamBNo = 300; }, 300, 1,
+     256},
     {"FstCnt1.Preset", [](ProjectModel &m) { m.FastCounters[0].Preset = 256; }, 256, 0, 255},
     {"Tmr5.TAMax", [](ProjectModel &m) { m.Timers[4].TAMax = 70000; }, 70000, 0, 65535},
     {"Cnt3.MinSet", [](ProjectModel &m) { m.Counters[2].MinSet = -1; }, -1, 0, 65535},
-    {"SmB.State48.TMax", [](ProjectModel &m) { m.StateMachines.StatesB[47].TMax = 65536; },
-     65536, 0, 65535},
-    {"AnCmpPrst1.MinSet", [](ProjectModel &m) { m.AnalogComparators[0].MinSet = -2001; },
-     -2001, -2000, 63535},
+    {"SmB.State48.TMax", [](ProjectModel &m) { m.StateMachines.StatesB[47].TMax = 65536; }, 65536,
+     0, 65535},
+    {"AnCmpPrst1.MinSet", [](ProjectModel &m) { m.AnalogComparators[0].MinSet = -2001; }, -2001,
+     -2000, 63535},
     {"An10VIn1.Reading0V", [](ProjectModel &m) { m.AnalogInputs[0].Reading0V = 63536; }, 63536,
      -2000, 63535},
-    {"AnCmp4.FilterOff", [](ProjectModel &m) { m.AnalogComparators[3].FilterOff = 251 + 5; },
-     256, 0, 255},
+    {"AnCmp4.FilterOff", [](ProjectModel &m) { m.AnalogComparators[3].FilterOff = 251 + 5; }, 256,
+     0, 255},
     {"SmB.Retentive", [](ProjectModel &m) { m.StateMachines.RetentiveB = -1; }, -1, 0, 255},
     {"TimeZone", [](ProjectModel &m) { m.TimeZone = 5; }, 5, 0, 4},
     {"Tmr2.TA", [](ProjectModel &m) { m.Timers[1].TA = 65536; }, 65536, 0, 65535},
     {"Cnt32.Preset", [](ProjectModel &m) { m.Counters[31].Preset = -5; }, -5, 0, 65535},
-    {"SmA.State1.TSet", [](ProjectModel &m) { m.StateMachines.StatesA[0].TSet = 100000; },
-     100000, 0, 65535},
-    {"AnCmpPrst16.Preset", [](ProjectModel &m) { m.AnalogComparators[15].Preset = 70000; },
-     70000, -2000, 63535},
+    {"SmA.State1.TSet", [](ProjectModel &m) { m.StateMachines.StatesA[0].TSet = 100000; }, 100000,
+     0, 65535},
+    {"AnCmpPrst16.Preset", [](ProjectModel &m) { m.AnalogComparators[15].Preset = 70000; }, 70000,
+     -2000, 63535},
     {"AnCmpHys3.Hys", [](ProjectModel &m) { m.AnalogComparators[2].Hys = 300; }, 300, 0, 255},
     {"RTCWA2.Channel3.OnTime",
      [](ProjectModel &m) { m.WeeklyAlarms[1].Channels[2].OnTime = 1440; }, 1440, 0, 1439},
     {"RTCWA8.Channel4.OffTime",
      [](ProjectModel &m) { m.WeeklyAlarms[7].Channels[3].OffTime = -1; }, -1, 0, 1439},
-    {"RTCYA1.OnMonth", [](ProjectModel &m) { m.YearlyAlarms[0].Channels[0].OnMonth = 13; }, 13,
-     0, 12},
-    {"RTCYA8.OffYear", [](ProjectModel &m) { m.YearlyAlarms[7].Channels[0].OffYear = 92; }, 92,
-     0, 91},
+    {"RTCYA1.OnMonth", [](ProjectModel &m) { m.YearlyAlarms[0].Channels[0].OnMonth = 13; }, 13, 0,
+     12},
+    {"RTCYA8.OffYear", [](ProjectModel &m) { m.YearlyAlarms[7].Channels[0].OffYear = 92; }, 92, 0,
+     91},
     {"RTCYA5.OffDay", [](ProjectModel &m) { m.YearlyAlarms[4].Channels[0].OffDay = 32; }, 32, 0,
      31},
 };
@@ -144,8 +144,7 @@ TEST_F(RangeErrors, PrepareDownloadShowsOneErrorNamingFieldAndValue)
     prompt.clear();
     EXPECT_FALSE(PrepareDownload(model(), program_, param_, prompt, false));
     ASSERT_EQ(prompt.shown().size(), 1u);
-    EXPECT_NE(prompt.shown()[0].text.find("Aralık hatası: Tmr5.TAMax = 70000"),
-              std::string::npos);
+    EXPECT_NE(prompt.shown()[0].text.find("Aralık hatası: Tmr5.TAMax = 70000"), std::string::npos);
 }
 
 // Edge-variant messages of the cells before the bad value are still shown.

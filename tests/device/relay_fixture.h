@@ -3,9 +3,9 @@
 #include "device/comm_link.h"
 #include "device/device_operation.h"
 #include "device/random_bytes.h"
-#include "editor/user_prompt.h"
 #include "emulator/relay_emulator.h"
 #include "fake_serial_port.h"
+#include "support/scripted_prompt.h"
 
 #include <cstdint>
 #include <span>
@@ -14,12 +14,12 @@
 // in-memory port; questions are answered by a scripted prompt (No unless queued).
 namespace ziru::test {
 
-struct RelayFixture {
+struct RelayFixture
+{
     explicit RelayFixture(RelayOptions options = {}) : relay(options)
     {
-        port.setResponder([this](std::span<const std::uint8_t> bytes) {
-            return relay.Receive(bytes);
-        });
+        port.setResponder(
+            [this](std::span<const std::uint8_t> bytes) { return relay.Receive(bytes); });
     }
     RelayFixture(const RelayFixture &) = delete;
     RelayFixture &operator=(const RelayFixture &) = delete;

@@ -2,9 +2,9 @@
 
 #include "editor/editor_state.h"
 #include "editor/grid_layout.h"
-#include "editor/user_prompt.h"
 #include "model/ladder_declarations.h"
 #include "model/project.h"
+#include "support/scripted_prompt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "editor/message_table.h"
+#include "messages/message_table.h"
 #include "model/project.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,8 @@ std::string Tr(int number)
     return std::string(MessageText(number, false));
 }
 
-struct ExactCase {
+struct ExactCase
+{
     const char *name;
     int number;
     const char *english;
@@ -49,8 +50,8 @@ TEST(MessageTable, ExactTextsInBothLanguages)
          "Veri aktarımından önce \"Uyarılar\"ı incelemek ister misiniz?"},
         {"degree_sign", 188, "Enter [ \" ] to display ( ° ) degree symbol.",
          "Derece işareti ( ° ) için [ \" ] giriniz."},
-        {"transfer_label_trailing_blank", 44, "Downloading to device : ",
-         "Veri aktarılıyor. Cihaz : "},
+        {"transfer_label_trailing_blank", 44,
+         "Downloading to device : ", "Veri aktarılıyor. Cihaz : "},
         {"enabled_two_blanks", 167, "Enabled  ", "Etkin  "},
         {"disabled_two_blanks", 168, "Disabled  ", "Etkin Değil  "},
         {"end_mark", 109, " - End", " - Son"},

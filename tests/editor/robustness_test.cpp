@@ -6,6 +6,7 @@
 #include "editor/wire_drawing.h"
 
 #include "editor_fixture.h"
+#include "support/scripted_prompt.h"
 
 #include <random>
 

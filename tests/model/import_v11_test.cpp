@@ -3,6 +3,7 @@
 #include "model/import_v11.h"
 #include "model/operands.h"
 #include "model/project_file.h"
+#include "support/scripted_prompt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 #include "file_test_support.h"
 
-#include "editor/message_table.h"
+#include "messages/message_table.h"
 #include "model/operands.h"
 #include "model/project_file.h"
+#include "support/scripted_prompt.h"
 
 #include <gtest/gtest.h>
 

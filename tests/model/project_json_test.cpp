@@ -3,6 +3,7 @@
 #include "model/project_file.h"
 #include "model/project_json.h"
 #include "model/text_codec.h"
+#include "support/scripted_prompt.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -186,7 +187,7 @@ TEST(ProjectJson, NewProjectExportsOnlyTheSettingsAndAnEmptyLadder)
     EXPECT_EQ(doc, expected);
 }
 
-TEST(ProjectJson, SchemaCoversEveryByteButPaddingAndTheFileWords)
+TEST(ProjectJson, FieldCatalogueCoversEveryByteButPaddingAndTheFileWords)
 {
     // A field missing from the JSON form would be lost silently. With every byte 0xFF (text
     // lengths then read as the capacity), the significant image may clear exactly the

@@ -1,6 +1,7 @@
 #include "model/project_file.h"
 #include "sim_test_support.h"
 #include "support/file_bytes.h"
+#include "support/scripted_prompt.h"
 #include "support/temp_dir.h"
 
 #include <sys/wait.h>

@@ -106,7 +106,7 @@ TEST_F(DeviceWindowTest, WiringErrorSelectsTheCellBeforeTheMessageAndSendsNothin
     QObject::connect(window->grid(), &LadderDrawGrid::cellSelected, window.get(),
                      [&] { messagesWhenSelected = prompt.shown().size(); });
     menu().download->trigger();
-    EXPECT_EQ(prompt.numbers(), std::vector<int>{kMsgMissingLink});
+    EXPECT_EQ(prompt.numbers(), std::vector<int>{MessageNumber(MessageId::kMissingLink)});
     EXPECT_EQ(window->editorState().selection, (GridCell{3, GridContactColumn(1)}));
     EXPECT_EQ(messagesWhenSelected, 0u);
     // No port was opened (that would have shown message 33) and no progress ran.

@@ -1,7 +1,7 @@
 #include "ui/ladder_information_form.h"
 
-#include "editor/message_table.h"
-#include "editor/user_prompt.h"
+#include "messages/message_table.h"
+#include "messages/user_prompt.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -27,7 +27,8 @@ namespace {
 
 // ---- the pure layout and caption rules -------------------------------------------------
 
-struct LayoutCase {
+struct LayoutCase
+{
     const char *name;
     MessageDialogSizes sizes;
     MessageDialogGeometry expected;
@@ -92,7 +93,8 @@ TEST(MessageDialogCaptions, TitlesButtonsAndDefault)
 
 // ---- the real dialog on the offscreen platform -----------------------------------------
 
-class MessageDialog : public ::testing::Test {
+class MessageDialog : public ::testing::Test
+{
 protected:
     static void SetUpTestSuite()
     {
@@ -171,7 +173,8 @@ TEST_F(MessageDialog, TurkishQuestionWithSecondDefaultAnswersNoOnEnter)
         PressKey(Qt::Key_Return);
     });
 
-    const int answer = ShowMessageByNumber(form_, false, 53, kIconWarning, kButtonsYesNo, 1);
+    const int answer = ShowMessageByNumber(form_, false, MessageId::kOpenUnsavedQuestion,
+                                           kIconWarning, kButtonsYesNo, 1);
 
     EXPECT_EQ(answer, 0);
     EXPECT_EQ(title, QString::fromUtf8("Uyarı"));
@@ -186,7 +189,8 @@ TEST_F(MessageDialog, TurkishQuestionWithSecondDefaultAnswersNoOnEnter)
 // Each way out of the dialog and its answer; only the first button says 1.
 TEST_F(MessageDialog, AnswersByTheWayItWasClosed)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         int buttons;
         int defaultButton;
@@ -200,8 +204,8 @@ TEST_F(MessageDialog, AnswersByTheWayItWasClosed)
         {"click_cancel", kButtonsOkCancel, 0, [](MessageDialog &t) { t.Second()->click(); }, 0},
         {"enter_on_first_default", kButtonsYesNo, 2,
          [](MessageDialog &t) { t.PressKey(Qt::Key_Return); }, 1},
-        {"enter_on_ok_only", kButtonsOk, 0,
-         [](MessageDialog &t) { t.PressKey(Qt::Key_Enter); }, 1},
+        {"enter_on_ok_only", kButtonsOk, 0, [](MessageDialog &t) { t.PressKey(Qt::Key_Enter); },
+         1},
         {"close_window", kButtonsYesNo, 0, [](MessageDialog &t) { t.form_.close(); }, 0},
         {"close_ok_only", kButtonsOk, 0, [](MessageDialog &t) { t.form_.close(); }, 0},
         {"escape", kButtonsYesNo, 0, [](MessageDialog &t) { t.PressKey(Qt::Key_Escape); }, 0},

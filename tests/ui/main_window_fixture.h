@@ -2,9 +2,9 @@
 
 #include "editor/grid_layout.h"
 #include "editor/popup_menus.h"
-#include "editor/user_prompt.h"
 #include "model/ladder_declarations.h"
 #include "model/project.h"
+#include "support/scripted_prompt.h"
 #include "ui/ladder_draw_grid.h"
 #include "ui/ladder_popup_menus.h"
 #include "ui/main_form.h"

@@ -1,7 +1,7 @@
 #include "main_window_fixture.h"
 
 #include "check/syntax_check.h"
-#include "editor/message_table.h"
+#include "messages/message_table.h"
 #include "model/operands.h"
 #include "support/ladder_lines.h"
 #include "ui/lcd_group.h"
@@ -264,7 +264,7 @@ TEST_F(SimulationWindowTest, SyntaxErrorIsShownAndTheEditorStays)
     model.contact(1, 5) = Cell(kDIn, 1); // no link after it
     leftClick(2, 2);
     EXPECT_FALSE(startSimulation());
-    EXPECT_EQ(prompt.numbers(), std::vector<int>{kMsgMissingLink});
+    EXPECT_EQ(prompt.numbers(), std::vector<int>{MessageNumber(MessageId::kMissingLink)});
     EXPECT_EQ(prompt.shown()[0].icon, kIconError);
     EXPECT_EQ(window->grid()->current(), (GridCell{5, GridContactColumn(1)}));
     EXPECT_FALSE(sim().timer1()->isActive());
@@ -395,8 +395,7 @@ TEST_F(SimulationWindowTest, EditingRefusesWhileSimulating)
     EXPECT_EQ(model.contact(1, 1).Kind, kDIn);
 }
 
-template <typename T>
-void Scramble(T &records, std::mt19937 &random)
+template <typename T> void Scramble(T &records, std::mt19937 &random)
 {
     auto *bytes = reinterpret_cast<unsigned char *>(&records);
     for (std::size_t i = 0; i < sizeof(T); ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/image/image_writer.h"
+#include "messages/message_id.h"
 #include "model/ladder_declarations.h"
 
 #include <vector>
@@ -10,13 +11,13 @@
 // does not fit its field.
 namespace ziru {
 
-// A contact of kind Pswd, CfgFlg, RTCWA or RTCYA with an edge variant: message 226
-// (rising) or 227 (falling). The cell is encoded as the constant off bit.
+// A contact of kind Pswd, CfgFlg, RTCWA or RTCYA with an edge variant, reported as
+// kRisingEdgeNotValid or kFallingEdgeNotValid. The cell is encoded as the constant off bit.
 struct EdgeVariantError
 {
     int column = 0; // contact column 1..5
     int line = 0;   // 1..256
-    int message = 0;
+    MessageId message = MessageId::kNone;
 };
 
 namespace image_blocks {

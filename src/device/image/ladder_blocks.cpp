@@ -22,9 +22,9 @@ void StoreContactCodes(const ProjectModel &model, ImageWriter &out,
                 return;
             }
             if (code.status == CodeStatus::RisingEdgeRefused) {
-                edgeErrors.push_back({c, l, 226});
+                edgeErrors.push_back({c, l, MessageId::kRisingEdgeNotValid});
             } else if (code.status == CodeStatus::FallingEdgeRefused) {
-                edgeErrors.push_back({c, l, 227});
+                edgeErrors.push_back({c, l, MessageId::kFallingEdgeNotValid});
             }
             out.RawWord(kContactCodes + std::size_t(c - 1) * 512 + std::size_t(l - 1) * 2,
                         code.code);

@@ -1,6 +1,7 @@
 #include "device/image/prepare_download.h"
 
 #include "device/image/memory_map.h"
+#include "messages/composed_messages.h"
 
 #include <array>
 
@@ -49,18 +50,9 @@ ImageBuildResult BuildDeviceImages(const ProjectModel &model, ProgramImage &prog
     return result;
 }
 
-std::string RangeErrorText(const RangeError &error, bool english)
+std::string DeviceRangeErrorText(const RangeError &error, bool english)
 {
-    const std::string value = std::to_string(error.value);
-    const std::string range = std::to_string(error.low) + " ... " + std::to_string(error.high);
-    if (english) {
-        return "Range error: " + error.field + " = " + value +
-               " does not fit its field in the device memory (" + range +
-               "). The device image was not built; nothing will be sent.";
-    }
-    return "Aralık hatası: " + error.field + " = " + value +
-           " değeri cihaz belleğindeki alanına sığmıyor (" + range +
-           "). Cihaz görüntüsü oluşturulmadı; hiçbir şey gönderilmeyecek.";
+    return RangeErrorText(error.field, error.value, error.low, error.high, english);
 }
 
 bool PrepareDownload(const ProjectModel &model, ProgramImage &program, ParamImage &param,
@@ -71,8 +63,8 @@ bool PrepareDownload(const ProjectModel &model, ProgramImage &program, ParamImag
         ShowMessageByNumber(prompt, english, error.message, kIconError, kButtonsOk, 0);
     }
     if (result.rangeError) {
-        ShowMessageText(prompt, english, RangeErrorText(*result.rangeError, english), kIconError,
-                        kButtonsOk, 0);
+        ShowMessageText(prompt, english, DeviceRangeErrorText(*result.rangeError, english),
+                        kIconError, kButtonsOk, 0);
     }
     return result.ok();
 }

@@ -3,7 +3,7 @@
 #include "device/download.h"
 #include "device/image/image_blocks.h"
 #include "device/image/image_writer.h"
-#include "editor/user_prompt.h"
+#include "messages/user_prompt.h"
 #include "model/ladder_declarations.h"
 
 #include <optional>
@@ -31,7 +31,7 @@ ImageBuildResult BuildDeviceImages(const ProjectModel &model, ProgramImage &prog
                                    ParamImage &param);
 
 // "Range error: ..." naming the field, its value and the range its image field holds.
-std::string RangeErrorText(const RangeError &error, bool english);
+std::string DeviceRangeErrorText(const RangeError &error, bool english);
 
 // BuildDeviceImages, then message 226 or 227 (error icon, OK) for each offending cell
 // and the range error text (error icon, OK) if the build stopped. True when the images

@@ -8,7 +8,7 @@ namespace {
 
 using namespace image_map;
 
-constexpr int kRuntimeScreens = 32;
+constexpr int kRuntimeScreens = kRuntimeScreenCount;
 
 FieldName PageField(int screen, int page, std::string_view field)
 {

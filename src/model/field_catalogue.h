@@ -5,12 +5,12 @@
 #include <span>
 #include <string_view>
 
-// The description of every parameter field of the project model that the JSON form
-// carries: its name, where its bytes lie in the model image, its type and its range.
-// The exporter, the importer and the significant-byte image all walk these tables, so
-// a field is named, ranged and located in one place only. The ladder arrays (blocks 6
-// to 9) have their own form and are not described here.
-namespace ziru::json {
+// The field catalogue: every parameter field of the project model with its name, where
+// its bytes lie in the model image, its type and its range. The JSON form (exporter,
+// importer, significant-byte image) and the parameter tables all walk it, so a field is
+// named, ranged and located in one place only. The ladder arrays (blocks 6 to 9) have
+// their own form and are not described here.
+namespace ziru {
 
 enum class FieldType {
     Int32,      // Int32Le
@@ -19,7 +19,7 @@ enum class FieldType {
     Int32Array, // `count` consecutive Int32Le
 };
 
-struct FieldSpec
+struct CatalogueField
 {
     std::string_view name;
     FieldType type = FieldType::Int32;
@@ -36,7 +36,7 @@ struct FieldSpec
 
 // A key that numbers a table's records: its JSON name, its first value and how many
 // records it counts, and the distance in bytes between consecutive records.
-struct KeySpec
+struct CatalogueKey
 {
     std::string_view name;
     int first = 1;
@@ -46,13 +46,13 @@ struct KeySpec
 
 // A table: an array of objects, each naming its record by one or two keys ("number";
 // "screen" and "page") and holding the fields that differ from a new project.
-struct TableSpec
+struct CatalogueTable
 {
     std::string_view name;
     std::size_t offset = 0; // first record within the model
-    KeySpec keys[2];
+    CatalogueKey keys[2];
     int keyCount = 1;
-    std::span<const FieldSpec> fields;
+    std::span<const CatalogueField> fields;
 
     int recordCount() const
     {
@@ -62,21 +62,27 @@ struct TableSpec
 
 // An object of the JSON form: the root (empty name) or a named member of the root.
 // Field offsets of a group are offsets within the model.
-struct GroupSpec
+struct CatalogueGroup
 {
     std::string_view name;
-    std::span<const FieldSpec> fields;
-    std::span<const TableSpec> tables;
+    std::span<const CatalogueField> fields;
+    std::span<const CatalogueTable> tables;
 };
 
 // Root first; the ladder is written between the root's fields and its tables.
-std::span<const GroupSpec> ProjectGroups();
+std::span<const CatalogueGroup> FieldCatalogue();
+
+// The table of that name in any group ("timers", "screens", ...), or nullptr.
+const CatalogueTable *FindCatalogueTable(std::string_view name);
+// The field of that name in a table or group, or nullptr.
+const CatalogueField *FindCatalogueField(std::span<const CatalogueField> fields,
+                                         std::string_view name);
 
 // Byte count of a field's storage.
-std::size_t FieldBytes(const FieldSpec &field);
+std::size_t FieldBytes(const CatalogueField &field);
 
 // Offset within the model of a table's record: `position` counts records 0-based,
 // the second key varying fastest.
-std::size_t RecordOffset(const TableSpec &table, const FieldSpec &field, int position);
+std::size_t RecordOffset(const CatalogueTable &table, const CatalogueField &field, int position);
 
-} // namespace ziru::json
+} // namespace ziru

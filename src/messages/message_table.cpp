@@ -1,4 +1,4 @@
-#include "editor/message_table.h"
+#include "messages/message_table.h"
 
 #include <array>
 
@@ -6,7 +6,8 @@ namespace ziru {
 
 namespace {
 
-struct Entry {
+struct Entry
+{
     std::string_view english;
     std::string_view turkish;
 };
@@ -455,6 +456,11 @@ std::string_view MessageText(int number, bool english)
     }
     const Entry &e = kMessages[std::size_t(number)];
     return english ? e.english : e.turkish;
+}
+
+std::string_view MessageText(MessageId id, bool english)
+{
+    return MessageText(MessageNumber(id), english);
 }
 
 } // namespace ziru

@@ -1,35 +1,35 @@
-#include "model/json_schema.h"
+#include "model/field_catalogue.h"
 
 #include "model/ladder_declarations.h"
 
 #include <array>
 
-namespace ziru::json {
+namespace ziru {
 
 namespace {
 
 using Names = std::span<const std::string_view>;
 
-constexpr FieldSpec I32(std::string_view name, std::size_t offset, std::int32_t min,
-                        std::int32_t max, Names names = {})
+constexpr CatalogueField I32(std::string_view name, std::size_t offset, std::int32_t min,
+                             std::int32_t max, Names names = {})
 {
     return {name, FieldType::Int32, offset, min, max, 0, 0, names};
 }
-constexpr FieldSpec U8(std::string_view name, std::size_t offset, std::int32_t min,
-                       std::int32_t max)
+constexpr CatalogueField U8(std::string_view name, std::size_t offset, std::int32_t min,
+                            std::int32_t max)
 {
     return {name, FieldType::Byte, offset, min, max, 0, 0, {}};
 }
-constexpr FieldSpec Text(std::string_view name, std::size_t offset, int capacity)
+constexpr CatalogueField Text(std::string_view name, std::size_t offset, int capacity)
 {
     return {name, FieldType::Text, offset, 0, 0, capacity, 0, {}};
 }
-constexpr FieldSpec Array(std::string_view name, std::size_t offset, int count, std::int32_t min,
-                          std::int32_t max)
+constexpr CatalogueField Array(std::string_view name, std::size_t offset, int count,
+                               std::int32_t min, std::int32_t max)
 {
     return {name, FieldType::Int32Array, offset, min, max, count, 0, {}};
 }
-constexpr FieldSpec Parallel(FieldSpec field, std::size_t stride)
+constexpr CatalogueField Parallel(CatalogueField field, std::size_t stride)
 {
     field.stride = stride;
     return field;
@@ -52,7 +52,7 @@ constexpr std::array<std::string_view, 2> kCounterTypeNames{"up", "down"};
     I32("lc", AT(Record, LC), 0, 1), Text("ladderComment", AT(Record, LadderComment), 20),        \
         Text("comment", AT(Record, Comment), 45)
 
-constexpr FieldSpec kRootFields[] = {
+constexpr CatalogueField kRootFields[] = {
     I32("language", AT(ProjectModel, Language), 0, 1, kLanguageNames),
     I32("commPort", AT(ProjectModel, CommPort), 1, 4),
     I32("transferSpeed", AT(ProjectModel, TransferSpeed), 1, 2, kSpeedNames),
@@ -61,7 +61,7 @@ constexpr FieldSpec kRootFields[] = {
     I32("timeZone", AT(ProjectModel, TimeZone), 0, 4),
 };
 
-constexpr FieldSpec kTimerFields[] = {
+constexpr CatalogueField kTimerFields[] = {
     I32("timerFunction", AT(TimerRecord, TimerFunction), 0, 11, kTimerFunctionNames),
     I32("retentive", AT(TimerRecord, Retentive), 0, 1),
     I32("timeUnit", AT(TimerRecord, TimeUnit), 0, 8),
@@ -74,7 +74,7 @@ constexpr FieldSpec kTimerFields[] = {
     COMMENTS(TimerRecord),
 };
 
-constexpr FieldSpec kCounterFields[] = {
+constexpr CatalogueField kCounterFields[] = {
     I32("counterType", AT(CounterRecord, CounterType), 0, 1, kCounterTypeNames),
     I32("retentive", AT(CounterRecord, Retentive), 0, 1),
     I32("preset", AT(CounterRecord, Preset), 0, kU16),
@@ -83,12 +83,12 @@ constexpr FieldSpec kCounterFields[] = {
     COMMENTS(CounterRecord),
 };
 
-constexpr FieldSpec kFastCounterFields[] = {
+constexpr CatalogueField kFastCounterFields[] = {
     I32("preset", AT(FastCounterRecord, Preset), 1, 250),
     COMMENTS(FastCounterRecord),
 };
 
-constexpr FieldSpec kInputFields[] = {
+constexpr CatalogueField kInputFields[] = {
     I32("lc", AT(DiscreteInputRecord, LC), 0, 1),
     U8("filterOn", AT(DiscreteInputRecord, FilterOn), 0, 250),
     U8("filterOff", AT(DiscreteInputRecord, FilterOff), 0, 250),
@@ -96,24 +96,24 @@ constexpr FieldSpec kInputFields[] = {
     Text("comment", AT(DiscreteInputRecord, Comment), 45),
 };
 
-constexpr FieldSpec kOutputFields[] = {COMMENTS(DiscreteOutputRecord)};
+constexpr CatalogueField kOutputFields[] = {COMMENTS(DiscreteOutputRecord)};
 
-constexpr FieldSpec kAuxiliaryFields[] = {
+constexpr CatalogueField kAuxiliaryFields[] = {
     I32("retentive", AT(AuxiliaryRecord, Retentive), 0, 1),
     COMMENTS(AuxiliaryRecord),
 };
 
-constexpr FieldSpec kConfigFlagFields[] = {
+constexpr CatalogueField kConfigFlagFields[] = {
     I32("powerOnValue", AT(ConfigFlagRecord, PowerOnValue), 0, 1),
     COMMENTS(ConfigFlagRecord),
 };
 
-constexpr FieldSpec kPasswordFlagFields[] = {
+constexpr CatalogueField kPasswordFlagFields[] = {
     Text("password", AT(PasswordFlagRecord, Password), 4),
     COMMENTS(PasswordFlagRecord),
 };
 
-constexpr FieldSpec kCounterComparatorFields[] = {
+constexpr CatalogueField kCounterComparatorFields[] = {
     I32("paramAType", AT(CounterComparatorRecord, ParamAType), 0, 2),
     I32("paramANo", AT(CounterComparatorRecord, ParamANo), 1, 32),
     I32("offset", AT(CounterComparatorRecord, Offset), -9999, 9999),
@@ -127,7 +127,7 @@ constexpr FieldSpec kCounterComparatorFields[] = {
     Text("presetComment", AT(CounterComparatorRecord, PresetComment), 45),
 };
 
-constexpr FieldSpec kAnalogInputFields[] = {
+constexpr CatalogueField kAnalogInputFields[] = {
     I32("reading0V", AT(AnalogInputRecord, Reading0V), -999, 1000),
     I32("reading10V", AT(AnalogInputRecord, Reading10V), -999, 1000),
     I32("samples", AT(AnalogInputRecord, Samples), 0, 4),
@@ -135,7 +135,7 @@ constexpr FieldSpec kAnalogInputFields[] = {
     Text("comment", AT(AnalogInputRecord, Comment), 45),
 };
 
-constexpr FieldSpec kAnalogComparatorFields[] = {
+constexpr CatalogueField kAnalogComparatorFields[] = {
     I32("paramAType", AT(AnalogComparatorRecord, ParamAType), 0, 2),
     I32("paramANo", AT(AnalogComparatorRecord, ParamANo), 1, 16),
     I32("operator", AT(AnalogComparatorRecord, Operator), 0, 7),
@@ -157,7 +157,7 @@ constexpr FieldSpec kAnalogComparatorFields[] = {
     Text("hysComment", AT(AnalogComparatorRecord, HysComment), 45),
 };
 
-constexpr FieldSpec kWeeklyChannelFields[] = {
+constexpr CatalogueField kWeeklyChannelFields[] = {
     I32("lcdProg", AT(WeeklyAlarmChannel, LCDProg), 0, 1),
     I32("onEnabled", AT(WeeklyAlarmChannel, OnEnabled), 0, 1),
     I32("onTime", AT(WeeklyAlarmChannel, OnTime), 0, 1439),
@@ -169,7 +169,7 @@ constexpr FieldSpec kWeeklyChannelFields[] = {
     Text("ladderComment", AT(WeeklyAlarmChannel, LadderComment), 20),
 };
 
-constexpr FieldSpec kYearlyChannelFields[] = {
+constexpr CatalogueField kYearlyChannelFields[] = {
     I32("lcdProg", AT(YearlyAlarmChannel, LCDProg), 0, 1),
     I32("onDay", AT(YearlyAlarmChannel, OnDay), 0, 31),
     I32("onMonth", AT(YearlyAlarmChannel, OnMonth), 0, 12),
@@ -182,7 +182,7 @@ constexpr FieldSpec kYearlyChannelFields[] = {
     Text("ladderComment", AT(YearlyAlarmChannel, LadderComment), 20),
 };
 
-constexpr FieldSpec kStateFields[] = {
+constexpr CatalogueField kStateFields[] = {
     I32("c1Operand", AT(StateRecord, C1Operand), 0, 17),
     I32("c1Status", AT(StateRecord, C1Status), 0, 3),
     I32("c1Next", AT(StateRecord, C1Next), 1, kStateCount),
@@ -197,19 +197,19 @@ constexpr FieldSpec kStateFields[] = {
     Text("comment", AT(StateRecord, Comment), 45),
 };
 
-constexpr FieldSpec kMachineInputFields[] = {
+constexpr CatalogueField kMachineInputFields[] = {
     Parallel(I32("lc", AT(StateMachineAnnex, InputLC), 0, 1), 4),
     Parallel(Text("ladderComment", AT(StateMachineAnnex, InputLadderComment), 20), 21),
     Parallel(Text("comment", AT(StateMachineAnnex, InputComment), 45), 46),
 };
 
-constexpr FieldSpec kMachineOutputFields[] = {
+constexpr CatalogueField kMachineOutputFields[] = {
     Parallel(I32("lc", AT(StateMachineAnnex, OutputLC), 0, 1), 4),
     Parallel(Text("ladderComment", AT(StateMachineAnnex, OutputLadderComment), 20), 21),
     Parallel(Text("comment", AT(StateMachineAnnex, OutputComment), 45), 46),
 };
 
-constexpr FieldSpec kScreenPageFields[] = {
+constexpr CatalogueField kScreenPageFields[] = {
     I32("active", AT(ScreenPage, Active), 0, 1),
     Text("line1", AT(ScreenPage, Line1), 16),
     Text("line2", AT(ScreenPage, Line2), 16),
@@ -223,14 +223,14 @@ constexpr FieldSpec kScreenPageFields[] = {
     COMMENTS(ScreenPage),
 };
 
-constexpr FieldSpec kDisplayFields[] = {
+constexpr CatalogueField kDisplayFields[] = {
     I32("flashOnTime", AT(ProjectModel, Display) + AT(ScreenSettings, FlashOnTime), 2, 20),
     I32("flashOffTime", AT(ProjectModel, Display) + AT(ScreenSettings, FlashOffTime), 2, 20),
     I32("ioScreenBacklight", AT(ProjectModel, Display) + AT(ScreenSettings, IOScreenBacklight), 0,
         2),
 };
 
-constexpr FieldSpec kMenuItemFields[] = {
+constexpr CatalogueField kMenuItemFields[] = {
     U8("endMark", AT(MenuItem, EndMark), 0, 1),
     Text("line1", AT(MenuItem, Line1), 16),
     Text("line2", AT(MenuItem, Line2), 16),
@@ -241,7 +241,7 @@ constexpr FieldSpec kMenuItemFields[] = {
     Text("comment", AT(MenuItem, Comment), 45),
 };
 
-constexpr FieldSpec kMenuPasswordFields[] = {
+constexpr CatalogueField kMenuPasswordFields[] = {
     Text("line1", AT(MenuLevelPassword, Line1), 16),
     Text("line2", AT(MenuLevelPassword, Line2), 16),
     I32("column", AT(MenuLevelPassword, Column), 1, 16),
@@ -250,7 +250,7 @@ constexpr FieldSpec kMenuPasswordFields[] = {
     Text("password", AT(MenuLevelPassword, Password), 4),
 };
 
-constexpr FieldSpec kSetMenuFields[] = {
+constexpr CatalogueField kSetMenuFields[] = {
     U8("level1PasswordOn", AT(ProjectModel, Level1PasswordOn), 0, 1),
     Text("level1Password", AT(ProjectModel, Level1Password), 4),
     Text("level2Password", AT(ProjectModel, Level2Password), 4),
@@ -258,13 +258,13 @@ constexpr FieldSpec kSetMenuFields[] = {
     Text("promptB", AT(ProjectModel, PromptB), 16),
 };
 
-constexpr FieldSpec kSetMenuItemFields[] = {
+constexpr CatalogueField kSetMenuItemFields[] = {
     I32("level", AT(SetMenuItem, Level), 0, 1),    I32("item", AT(SetMenuItem, Item), -1, 47),
     Text("textA", AT(SetMenuItem, TextA), 16),     Text("textB", AT(SetMenuItem, TextB), 16),
     Text("comment", AT(SetMenuItem, Comment), 45),
 };
 
-constexpr FieldSpec kSetMenuNoteFields[] = {
+constexpr CatalogueField kSetMenuNoteFields[] = {
     I32("item", AT(SetMenuNote, Item), -1, 47),
     I32("noteDuration", AT(SetMenuNote, NoteDuration), 0, 999),
     Text("textA", AT(SetMenuNote, TextA), 16),
@@ -272,21 +272,21 @@ constexpr FieldSpec kSetMenuNoteFields[] = {
     Text("comment", AT(SetMenuNote, Comment), 45),
 };
 
-constexpr FieldSpec kMachineAFields[] = {
+constexpr CatalogueField kMachineAFields[] = {
     I32("retentive", AT(ProjectModel, StateMachines) + AT(StateMachineBlock, RetentiveA), 0, 1),
 };
-constexpr FieldSpec kMachineBFields[] = {
+constexpr CatalogueField kMachineBFields[] = {
     I32("retentive", AT(ProjectModel, StateMachines) + AT(StateMachineBlock, RetentiveB), 0, 1),
 };
 
 #define TABLE(name, member, count, fields)                                                        \
-    TableSpec                                                                                     \
+    CatalogueTable                                                                                \
     {                                                                                             \
         name, AT(ProjectModel, member),                                                           \
             {{"number", 1, count, sizeof(ProjectModel::member[0])}, {}}, 1, fields                \
     }
 
-constexpr TableSpec kRootTables[] = {
+constexpr CatalogueTable kRootTables[] = {
     TABLE("timers", Timers, 32, kTimerFields),
     TABLE("counters", Counters, 32, kCounterFields),
     TABLE("fastCounters", FastCounters, 2, kFastCounterFields),
@@ -321,7 +321,7 @@ constexpr TableSpec kRootTables[] = {
 constexpr std::size_t kMachines = AT(ProjectModel, StateMachines);
 
 // The tables of one state machine: its states and the comments of its inputs and outputs.
-constexpr std::array<TableSpec, 3> MachineTables(std::size_t states, std::size_t annex)
+constexpr std::array<CatalogueTable, 3> MachineTables(std::size_t states, std::size_t annex)
 {
     return {{
         {"states",
@@ -339,7 +339,7 @@ constexpr auto kMachineATables =
 constexpr auto kMachineBTables =
     MachineTables(AT(StateMachineBlock, StatesB), AT(StateMachineBlock, AnnexB));
 
-constexpr TableSpec kMenuTables[] = {
+constexpr CatalogueTable kMenuTables[] = {
     {"items",
      AT(ProjectModel, MenuItems),
      {{"level", 1, kMenuLevels, sizeof(MenuItem) * kMenuItemsPerLevel},
@@ -353,7 +353,7 @@ constexpr TableSpec kMenuTables[] = {
      kMenuPasswordFields},
 };
 
-constexpr TableSpec kSetMenuTables[] = {
+constexpr CatalogueTable kSetMenuTables[] = {
     {"items",
      AT(ProjectModel, SetMenuItems),
      {{"number", 1, 32, sizeof(SetMenuItem)}, {}},
@@ -366,7 +366,7 @@ constexpr TableSpec kSetMenuTables[] = {
      kSetMenuNoteFields},
 };
 
-constexpr GroupSpec kGroups[] = {
+constexpr CatalogueGroup kGroups[] = {
     {"", kRootFields, kRootTables},
     {"display", kDisplayFields, {}},
     {"menuDesigner", {}, kMenuTables},
@@ -381,12 +381,12 @@ constexpr GroupSpec kGroups[] = {
 
 } // namespace
 
-std::span<const GroupSpec> ProjectGroups()
+std::span<const CatalogueGroup> FieldCatalogue()
 {
     return kGroups;
 }
 
-std::size_t FieldBytes(const FieldSpec &field)
+std::size_t FieldBytes(const CatalogueField &field)
 {
     switch (field.type) {
     case FieldType::Int32:
@@ -401,17 +401,40 @@ std::size_t FieldBytes(const FieldSpec &field)
     return 0;
 }
 
-std::size_t RecordOffset(const TableSpec &table, const FieldSpec &field, int position)
+std::size_t RecordOffset(const CatalogueTable &table, const CatalogueField &field, int position)
 {
-    const KeySpec &outer = table.keys[0];
+    const CatalogueKey &outer = table.keys[0];
     const std::size_t outerStride = field.stride != 0 ? field.stride : outer.stride;
     if (table.keyCount == 1) {
         return table.offset + field.offset + std::size_t(position) * outerStride;
     }
-    const KeySpec &inner = table.keys[1];
+    const CatalogueKey &inner = table.keys[1];
     const auto i = std::size_t(position / inner.count);
     const auto j = std::size_t(position % inner.count);
     return table.offset + field.offset + i * outerStride + j * inner.stride;
 }
 
-} // namespace ziru::json
+const CatalogueTable *FindCatalogueTable(std::string_view name)
+{
+    for (const CatalogueGroup &group : FieldCatalogue()) {
+        for (const CatalogueTable &table : group.tables) {
+            if (table.name == name) {
+                return &table;
+            }
+        }
+    }
+    return nullptr;
+}
+
+const CatalogueField *FindCatalogueField(std::span<const CatalogueField> fields,
+                                         std::string_view name)
+{
+    for (const CatalogueField &field : fields) {
+        if (field.name == name) {
+            return &field;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace ziru

@@ -1,0 +1,120 @@
+#include "messages/composed_messages.h"
+
+#include "messages/message_table.h"
+
+namespace ziru {
+
+namespace {
+
+std::string Entry(MessageId id, bool english)
+{
+    return std::string(MessageText(id, english));
+}
+
+std::string FirmwareText(std::uint16_t firmware)
+{
+    return std::to_string(firmware >> 8) + "." + std::to_string(firmware & 0xFF);
+}
+
+std::string Quoted(std::string_view name)
+{
+    return "\"" + std::string(name) + "\"";
+}
+
+// English reads "<first> line <second> last <third>", Turkish "line <first> last <second>".
+std::string StateQuestion(MessageId first, MessageId second, MessageId third, int line,
+                          int lastLine, bool english)
+{
+    const std::string l = std::to_string(line);
+    const std::string last = std::to_string(lastLine);
+    if (english) {
+        return Entry(first, true) + l + Entry(second, true) + last + Entry(third, true);
+    }
+    return l + Entry(first, false) + last + Entry(second, false);
+}
+
+} // namespace
+
+std::string FileVersionRefusedText(std::string_view version, bool english)
+{
+    return Entry(MessageId::kFileVersionIs, english) + std::string(version) +
+           Entry(MessageId::kFileVersionUnsupported, english);
+}
+
+std::string CannotSaveAsV22Text(std::string_view missing, bool english)
+{
+    return Entry(MessageId::kCannotSaveAsV22, english) + std::string(missing) + ".";
+}
+
+std::string FileDoesNotExistText(std::string_view name, bool english)
+{
+    return Quoted(name) + Entry(MessageId::kFileDoesNotExist, english);
+}
+
+std::string FileReadOnlyText(std::string_view name, bool english)
+{
+    return Quoted(name) + Entry(MessageId::kFileReadOnly, english);
+}
+
+std::string FirmwareMismatchText(std::uint16_t firmware, bool english)
+{
+    return Entry(MessageId::kDeviceFirmwareIs, english) + FirmwareText(firmware) + " ." +
+           Entry(MessageId::kFirmwareMismatch, english);
+}
+
+std::string DeviceIdentifiedText(std::string_view modelName, std::uint16_t firmware, bool english)
+{
+    return Entry(MessageId::kDeviceTypeIs, english) + std::string(modelName) +
+           Entry(MessageId::kFirmwareVersionIs, english) + FirmwareText(firmware);
+}
+
+std::string ResetOffsetsQuestionText(std::string_view offsets, bool english)
+{
+    return std::string(offsets) + Entry(MessageId::kResetOffsetsQuestion, english);
+}
+
+std::string RangeErrorText(std::string_view field, std::int64_t value, std::int64_t low,
+                           std::int64_t high, bool english)
+{
+    const std::string f(field);
+    const std::string v = std::to_string(value);
+    const std::string range = std::to_string(low) + " ... " + std::to_string(high);
+    if (english) {
+        return "Range error: " + f + " = " + v + " does not fit its field in the device memory (" +
+               range + "). The device image was not built; nothing will be sent.";
+    }
+    return "Aralık hatası: " + f + " = " + v + " değeri cihaz belleğindeki alanına sığmıyor (" +
+           range + "). Cihaz görüntüsü oluşturulmadı; hiçbir şey gönderilmeyecek.";
+}
+
+std::string UsedMoreThanOnceText(std::string_view what, MessageId message, bool english)
+{
+    return std::string(what) + Entry(message, english);
+}
+
+std::string ActiveScreenText(int screen, bool english)
+{
+    return Entry(MessageId::kActiveScreenNo, english) + std::to_string(screen);
+}
+
+std::string StateMachineStateText(int state, bool enabled, bool english)
+{
+    return std::string("  ") + (english ? "State No" : "Durum No") + ": " + std::to_string(state) +
+           " / " +
+           Entry(enabled ? MessageId::kStateMachineEnabled : MessageId::kStateMachineDisabled,
+                 english);
+}
+
+std::string InsertStateQuestionText(int line, int lastLine, bool english)
+{
+    return StateQuestion(MessageId::kInsertStateAt, MessageId::kInsertStateAndDelete,
+                         MessageId::kInsertStateEnd, line, lastLine, english);
+}
+
+std::string DeleteStateQuestionText(int line, int lastLine, bool english)
+{
+    return StateQuestion(MessageId::kDeleteStateAt, MessageId::kDeleteStateAndInsert,
+                         MessageId::kDeleteStateEnd, line, lastLine, english);
+}
+
+} // namespace ziru

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "messages/message_id.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Messages that carry values: a table entry or two with the values placed between them,
+// in the order each language reads. Callers pass the values; they never glue entries.
+// Every result is UTF-8; names and versions are passed as the caller shows them.
+namespace ziru {
+
+// "The version of the file that you want to load is <version>. This editor does not ..."
+std::string FileVersionRefusedText(std::string_view version, bool english);
+// "Can not save as Ver 2.2. The following ...: <missing>."
+std::string CannotSaveAsV22Text(std::string_view missing, bool english);
+// "\"<name>\" dosyası bulunamadı... / file does not exist..."
+std::string FileDoesNotExistText(std::string_view name, bool english);
+// "\"<name>\" dosyası \"salt okunur\" ... / File is \"read only\" ..."
+std::string FileReadOnlyText(std::string_view name, bool english);
+
+// "Device firmware version is <major>.<minor> .Device firmware version mismatch ..."
+std::string FirmwareMismatchText(std::uint16_t firmware, bool english);
+// "Device Type: <model>, Firmware Version: <major>.<minor>"
+std::string DeviceIdentifiedText(std::string_view modelName, std::uint16_t firmware, bool english);
+// "<offsets>; Analog input(s) have pre-entered NON-ZERO OFFSET value(s) ..."
+std::string ResetOffsetsQuestionText(std::string_view offsets, bool english);
+// A value that does not fit its field of the device memory: the field, the value and the
+// range it must lie in.
+std::string RangeErrorText(std::string_view field, std::int64_t value, std::int64_t low,
+                           std::int64_t high, bool english);
+
+// "<coil>, can not be used more then once as an output coil ..." and the timer and counter
+// input forms (kCoilUsedMoreThanOnce, kTimerInputMoreThanOnce, kCounterInputMoreThanOnce).
+std::string UsedMoreThanOnceText(std::string_view what, MessageId message, bool english);
+
+// "Active Screen No: <n>"
+std::string ActiveScreenText(int screen, bool english);
+// "  State No: <state> / Enabled  " for a state machine's group on the simulation panel.
+std::string StateMachineStateText(int state, bool enabled, bool english);
+
+// The state machine table's questions: insert a state at `line` (the last state is
+// dropped), or delete the state at `line` (an empty state is added at the end).
+// `lastLine` is the number of the state line that is dropped or added.
+std::string InsertStateQuestionText(int line, int lastLine, bool english);
+std::string DeleteStateQuestionText(int line, int lastLine, bool english);
+
+} // namespace ziru

@@ -1,0 +1,114 @@
+#pragma once
+
+// Names of the message table entries that the system shows or composes. The number is
+// the entry's place in the table; code names a message, never its number.
+namespace ziru {
+
+enum class MessageId : int {
+    kNone = -1, // a composed text with no entry of its own
+
+    // Captions
+    kDiscreteInputs = 0,
+    kPermanentOperationNote = 1,
+    kDiscreteOutputs = 6,
+    kAuxiliaries = 7,
+    kTimers = 10,
+    kEditorButton = 11,
+    kSimulationButton = 12,
+    kCounters = 17,
+    kDone = 24,
+    kDownloadingToDevice = 44,
+    kWarnings = 54,
+    kWelcomeScreen = 89,
+    kIoStatesScreen = 100,
+    kActiveScreenNo = 101, // followed by the screen's number
+    kStateMachineA = 131,
+    kStateMachineB = 132,
+    kFrontPanelKeys = 146,
+    kCounterComparators = 153,
+    kStateMachineEnabled = 167,
+    kStateMachineDisabled = 168,
+    kAnalogInputs = 186,
+    kAnalogComparators = 187,
+    kCalibration = 194,
+    kSpecialPasswordFlags = 209,
+    kClockYear = 230,
+    kClockMonth = 231,
+    kClockDay = 232,
+    kClockTime = 233,
+    kRealTimeClock = 234,
+
+    // Syntax check
+    kMissingLink = 2,
+    kNoUpperConnection = 4,
+    kNoLowerConnection = 5,
+    kCoilUsedMoreThanOnce = 35,     // after the coil's name
+    kTimerInputMoreThanOnce = 56,   // after the timer's name
+    kCounterInputMoreThanOnce = 57, // after the counter's name
+    kAnalogComparatorLcdFormat = 185,
+    kRisingEdgeNotValid = 226,
+    kFallingEdgeNotValid = 227,
+
+    // State machine table: the insert and delete questions are composed from three pieces
+    kInsertStateAt = 123,
+    kInsertStateAndDelete = 124,
+    kInsertStateEnd = 125,
+    kDeleteStateAt = 127,
+    kDeleteStateAndInsert = 128,
+    kDeleteStateEnd = 129,
+
+    // Ladder editing
+    kDeleteLineQuestion = 18,
+    kInsertLineQuestion = 19,
+    kContactNotFound = 204,
+    kCoilNotFound = 205,
+
+    // Files
+    kExitUnsavedQuestion = 20,
+    kFileDamaged = 47,
+    kNewUnsavedQuestion = 52,
+    kOpenUnsavedQuestion = 53,
+    kInvalidDeviceCode = 58,
+    kFileVersionIs = 59, // followed by the version, then kFileVersionUnsupported
+    kFileVersionUnsupported = 60,
+    kImportV11Damaged = 66,
+    kImportV11Done = 67,
+    kFileDoesNotExist = 196, // after the quoted file name; both languages in one text
+    kFileReadOnly = 197,     // after the quoted file name; both languages in one text
+    kCannotSaveAsV22 = 244,  // followed by what version 2.2 lacks
+    kOlderVersionConverted = 254,
+    kInMenuDesigner = 256,
+    kAndSeparator = 257,
+    kInRuntimeScreens = 258,
+
+    // Device link
+    kCannotOpenPort = 33,
+    kDeviceNoResponse = 34,
+    kReviewWarningsQuestion = 55,
+    kDownloadSuccessful = 61,
+    kDeviceNotSupported = 62,
+    kFirmwareMismatch = 63,
+    kEraseQuestion = 64,
+    kEraseSuccessful = 65,
+    kModemConnected = 170,
+    kCalibrationSaved = 195,
+    kDeviceFirmwareIs = 203, // followed by the version, then kFirmwareMismatch
+    kUnknownDeviceType = 210,
+    kDeviceTypeIs = 211,      // followed by the model name, then kFirmwareVersionIs
+    kFirmwareVersionIs = 212, // followed by the firmware version
+    kResetQuestion = 213,
+    kNoRtcHardwareQuestion = 247,
+    kResetOffsetsQuestion = 248, // after the list of offsets
+    kConfirmResetOffsets = 249,
+    kDownloadCancelled = 250,
+    kOffsetsReset = 251,
+    kOffsetsUnchanged = 252,
+    kNoRtcHardware = 253,
+};
+
+constexpr int MessageNumber(MessageId id)
+{
+    return static_cast<int>(id);
+}
+
+} // namespace ziru

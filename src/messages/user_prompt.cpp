@@ -1,0 +1,32 @@
+#include "messages/user_prompt.h"
+
+#include "messages/message_table.h"
+
+namespace ziru {
+
+int ShowMessageText(UserPrompt &prompt, bool english, std::string_view text, int icon, int buttons,
+                    int defaultButton)
+{
+    MessageRequest request;
+    request.text = std::string(text);
+    request.icon = icon;
+    request.buttons = buttons;
+    request.defaultButton = defaultButton;
+    request.english = english;
+    return prompt.Show(request);
+}
+
+int ShowMessageByNumber(UserPrompt &prompt, bool english, MessageId message, int icon, int buttons,
+                        int defaultButton)
+{
+    MessageRequest request;
+    request.text = std::string(MessageText(message, english));
+    request.icon = icon;
+    request.buttons = buttons;
+    request.defaultButton = defaultButton;
+    request.english = english;
+    request.number = MessageNumber(message);
+    return prompt.Show(request);
+}
+
+} // namespace ziru

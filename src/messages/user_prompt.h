@@ -1,0 +1,43 @@
+#pragma once
+
+#include "messages/message_id.h"
+
+#include <string>
+#include <string_view>
+
+// The one way the system asks or tells the user something. The editor shows the
+// bilingual message dialog; the command line and tests answer from a script.
+namespace ziru {
+
+enum MessageIcon : int { kIconWarning = 0, kIconError = 1, kIconInformation = 2 };
+
+// Button sets are bit sets: 4 OK, 1 Yes, 2 No, 8 Cancel.
+enum MessageButton : int { kButtonYes = 1, kButtonNo = 2, kButtonOk = 4, kButtonCancel = 8 };
+constexpr int kButtonsOk = kButtonOk;
+constexpr int kButtonsYesNo = kButtonYes | kButtonNo;
+constexpr int kButtonsOkCancel = kButtonOk | kButtonCancel;
+
+struct MessageRequest
+{
+    std::string text;      // UTF-8, in the language below
+    int icon = kIconError; // 0 warning, 1 error, 2 information, other: no picture
+    int buttons = kButtonsOk;
+    int defaultButton = 0; // 0 or 2: the first button, 1 or 3: the second
+    bool english = true;
+    int number = -1; // message table number, -1 for a composed text
+};
+
+class UserPrompt
+{
+public:
+    virtual ~UserPrompt() = default;
+    // Returns 1 when the first button (OK / Yes) was chosen, 0 otherwise.
+    virtual int Show(const MessageRequest &request) = 0;
+};
+
+int ShowMessageText(UserPrompt &prompt, bool english, std::string_view text, int icon, int buttons,
+                    int defaultButton);
+int ShowMessageByNumber(UserPrompt &prompt, bool english, MessageId message, int icon, int buttons,
+                        int defaultButton);
+
+} // namespace ziru
