@@ -1,7 +1,8 @@
 # Fails when a source includes a header from a layer above its own:
 #   messages  includes only messages;
 #   model     includes only messages and model;
-#   the other core folders include no window (ui), command-line (cli) or emulator header.
+#   the other core folders include no Qt drawing (render), window (ui), command-line (cli)
+#   or emulator header.
 # Run as part of ctest:  cmake -DSOURCE_DIR=<repo> -P check_include_layers.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -9,7 +10,7 @@ if(NOT SOURCE_DIR)
     message(FATAL_ERROR "SOURCE_DIR is not set")
 endif()
 
-set(above_core ui cli emulator)
+set(above_core render ui cli emulator)
 set(forbidden_messages model editor check sim device params lcd print tools ${above_core})
 set(forbidden_model editor check sim device params lcd print tools ${above_core})
 foreach(folder editor check sim device params lcd print tools)
