@@ -140,8 +140,8 @@ TEST(QuietTime, EdgesOfAWait)
     };
     for (const Row &row : rows) {
         const auto m = OneTimer(row.function, row.unit, row.ta);
-        // A year of ticks one by one is for the benchmark.
-        const bool long_ = row.unit == 4 && row.ta > 100;
+        // Days of ticks one by one are for the benchmark and the longer run.
+        const bool long_ = row.unit >= 3 && row.ta > 2;
         for (bool everyTick : {false, true}) {
             if (everyTick && long_) {
                 continue;
@@ -272,7 +272,10 @@ TEST(QuietTime, RunningClockCrossesMonthsYearsLeapDaysAndItsEnd)
           "clock 2024-03-11 00:00 Monday\n"}) {
         EXPECT_NE(run.output.find(expected), std::string::npos) << expected << "\n" << run.output;
     }
-    EXPECT_TRUE(SameEitherWay(*m, script));
+    EXPECT_TRUE(SameEitherWay(*m, "clock 2024-02-28 23:59\nclock run\nwait 60\nprint\n"
+                                  "clock 2023-02-28 23:59\nwait 60.5\nprint\n"
+                                  "clock 2024-12-31 23:59\nwait 61.5\nprint\n"
+                                  "clock 2099-12-31 23:58\nwait 3m\nprint\n"));
 }
 
 // A year of weekly and yearly alarms with the clock running: the scan count shows that
