@@ -13,7 +13,7 @@
 #include <optional>
 #include <thread>
 
-// `ziru calibrate [--port COMn | --device PATH] [--polls N] [--relays on|off]`: the
+// `ziru calibrate [--port COMn|PATH] [--polls N] [--relays on|off]`: the
 // Calibration window without a window. After the two access passwords it runs START,
 // N polls at the window's 300 ms pace (each reading printed to stdout in the window's
 // formats), then STOP, which has the relay store its calibration and, on firmware 2.3,

@@ -3,7 +3,7 @@
 #include "cli/device_options.h"
 #include "device/device_commands.h"
 
-// `ziru device-info [--port COMn | --device PATH]`: Check Device. Identifies the relay
+// `ziru device-info [--port COMn|PATH]`: Check Device. Identifies the relay
 // and prints its type and firmware; exits 1 when it does not answer, is not a relay or
 // is of an unknown type.
 namespace ziru::cli {

@@ -2,25 +2,74 @@
 
 #include "device/port_names.h"
 
+#include <algorithm>
+#include <cctype>
 #include <iostream>
 
 namespace ziru::cli {
+
+namespace {
+
+// "COM" followed by digits, in any case: a port name rather than a path.
+bool LooksLikeComName(const std::string &value)
+{
+    if (value.size() < 4) {
+        return false;
+    }
+    const std::string prefix = value.substr(0, 3);
+    const bool com = std::equal(prefix.begin(), prefix.end(), "COM", [](char a, char b) {
+        return std::toupper(static_cast<unsigned char>(a)) == b;
+    });
+    return com && std::all_of(value.begin() + 3, value.end(), [](char c) {
+               return std::isdigit(static_cast<unsigned char>(c)) != 0;
+           });
+}
+
+// Refuses a COM name other than COM1..COM4; any other value is taken as a path.
+std::string CheckPortValue(const std::string &value)
+{
+    if (value.empty()) {
+        return "give COM1..COM4 or a device path";
+    }
+    if (LooksLikeComName(value) && ComNameNumber(value) == 0) {
+        return value + " is not one of COM1..COM4; give a COM name or a device path";
+    }
+    return {};
+}
+
+} // namespace
+
+int ComNameNumber(const std::string &value)
+{
+    if (!LooksLikeComName(value) || value.size() != 4) {
+        return 0;
+    }
+    const int number = value[3] - '0';
+    return number >= 1 && number <= 4 ? number : 0;
+}
 
 std::string DevicePortOptions::Path(std::int32_t commPortSetting) const
 {
     if (!device.empty()) {
         return device;
     }
-    const std::int32_t setting = port.empty() ? commPortSetting : port.back() - '0';
-    return CommPortPath(setting);
+    if (port.empty()) {
+        return CommPortPath(commPortSetting);
+    }
+    const int number = ComNameNumber(port);
+    return number != 0 ? CommPortPath(number) : port;
 }
 
 std::shared_ptr<DevicePortOptions> AddDevicePortOptions(CLI::App &command)
 {
     auto options = std::make_shared<DevicePortOptions>();
-    command.add_option("--port", options->port, "COM1..COM4 (ZIRU_COM1..4 name the devices)")
-        ->check(CLI::IsMember({"COM1", "COM2", "COM3", "COM4"}));
-    command.add_option("--device", options->device, "Serial device path (overrides --port)");
+    command
+        .add_option("--port", options->port,
+                    "COM1..COM4 (mapped to a device, see ZIRU_COM1..4) or a device path")
+        ->type_name("COMn|PATH")
+        ->check(CLI::Validator(CheckPortValue, "", "port"));
+    command.add_option("--device", options->device, "Serial device path (overrides --port)")
+        ->type_name("PATH");
     return options;
 }
 

@@ -10,19 +10,23 @@
 #include <memory>
 #include <string>
 
-// What the device commands (download, erase, device-info, reset) share: the choice of
-// port, the link over a POSIX serial port and a progress line on stderr.
+// What the device commands (download, erase, device-info, reset, calibrate) share: the
+// choice of port, the link over a POSIX serial port and a progress line on stderr.
 namespace ziru::cli {
 
 struct DevicePortOptions {
-    std::string port;   // "COM1".."COM4"; empty: the project's setting, else COM1
-    std::string device; // a device path that overrides the COM name
+    std::string port;   // "COM1".."COM4" (any case) or a device path; empty: the setting
+    std::string device; // a device path that overrides --port
 
-    // The device path for the given CommPort setting.
+    // The device path: --device, else --port as a path or a COM name mapped to its
+    // device, else the given CommPort setting mapped to its device.
     std::string Path(std::int32_t commPortSetting) const;
 };
 
-// Adds --port COM1..COM4 and --device PATH.
+// The port number 1..4 when `value` is a COM name ("COM1".."COM4", any case), else 0.
+int ComNameNumber(const std::string &value);
+
+// Adds --port COMn|PATH and --device PATH (an alias for a path).
 std::shared_ptr<DevicePortOptions> AddDevicePortOptions(CLI::App &command);
 
 // One device operation's link: the port, the key source and the link over them.

@@ -13,7 +13,7 @@
 #include <iostream>
 #include <iterator>
 
-// `ziru download FILE.ldr [--port COMn | --device PATH] [--speed fast|normal] [--yes]`:
+// `ziru download FILE.ldr [--port COMn|PATH] [--speed fast|normal] [--yes]`:
 // Download as the Data Transfer menu runs it: the syntax check, the warnings (printed
 // rather than asked about), the device images built from the project, then the transfer. Given
 // --program-image and --param-image (files of 7520 and 512 little-endian words), those

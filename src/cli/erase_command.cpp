@@ -4,7 +4,7 @@
 #include "device/download.h"
 #include "messages/user_prompt.h"
 
-// `ziru erase [--port COMn | --device PATH] [--yes]`: Erase. Asks message 64; on Yes
+// `ziru erase [--port COMn|PATH] [--yes]`: Erase. Asks message 64; on Yes
 // invalidates the program in the relay. Exits 0 only when the relay reports it erased.
 namespace ziru::cli {
 

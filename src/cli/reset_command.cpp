@@ -3,7 +3,7 @@
 #include "cli/device_options.h"
 #include "device/device_commands.h"
 
-// `ziru reset [--port COMn | --device PATH] [--yes]`: Reset Device. Asks first; the relay
+// `ziru reset [--port COMn|PATH] [--yes]`: Reset Device. Asks first; the relay
 // reboots on Yes. Exits 1 when declined or when the relay does not answer.
 namespace ziru::cli {
 

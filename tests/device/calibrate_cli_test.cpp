@@ -79,7 +79,7 @@ Session CalibrateThroughEmulator(std::vector<std::string> emulatorArgs,
     {
         test::EmulatorProcess emulator(emulatorArgs);
         EXPECT_FALSE(emulator.devicePath().empty());
-        session.run = RunCalibrate(arguments + " --device " + emulator.devicePath(), input);
+        session.run = RunCalibrate(arguments + " --port " + emulator.devicePath(), input);
         EXPECT_EQ(emulator.Stop(), 0);
     }
     std::ifstream file(summaryPath);
@@ -239,7 +239,7 @@ TEST(CalibrateCliTest, PasswordsTypedOnATerminalAreNotEchoed)
     if (pid == 0) {
         setenv("ZIRU_CALIBRATION_PASSWORD1", kLevel1, 1);
         setenv("ZIRU_CALIBRATION_PASSWORD2", kLevel2, 1);
-        execl(ZIRU_CLI_PATH, "ziru", "calibrate", "--polls", "1", "--device",
+        execl(ZIRU_CLI_PATH, "ziru", "calibrate", "--polls", "1", "--port",
               emulator.devicePath().c_str(), static_cast<char *>(nullptr));
         _exit(127);
     }

@@ -21,7 +21,7 @@ TEST(CliDeviceTest, DeviceInfoResetAndErase)
 {
     test::EmulatorProcess emulator({"--model", "386", "--firmware", "514"});
     ASSERT_FALSE(emulator.devicePath().empty());
-    const std::string device = " --device " + emulator.devicePath();
+    const std::string device = " --port " + emulator.devicePath();
 
     ToolRun info = RunZiru("device-info" + device);
     EXPECT_EQ(info.exitCode, 0);
@@ -36,6 +36,37 @@ TEST(CliDeviceTest, DeviceInfoResetAndErase)
     ToolRun erase = RunZiru("erase --yes" + device);
     EXPECT_EQ(erase.exitCode, 1) << erase.output;
     EXPECT_NE(erase.output.find("This editor does not support"), std::string::npos);
+}
+
+// --port takes a COM name, mapped to its device as the README says, or a device path;
+// --device stays an alias for a path. A COM name outside COM1..COM4 is a usage error.
+TEST(CliDeviceTest, PortTakesAComNameOrAPath)
+{
+    test::EmulatorProcess emulator({});
+    ASSERT_FALSE(emulator.devicePath().empty());
+    const std::string path = emulator.devicePath();
+    const std::string mapped = "env ZIRU_COM2=" + path + " " + ZIRU_CLI_PATH;
+    struct Case
+    {
+        const char *name;
+        std::string tool;
+        std::string arguments;
+        int exitCode;
+        const char *output;
+    };
+    const Case cases[] = {
+        {"path", ZIRU_CLI_PATH, "device-info --port " + path, 0, "Device Type: "},
+        {"COM name", mapped, "device-info --port COM2", 0, "Device Type: "},
+        {"COM name in lower case", mapped, "device-info --port com2", 0, "Device Type: "},
+        {"--device alias", ZIRU_CLI_PATH, "device-info --device " + path, 0, "Device Type: "},
+        {"COM5", ZIRU_CLI_PATH, "device-info --port COM5", 2, "COM1..COM4"},
+        {"empty", ZIRU_CLI_PATH, "reset --port ''", 2, "--port"},
+    };
+    for (const Case &c : cases) {
+        const ToolRun run = test::RunTool(c.tool, c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.name << ": " << run.output;
+        EXPECT_NE(run.output.find(c.output), std::string::npos) << c.name << ": " << run.output;
+    }
 }
 
 TEST(CliDeviceTest, DownloadWritesTheImages)
@@ -63,7 +94,7 @@ TEST(CliDeviceTest, DownloadWritesTheImages)
         ASSERT_FALSE(emulator.devicePath().empty());
         const std::string images = " --program-image " + (dir / "program.bin").string() +
                                    " --param-image " + (dir / "param.bin").string();
-        const std::string device = " --device " + emulator.devicePath();
+        const std::string device = " --port " + emulator.devicePath();
         ToolRun refused = RunZiru("download " + project + device + " --param-image " +
                               (dir / "param.bin").string() + " --program-image " +
                               (dir / "short.bin").string());

@@ -85,7 +85,7 @@ protected:
         {
             test::EmulatorProcess emulator(emulatorArgs);
             EXPECT_FALSE(emulator.devicePath().empty());
-            relay.run = RunZiru(command + " --device " + emulator.devicePath());
+            relay.run = RunZiru(command + " --port " + emulator.devicePath());
             EXPECT_EQ(emulator.Stop(), 0);
         }
         relay.program = ReadFileWords<kProgramWords>(programDump);
@@ -249,7 +249,7 @@ TEST_F(DownloadFaultMatrixTest, LossyLinesSucceedExactlyOrFailSafely)
 
 TEST_F(DownloadFaultMatrixTest, PortThatCannotBeOpened)
 {
-    const ToolRun run = RunZiru("download " + project_ + " --device /nonexistent/ziru-com1");
+    const ToolRun run = RunZiru("download " + project_ + " --port /nonexistent/ziru-com1");
     EXPECT_EQ(run.exitCode, 1);
     const std::size_t cannotOpen = run.output.find("Can not open COM port...");
     ASSERT_NE(cannotOpen, std::string::npos) << run.output;
@@ -270,7 +270,7 @@ TEST_F(DownloadFaultMatrixTest, WarningsArePrintedAndTheDownloadGoesOn)
         SCOPED_TRACE(answer);
         test::EmulatorProcess emulator({});
         const ToolRun run =
-            RunZiru("download " + project + answer + " --device " + emulator.devicePath());
+            RunZiru("download " + project + answer + " --port " + emulator.devicePath());
         EXPECT_EQ(emulator.Stop(), 0);
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_NE(run.output.find("1. Timer (Tmr1) is used in"), std::string::npos) << run.output;
