@@ -1,5 +1,6 @@
 #include "check/syntax_check.h"
 #include "cli/commands.h"
+#include "cli/open_project.h"
 #include "model/project_file.h"
 #include "sim/sim_script.h"
 
@@ -11,7 +12,8 @@
 // opens the file, starts the simulation as the Simulation button does (a failing syntax
 // check prints its message and exits 1) and runs the script; exits 1 when an expectation
 // failed or a line could not be read. Quiet time is skipped unless --every-tick asks for
-// every tick one by one; the results are the same.
+// every tick one by one; the results are the same. Messages and the report speak --lang
+// (English by default); the simulated LCD shows the project's language.
 namespace ziru::cli {
 
 namespace {
@@ -47,28 +49,29 @@ void AddSimulateCommand(CLI::App &app, CommandContext &context)
     auto file = std::make_shared<std::string>();
     auto script = std::make_shared<std::string>();
     auto trace = std::make_shared<std::string>();
-    auto lang = std::make_shared<std::string>();
+    auto messages = std::make_shared<MessageOptions>();
     auto everyTick = std::make_shared<bool>(false);
     cmd->add_option("FILE", *file, "Project file (.ldr)")->required();
     cmd->add_option("--script", *script, "Simulation script")->required();
     cmd->add_option("--trace", *trace, "Write a value change dump (.vcd)");
-    cmd->add_option("--lang", *lang, "Language of the messages (default: the project's)")
+    cmd->add_option("--lang", messages->lang, "Language of the messages: en (default) or tr")
         ->check(CLI::IsMember({"en", "tr"}));
     cmd->add_flag("--every-tick", *everyTick,
                   "Run every 100 ms tick one by one instead of skipping quiet time");
-    cmd->callback([&context, file, script, trace, lang, everyTick] {
+    cmd->callback([&context, file, script, trace, messages, everyTick] {
         context.exitCode = 1;
         std::string scriptText;
         if (!ReadText(*script, scriptText)) {
             std::cerr << "ziru simulate: cannot read the script " << *script << '\n';
             return;
         }
-        auto project = MakeProject();
         SimulatePrompt prompt;
-        if (OpenLadderFile(*project, *file, prompt) == OpenOutcome::Refused) {
+        const OpenedProject opened = OpenProjectFile(*file, *messages, prompt);
+        if (opened.outcome == OpenOutcome::Refused) {
             return;
         }
-        const bool english = lang->empty() ? project->model.english() : *lang == "en";
+        const std::unique_ptr<Project> &project = opened.project;
+        const bool english = messages->english();
         const SyntaxResult syntax = CheckSyntax(project->model, english);
         if (!syntax.ok) {
             std::cerr << syntax.text << '\n';
@@ -80,6 +83,7 @@ void AddSimulateCommand(CLI::App &app, CommandContext &context)
         std::ofstream traceFile;
         ScriptOptions options;
         options.everyTick = *everyTick;
+        options.english = english;
         if (!trace->empty()) {
             traceFile.open(*trace, std::ios::binary | std::ios::trunc);
             if (!traceFile) {

@@ -211,11 +211,16 @@ public:
         if (trace_) {
             trace_->Finish(ticks_ + 1);
         }
-        out_ << result_.passed << " passed, " << result_.failed << " failed\n";
+        out_ << result_.passed << (english() ? " passed, " : " başarılı, ") << result_.failed
+             << (english() ? " failed\n" : " başarısız\n");
         return result_;
     }
 
 private:
+    bool english() const { return options_.english; }
+
+    const char *LineWord() const { return english() ? "line " : "satır "; }
+
     void RunLine(int lineNumber, std::string_view line)
     {
         std::vector<Token> tokens;
@@ -238,7 +243,7 @@ private:
     void Unreadable(int lineNumber, const std::string &why)
     {
         ++result_.unreadable;
-        out_ << "line " << lineNumber << ": " << why << '\n';
+        out_ << LineWord() << lineNumber << ": " << why << '\n';
     }
 
     static void Require(bool condition, const std::string &why)
@@ -421,7 +426,8 @@ private:
             return;
         }
         ++result_.failed;
-        out_ << "line " << lineNumber_ << ": expected " << expected << ", got " << got << '\n';
+        out_ << LineWord() << lineNumber_ << (english() ? ": expected " : ": beklenen ")
+             << expected << (english() ? ", got " : ", bulunan ") << got << '\n';
     }
 
     void Expect(const std::vector<Token> &t)

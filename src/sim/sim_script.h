@@ -42,6 +42,9 @@ struct ScriptOptions
     bool everyTick = false;
     // Called after every command with the simulator, for tools that follow a run.
     std::function<void(const Simulator &)> afterCommand;
+    // Language of the report (failed expectations and the summary); what the simulated
+    // relay shows follows the project's language.
+    bool english = true;
 };
 
 struct ScriptResult
@@ -55,7 +58,7 @@ struct ScriptResult
 
 // Runs the script over a fresh simulation of the model. Failed expectations and
 // unreadable lines are reported on `out` as "line N: ..." and the run goes on; the
-// last line is "P passed, F failed".
+// last line is "P passed, F failed" (in Turkish "satır N: ...", "P başarılı, F başarısız").
 ScriptResult RunSimulationScript(const ProjectModel &model, std::string_view script,
                                  std::ostream &out, const ScriptOptions &options = {});
 

@@ -71,6 +71,9 @@ TEST_F(SimulateCommand, RunsTheScriptAndWritesTheTrace)
     EXPECT_EQ(Run(file + " --script " + failing), 1);
     EXPECT_EQ(out_, "line 1: expected DQ1 on, got off\nline 2: unknown command fly\n"
                     "0 passed, 1 failed\n");
+    EXPECT_EQ(Run(file + " --script " + failing + " --lang tr"), 1);
+    EXPECT_EQ(out_, "satır 1: beklenen DQ1 on, bulunan off\nsatır 2: unknown command fly\n"
+                    "0 başarılı, 1 başarısız\n");
 }
 
 // Skipping quiet time is the default; --every-tick gives the same output and trace.
@@ -107,6 +110,11 @@ TEST_F(SimulateCommand, FailingSyntaxCheckPrintsItsMessage)
     EXPECT_EQ(Run(file + " --script " + script + " --lang en"), 1);
     EXPECT_NE(err_.find("Missing Link..."), std::string::npos) << err_;
     EXPECT_EQ(out_, "");
+    // The project is Turkish; the messages speak English unless --lang tr asks otherwise.
+    EXPECT_EQ(Run(file + " --script " + script), 1);
+    EXPECT_NE(err_.find("Missing Link..."), std::string::npos) << err_;
+    EXPECT_EQ(Run(file + " --script " + script + " --lang tr"), 1);
+    EXPECT_NE(err_.find("Eksik bağlantı..."), std::string::npos) << err_;
     EXPECT_EQ(Run(file + " --script " + (dir_ / "none.txt").string()), 1);
     EXPECT_NE(err_.find("cannot read the script"), std::string::npos);
 }
