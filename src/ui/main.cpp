@@ -47,7 +47,15 @@ int main(int argc, char **argv)
     const QCommandLineOption shotWindow(
         QStringLiteral("window"), QStringLiteral("window for --screenshot: main or print"),
         QStringLiteral("NAME"));
-    parser.addOptions({screenshot, diagram, size, shotWindow});
+    const QCommandLineOption simulate(
+        QStringLiteral("simulate"),
+        QStringLiteral("for --screenshot: run the simulation for TICKS ticks of 100 ms first"),
+        QStringLiteral("TICKS"));
+    const QCommandLineOption press(
+        QStringLiteral("press"),
+        QStringLiteral("for --simulate: inputs pressed on the panel first, e.g. DIn1,DIn3"),
+        QStringLiteral("LIST"));
+    parser.addOptions({screenshot, diagram, size, shotWindow, simulate, press});
     parser.process(app);
     const QStringList files = parser.positionalArguments();
 
@@ -62,6 +70,16 @@ int main(int argc, char **argv)
         request.diagram = parser.value(diagram);
         request.size = parser.value(size);
         request.window = parser.value(shotWindow);
+        if (parser.isSet(simulate)) {
+            bool ok = false;
+            request.simulate = true;
+            request.ticks = parser.value(simulate).toInt(&ok);
+            if (!ok || request.ticks < 0 || request.ticks > 100000) {
+                qWarning("ziru-ladder: --simulate wants a number of ticks 0..100000");
+                return EXIT_FAILURE;
+            }
+        }
+        request.press = parser.value(press);
         return ziru::RenderScreenshot(window, request) ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 

@@ -42,6 +42,10 @@ public:
     // Start-up sequence: the splash window for about two seconds, then `fileArgument`
     // (when not empty) is opened.
     void StartUp(const QString &fileArgument, bool showSplash = true);
+    // One 50 ms tick of the start-up sequence (Timer3): the splash on the second tick,
+    // closed on the 39th, the file opened on the 41st.
+    void startUpTick();
+    QTimer *timer3() const { return timer3_; }
 
     // Menu commands, callable from code.
     void FileNewItemClick();
@@ -111,7 +115,6 @@ private:
     void onDoubleClick();
     void commitCommentEditor();
     void placeCommentEditor();
-    void startUpTick();
 
     Project &project_;
     UserPrompt &prompt_;

@@ -3,12 +3,16 @@
 #include "ui/ladder_draw_grid.h"
 #include "ui/main_form.h"
 #include "ui/print_doc_form.h"
+#include "ui/simulation_controller.h"
+#include "ui/simulation_panel_view.h"
+#include "ui/simulation_panel_widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTextStream>
+#include <QTimer>
 
 namespace ziru {
 
@@ -22,6 +26,50 @@ QSize ParseSize(const QString &text)
         return {};
     }
     return QSize(m.captured(1).toInt(), m.captured(2).toInt());
+}
+
+// "DIn3" or "Key2": the panel button's group and number; false when not an input.
+bool ParseInput(const QString &name, InputGroup &group, int &n)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(DIn|Key)(\\d{1,2})$"));
+    const QRegularExpressionMatch m = pattern.match(name.trimmed());
+    if (!m.hasMatch()) {
+        return false;
+    }
+    group =
+        m.captured(1) == QLatin1String("DIn") ? InputGroup::kDiscreteInputs : InputGroup::kKeys;
+    n = m.captured(2).toInt();
+    return true;
+}
+
+// Starts the simulation, presses the inputs on the panel and lets the ticks run.
+bool RunSimulation(TMainForm &window, const ScreenshotRequest &request, QTextStream &err)
+{
+    SimulationController *simulation = window.simulation();
+    if (simulation == nullptr || !simulation->SimulationButtonClick()) {
+        err << "ziru-ladder: the simulation does not start (the syntax check failed)\n";
+        return false;
+    }
+    const QStringList inputs = request.press.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString &name : inputs) {
+        InputGroup group{};
+        int n = 0;
+        SimInputButton *button = nullptr;
+        if (ParseInput(name, group, n)) {
+            button = simulation->panel()->inputButton(group, n);
+        }
+        if (button == nullptr) {
+            err << "ziru-ladder: --press: " << name << " is not an input on the panel\n";
+            return false;
+        }
+        emit button->mouseDown(n, true);
+        emit button->mouseUp(n);
+    }
+    simulation->timer1()->stop(); // the ticks below stand for the timer
+    for (int i = 0; i < request.ticks; ++i) {
+        simulation->Timer1Timer();
+    }
+    return true;
 }
 
 } // namespace
@@ -53,6 +101,9 @@ bool RenderScreenshot(TMainForm &window, const ScreenshotRequest &request)
         window.SetDiagramMode(request.diagram == QLatin1String("electrical") ? 1 : 0);
     }
     window.RefitGrid();
+    if (request.simulate && !RunSimulation(window, request, err)) {
+        return false;
+    }
     window.grid()->setFocus();
     QApplication::processEvents();
     QWidget *shown = &window;

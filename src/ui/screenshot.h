@@ -8,7 +8,9 @@ class TMainForm;
 
 // What --screenshot renders: the window at `size` ("WxH") with `file` opened and the
 // symbol set `diagram` ("ladder", "electrical" or empty for the file's own); with
-// `window` "print" the print selection window over it (the diagram ticked) instead.
+// `window` "print" the print selection window over it (the diagram ticked) instead. With
+// `simulate` set, the simulation runs first: the inputs in `press` ("DIn1,Key2", each
+// pressed and released on the panel in order), then `ticks` ticks of 100 ms.
 struct ScreenshotRequest
 {
     QString output;
@@ -16,6 +18,9 @@ struct ScreenshotRequest
     QString diagram;
     QString size;
     QString window; // empty or "main": the main window; "print": the print window
+    bool simulate = false;
+    QString press;
+    int ticks = 0;
 };
 
 // Renders the main window off screen into the PNG `request.output`. Returns false when

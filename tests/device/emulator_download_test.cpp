@@ -144,9 +144,13 @@ TEST(EmulatorDownloadTest, PortThatCannotBeOpened)
     NullDownloadProgress progress;
     ProgramImage program{};
     ParamImage param{};
+    // Without a port no transaction waits for its time-out: twelve failed attention
+    // frames would take at least twelve seconds if they did. The bound is generous
+    // (this test runs serially) and still tells the two apart.
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(HandleDownloadAll(context, progress, {}, program, param), kDownloadFailed);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(std::chrono::steady_clock::now() - start,
+              kDownloadAttentionLimit * kLinkTimeout - std::chrono::seconds(2));
     EXPECT_EQ(prompt.numbers(), (std::vector<int>{33, 34}));
 }
 

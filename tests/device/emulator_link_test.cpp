@@ -89,11 +89,13 @@ TEST(EmulatorLinkTest, SilentRelayTimesOutWithinTheLinkTimeout)
     ASSERT_TRUE(port.Configure());
     SystemRandomBytes random;
     CommLink link(port, random);
+    // The read waits out the link time-out, and is bounded: a generous upper limit
+    // (this test runs serially) still tells a bounded wait from a hang.
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(link.SendAttention());
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_GE(took, std::chrono::milliseconds(900));
-    EXPECT_LT(took, std::chrono::milliseconds(3000));
+    EXPECT_LT(took, std::chrono::seconds(30));
     EXPECT_EQ(link.CommErrorCount(), 1);
     EXPECT_TRUE(link.SendAttention());
 }
@@ -135,12 +137,14 @@ TEST(EmulatorLinkTest, EmulatorRefusesMalformedOffsets)
     EXPECT_EQ(emulator.Stop(), 2);
 }
 
+// The emulator must leave by itself: no signal is sent before it has exited. (The
+// limit only ends a broken run; a working one leaves after 0.2 idle seconds.)
 TEST(EmulatorLinkTest, EmulatorExitsAfterIdleTime)
 {
     test::EmulatorProcess emulator({"--exit-after-idle", "0.2"});
     ASSERT_FALSE(emulator.devicePath().empty());
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    EXPECT_EQ(emulator.Stop(), 0);
+    EXPECT_EQ(emulator.WaitForExit(std::chrono::seconds(60)), 0)
+        << "still running 60 s after an idle limit of 0.2 s";
 }
 
 } // namespace

@@ -66,6 +66,26 @@ public:
     // The pseudo-terminal's path; empty when the emulator did not start.
     const std::string &devicePath() const { return path_; }
 
+    // Waits for the emulator to leave on its own, sending no signal. Returns its exit
+    // status, or -1 when it is still running after `limit` (it is left running).
+    int WaitForExit(std::chrono::milliseconds limit)
+    {
+        if (pid_ <= 0) {
+            return status_;
+        }
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        int status = 0;
+        while (waitpid(pid_, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        pid_ = -1;
+        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return status_;
+    }
+
     // SIGTERM, then wait up to 10 s (SIGKILL after that). Returns the exit status.
     int Stop()
     {

@@ -173,6 +173,7 @@ TEST_F(MainWindowTest, OutOfRangeModelValuesDrawWithoutHarm)
                  QImage::Format_ARGB32_Premultiplied);
     for (unsigned seed : {1u, 2u, 3u}) {
         Scramble(model, seed);
+        TakeSnapshot(*project); // painting and captions only read the model
         for (bool simulating : {false, true}) {
             grid->setContextSource([&] {
                 return GridDrawContext{simulating, SymbolSetOf(model), GridCell{1, 1},
@@ -183,8 +184,8 @@ TEST_F(MainWindowTest, OutOfRangeModelValuesDrawWithoutHarm)
             grid->paintRows(painter, 1, 256);
         }
         window->UpdateLanguage(); // menus and captions follow any language value
+        EXPECT_FALSE(IsModified(*project)) << "seed " << seed;
     }
-    SUCCEED();
 }
 
 TEST_F(MainWindowTest, GridGeometryFollowsTheWindow)

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <ostream>
 
@@ -199,7 +200,7 @@ TEST_F(MainWindowTest, DestroyingTheWindowWithTheGridFocusedIsClean)
                        cellCentre(2, kCommentGridColumn));
     TakeSnapshot(*project);
     window.reset();
-    SUCCEED();
+    EXPECT_FALSE(IsModified(*project)) << "teardown must not write the model";
 }
 
 // ---- files ---------------------------------------------------------------------------------
@@ -253,6 +254,9 @@ TEST_F(MainWindowTest, StartUpShowsTheSplashThenOpensTheFileInItsLanguage)
     window->UpdateLanguage();
 
     window->StartUp(file);
+    ASSERT_TRUE(window->timer3()->isActive());
+    EXPECT_EQ(window->timer3()->interval(), 50);
+    window->timer3()->stop(); // the test runs the ticks itself
     auto splash = [] {
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (w->objectName() == QLatin1String("TWellcomeForm") && w->isVisible()) {
@@ -261,16 +265,27 @@ TEST_F(MainWindowTest, StartUpShowsTheSplashThenOpensTheFileInItsLanguage)
         }
         return false;
     };
-    bool splashSeen = false;
-    for (int i = 0; i < 100 && model.contact(1, 1).Kind != kWire; ++i) {
-        QTest::qWait(50);
-        splashSeen = splashSeen || splash();
-        if (model.contact(1, 1).Kind != kWire) {
+    // Ticks of 50 ms: the splash from the second to the 39th (about two seconds), the
+    // file after the 41st.
+    std::vector<int> splashTicks;
+    int openedAt = 0;
+    for (int tick = 1; tick <= 45 && openedAt == 0; ++tick) {
+        window->startUpTick();
+        if (splash()) {
+            splashTicks.push_back(tick);
+        }
+        if (model.contact(1, 1).Kind == kWire) {
+            openedAt = tick;
+        } else {
             EXPECT_EQ(model.Language, 1) << "the file is opened only after the splash";
         }
     }
-    EXPECT_TRUE(splashSeen);
-    EXPECT_FALSE(splash()) << "the splash is closed before the file opens";
+    ASSERT_FALSE(splashTicks.empty());
+    EXPECT_EQ(splashTicks.front(), 2);
+    EXPECT_EQ(splashTicks.back(), 38);
+    EXPECT_EQ(splashTicks.size(), 37u);
+    EXPECT_EQ(openedAt, 41);
+    EXPECT_FALSE(window->timer3()->isActive());
     EXPECT_EQ(model.contact(1, 1).Kind, kWire);
     EXPECT_EQ(window->mainMenu()->file->title(), QStringLiteral("&File"));
     EXPECT_EQ(window->windowTitle(), Title() + QStringLiteral(" - start.ldr"));

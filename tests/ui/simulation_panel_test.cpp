@@ -431,52 +431,5 @@ TEST_F(SimulationWindowTest, ScrambledParameterTablesStillDraw)
     EXPECT_EQ(sim().lcd()->grid()->line(1).size(), kLcdColumns);
 }
 
-// Renders the window in simulation mode into the PNG named by ZIRU_SIMULATION_SHOT; a
-// picture for the documentation, not a check.
-TEST_F(SimulationWindowTest, RendersAScreenshotWhenAsked)
-{
-    const QByteArray path = qgetenv("ZIRU_SIMULATION_SHOT");
-    if (path.isEmpty()) {
-        GTEST_SKIP() << "set ZIRU_SIMULATION_SHOT to a PNG path";
-    }
-    AddLine(model, 1, {Cell(kDIn, 1), Cell(kDIn, 2, kNormallyClosed)}, Cell(kDQ, 1));
-    AddLine(model, 2, {Cell(kDQ, 1)}, Cell(kTmr, 1));
-    AddLine(model, 3, {Cell(kTmr, 1), Cell(kAnCmp, 1)}, Cell(kAux, 1));
-    AddLine(model, 4, {Cell(kDIn, 3)}, Cell(kCnt, 1));
-    model.contact(1, 5) = Cell(kDIn, 4); // in parallel with DIn3
-    model.link(1, 4) = 2;                // left, right and down
-    model.link(1, 5) = 10;               // left and up
-    AddLine(model, 6, {Cell(kCnt, 1)}, Cell(kDQ, 2));
-    AddLine(model, 7, {Cell(kRTCWA, 1), Cell(kKey, 1)}, Cell(kAux, 2));
-    AddLine(model, 8, {Cell(kWire, 0)}, Cell(kSmA, kSmEn));
-    AddLine(model, 9, {Cell(kSmA, 1)}, Cell(kDQ, 3));
-    AddLine(model, 10, {Cell(kDIn, 5)}, Cell(kSmA, 5));
-    model.Timers[0].TimerFunction = 0;
-    model.Timers[0].TimeUnit = 1;
-    model.Timers[0].TA = 50;
-    model.Counters[0].Preset = 5;
-    AnalogComparatorRecord &cmp = model.AnalogComparators[0];
-    cmp.ParamAType = 1;
-    cmp.ParamANo = 1;
-    cmp.Operator = 0;
-    cmp.ParamBType = 2;
-    cmp.ParamBNo = 1;
-    cmp.Preset = 300;
-    model.Display.IOScreenBacklight = 1;
-    window->SetLanguage(0);
-    window->resize(1400, 860);
-    ASSERT_TRUE(startSimulation())
-        << window->grid()->current().row << "," << window->grid()->current().column;
-    panel().latchBox(InputGroup::kDiscreteInputs, 1)->setChecked(true);
-    QTest::mouseClick(panel().inputButton(InputGroup::kDiscreteInputs, 1), Qt::LeftButton);
-    for (int i = 0; i < 3; ++i) {
-        QTest::mouseClick(panel().inputButton(InputGroup::kDiscreteInputs, 3), Qt::LeftButton);
-    }
-    panel().analogSlider(2)->setValue(70);
-    tick(60);
-    QApplication::processEvents();
-    ASSERT_TRUE(window->grab().save(QString::fromLocal8Bit(path), "PNG"));
-}
-
 } // namespace
 } // namespace ziru::testing

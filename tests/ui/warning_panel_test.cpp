@@ -9,6 +9,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -94,9 +95,12 @@ TEST_F(WarningWindowTest, PanelCyclesItsWordsEverySecondInBothLanguages)
     window->SetLanguage(1);
     EXPECT_EQ(panelWord(), "görmek");
 
-    // The timer itself drives the cycle.
+    // The timer itself drives the cycle: one tick of it moves on by one word. The spy
+    // returns on that tick, before a second one can come.
     panel().CheckWarnings();
-    QTest::qWait(1150);
+    QSignalSpy ticks(panel().timer2(), &QTimer::timeout);
+    ASSERT_TRUE(ticks.wait(60000));
+    EXPECT_EQ(ticks.count(), 1);
     EXPECT_EQ(panelWord(), "görmek");
 }
 

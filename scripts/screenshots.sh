@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Renders the pictures in docs/ with the editor itself (off screen), from the example
+# projects: the editor with ladder and with electrical symbols, and simulation mode after
+# START was pressed. Builds the release configuration first; pass another build
+# directory as the first argument to use that one.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/release}
+if [ $# -eq 0 ]; then
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIRU_BUILD_TESTS=OFF >/dev/null
+    cmake --build "$build" --target ziru-ladder examples
+fi
+editor="$build/ziru-ladder"
+example="$build/examples/motor_start_stop.ldr"
+export QT_QPA_PLATFORM=offscreen
+"$editor" --screenshot docs/editor-ladder.png --diagram ladder "$example"
+"$editor" --screenshot docs/editor-electrical.png --diagram electrical "$example"
+"$editor" --screenshot docs/simulation.png --diagram ladder --simulate 10 --press DIn1 "$example"
+echo "docs/editor-ladder.png docs/editor-electrical.png docs/simulation.png"
