@@ -1,6 +1,7 @@
 #include "ui/calibration_form.h"
 
 #include "messages/message_table.h"
+#include "ui/device_link_thread.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -44,8 +45,9 @@ constexpr std::array<const char *, kScaledChannels> kScrollBarNames{
 
 } // namespace
 
-TCalibrationForm::TCalibrationForm(DeviceContext &context, QWidget *parent)
-    : QDialog(parent), context_(context), localTime_(LocalNow)
+TCalibrationForm::TCalibrationForm(DeviceLinkThread &link, QWidget *parent)
+    : QDialog(parent), link_(link), localTime_(LocalNow),
+      session_(std::make_shared<std::unique_ptr<CalibrationSession>>())
 {
     setObjectName(QStringLiteral("TCalibrationForm"));
     setModal(true);
@@ -61,7 +63,7 @@ TCalibrationForm::TCalibrationForm(DeviceContext &context, QWidget *parent)
         connect(scrollBars_[std::size_t(c)], &QScrollBar::valueChanged, this,
                 [this, channel] { ScrollBarChange(channel); });
     }
-    FormActivate();
+    ResetControls();
 }
 
 TCalibrationForm::~TCalibrationForm() = default;
@@ -143,13 +145,45 @@ void TCalibrationForm::buildControls()
 void TCalibrationForm::setLocalTime(CalibrationSession::LocalTime localTime)
 {
     localTime_ = std::move(localTime);
-    if (session_ && !session_->running()) {
-        session_ = std::make_unique<CalibrationSession>(context_, localTime_);
-    }
 }
 
-void TCalibrationForm::ShowModal()
+void TCalibrationForm::Send(std::function<void(CalibrationSession &session)> request,
+                            std::function<void()> done)
 {
+    ++requests_;
+    link_.Run(
+        portPath_, english_,
+        [session = session_, request = std::move(request)](DeviceContext &) {
+            if (*session) {
+                request(**session);
+            }
+        },
+        [this, done = std::move(done)] {
+            --requests_;
+            done();
+            emit requestDone();
+        });
+}
+
+void TCalibrationForm::NewSession()
+{
+    // A fresh session per opening: the title collects one model name per START.
+    ++requests_;
+    link_.Run(
+        portPath_, english_,
+        [session = session_, localTime = localTime_](DeviceContext &context) {
+            *session = std::make_unique<CalibrationSession>(context, localTime);
+        },
+        [this] {
+            --requests_;
+            emit requestDone();
+        });
+}
+
+void TCalibrationForm::ShowModal(const std::string &portPath, bool english)
+{
+    portPath_ = portPath;
+    english_ = english;
     FormActivate();
     exec();
 }
@@ -159,26 +193,28 @@ void TCalibrationForm::FormActivate()
     if (running()) {
         return;
     }
-    // A fresh session per opening: the title collects one model name per START.
-    session_ = std::make_unique<CalibrationSession>(context_, localTime_);
-    done_->setText(FromUtf8(MessageText(MessageId::kDone, context_.english)));
-    caption_->setText(FromUtf8(MessageText(MessageId::kCalibration, context_.english)));
-    UpdateTitle();
+    NewSession();
+    ResetControls();
+}
+
+void TCalibrationForm::ResetControls()
+{
+    done_->setText(FromUtf8(MessageText(MessageId::kDone, english_)));
+    caption_->setText(FromUtf8(MessageText(MessageId::kCalibration, english_)));
+    UpdateTitle({});
     SetIdle();
     ShowNoReadings();
 }
 
-void TCalibrationForm::UpdateTitle()
+void TCalibrationForm::UpdateTitle(const std::string &suffix)
 {
-    QString title = FromUtf8(MessageText(MessageId::kCalibration, context_.english));
-    if (session_) {
-        title += QString::fromStdString(session_->titleSuffix());
-    }
-    setWindowTitle(title);
+    setWindowTitle(FromUtf8(MessageText(MessageId::kCalibration, english_)) +
+                   QString::fromStdString(suffix));
 }
 
 void TCalibrationForm::SetIdle()
 {
+    phase_ = Phase::Idle;
     timer1_->stop();
     stop_->setEnabled(false);
     start_->setEnabled(true);
@@ -200,52 +236,86 @@ void TCalibrationForm::ShowNoReadings()
 
 void TCalibrationForm::STARTButtonClick()
 {
-    if (running() || !session_) {
+    if (running()) {
         return;
     }
+    phase_ = Phase::Starting;
     stop_->setEnabled(true);
     start_->setEnabled(false);
     done_->setEnabled(false);
     for (QScrollBar *bar : scrollBars_) {
         bar->setEnabled(true);
     }
-    const int result = session_->Start();
-    UpdateTitle();
-    if (result == kCalibrationReady) {
-        timer1_->start();
-    } else {
-        SetIdle();
-    }
+    auto result = std::make_shared<int>(kCalibrationNoAnswer);
+    auto suffix = std::make_shared<std::string>();
+    Send(
+        [result, suffix](CalibrationSession &session) {
+            *result = session.Start();
+            *suffix = session.titleSuffix();
+        },
+        [this, result, suffix] {
+            UpdateTitle(*suffix);
+            if (phase_ != Phase::Starting) {
+                return; // STOP was pressed meanwhile; its request follows this one
+            }
+            if (*result == kCalibrationReady) {
+                phase_ = Phase::Running;
+                timer1_->start();
+            } else {
+                SetIdle();
+            }
+        });
 }
 
 void TCalibrationForm::STOPButtonClick()
 {
-    SetIdle();
-    if (running()) {
-        session_->Stop();
+    if (!running() || phase_ == Phase::Stopping) {
+        return;
     }
-    ShowNoReadings();
+    // Until the relay has stored its calibration, nothing but waiting is offered.
+    phase_ = Phase::Stopping;
+    timer1_->stop();
+    stop_->setEnabled(false);
+    for (QScrollBar *bar : scrollBars_) {
+        bar->setEnabled(false);
+    }
+    Send(
+        [](CalibrationSession &session) {
+            if (session.running()) {
+                session.Stop();
+            }
+        },
+        [this] {
+            SetIdle();
+            ShowNoReadings();
+        });
 }
 
 void TCalibrationForm::Timer1Timer()
 {
-    if (!running()) {
+    if (phase_ != Phase::Running) {
         timer1_->stop();
         return;
     }
-    if (polling_) {
-        return;
+    if (waiting()) {
+        return; // the line is still busy with the last request
     }
-    polling_ = true;
-    CalibrationReadings values;
-    const bool ok = session_->Poll(relaysOn_->isChecked(), values);
-    polling_ = false;
-    ShowReadings(values);
-    if (!ok) {
-        // The budget was spent: the session stopped and told the user.
-        SetIdle();
-        ShowNoReadings();
-    }
+    const bool relaysOn = relaysOn_->isChecked();
+    auto readings = std::make_shared<CalibrationReadings>();
+    auto ok = std::make_shared<bool>(true);
+    Send([relaysOn, readings,
+          ok](CalibrationSession &session) { *ok = session.Poll(relaysOn, *readings); },
+         [this, readings, ok] {
+             if (phase_ != Phase::Running) {
+                 return;
+             }
+             ShowReadings(*readings);
+             if (!*ok) {
+                 // The budget was spent: the session stopped and told the user.
+                 SetIdle();
+                 ShowNoReadings();
+             }
+         });
 }
 
 void TCalibrationForm::ShowReadings(const CalibrationReadings &values)
@@ -270,13 +340,22 @@ void TCalibrationForm::ScrollBarChange(CalibrationChannel channel)
     resetting_ = true;
     bar->setValue(kScrollRest);
     resetting_ = false;
-    if (!running()) {
+    if (phase_ != Phase::Starting && phase_ != Phase::Running) {
         return;
     }
-    if (!session_->ScrollBarChanged(channel, position)) {
-        SetIdle();
-        ShowNoReadings();
-    }
+    auto ok = std::make_shared<bool>(true);
+    Send(
+        [channel, position, ok](CalibrationSession &session) {
+            if (session.running()) {
+                *ok = session.ScrollBarChanged(channel, position);
+            }
+        },
+        [this, ok] {
+            if (!*ok && phase_ == Phase::Running) {
+                SetIdle();
+                ShowNoReadings();
+            }
+        });
 }
 
 QLabel *TCalibrationForm::channelLabel(int channel) const

@@ -13,13 +13,14 @@
 #include "ui/ladder_draw_grid.h"
 #include "ui/main_form.h"
 #include "ui/main_menu.h"
+#include "ui/queued_download_progress.h"
 #include "ui/simulation_controller.h"
 #include "ui/syntax_failure.h"
 #include "ui/warning_form.h"
 #include "ui/warning_panel.h"
 
 #include <QAction>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QInputDialog>
 #include <QLabel>
@@ -61,19 +62,6 @@ void KeepActiveColours(QWidget *widget)
     widget->setPalette(colours);
 }
 
-// Ends a transfer's locks however the transfer ends.
-class TransferGuard
-{
-public:
-    explicit TransferGuard(std::function<void()> end) : end_(std::move(end)) {}
-    TransferGuard(const TransferGuard &) = delete;
-    TransferGuard &operator=(const TransferGuard &) = delete;
-    ~TransferGuard() { end_(); }
-
-private:
-    std::function<void()> end_;
-};
-
 } // namespace
 
 QString PortItemCaption(int port, const std::string &devicePath)
@@ -85,12 +73,12 @@ QString PortItemCaption(int port, const std::string &devicePath)
 
 DeviceCommandsUi::DeviceCommandsUi(TMainForm &window, Project &project, UserPrompt &prompt)
     : QObject(&window), window_(window), project_(project), prompt_(prompt),
-      program_(std::make_unique<ProgramImage>()), param_(std::make_unique<ParamImage>())
+      linkThread_(std::make_unique<DeviceLinkThread>(prompt))
 {
     QWidget *area = window_.centralWidget();
     warningForm_ = new TWarningForm(&window_);
     warningPanel_ = new WarningPanel(project_, *warningForm_, area);
-    calibrationForm_ = new TCalibrationForm(context_, &window_);
+    calibrationForm_ = new TCalibrationForm(*linkThread_, &window_);
 
     downloadLabel_ = new QLabel(area);
     downloadLabel_->setObjectName(QStringLiteral("DownloadLabel"));
@@ -113,7 +101,18 @@ DeviceCommandsUi::DeviceCommandsUi(TMainForm &window, Project &project, UserProm
     UpdateLanguage();
 }
 
-DeviceCommandsUi::~DeviceCommandsUi() = default;
+DeviceCommandsUi::~DeviceCommandsUi()
+{
+    // The link thread ends first (a running job finishes, queued ones are dropped), so
+    // that nothing on it still uses the calibration window's session.
+    linkThread_.reset();
+    delete calibrationForm_;
+}
+
+bool DeviceCommandsUi::operationRunning() const
+{
+    return linkThread_->busy();
+}
 
 void DeviceCommandsUi::placeControls()
 {
@@ -137,11 +136,21 @@ void DeviceCommandsUi::connectMenu()
     connect(m.port, &QMenu::aboutToShow, this, &DeviceCommandsUi::PortMenuItemClick);
 }
 
-DeviceContext &DeviceCommandsUi::RefreshContext()
+std::string DeviceCommandsUi::PortPath() const
 {
-    context_.english = project_.model.english();
-    context_.portPath = CommPortPath(project_.model.CommPort.get());
-    return context_;
+    return CommPortPath(project_.model.CommPort.get());
+}
+
+// Every device operation runs through here: queued on the link thread with the project's
+// port and language, a busy cursor until it is done.
+void DeviceCommandsUi::RunOnLink(DeviceLinkThread::Job job, std::function<void()> done)
+{
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    linkThread_->Run(PortPath(), project_.model.english(), std::move(job),
+                     [done = std::move(done)] {
+                         QApplication::restoreOverrideCursor();
+                         done();
+                     });
 }
 
 void DeviceCommandsUi::UpdateLanguage()
@@ -163,7 +172,7 @@ void DeviceCommandsUi::PortMenuItemClick()
 
 void DeviceCommandsUi::DownloadMenuItemClick()
 {
-    if (busy_ || window_.simulating()) {
+    if (operationRunning() || window_.simulating()) {
         return;
     }
     const ProjectModel &model = project_.model;
@@ -185,7 +194,7 @@ void DeviceCommandsUi::DownloadMenuItemClick()
 
 void DeviceCommandsUi::EraseSoftwareMenuItemClick()
 {
-    if (busy_ || window_.simulating()) {
+    if (operationRunning() || window_.simulating()) {
         return;
     }
     if (ShowMessageByNumber(prompt_, project_.model.english(), MessageId::kEraseQuestion,
@@ -194,51 +203,64 @@ void DeviceCommandsUi::EraseSoftwareMenuItemClick()
     }
 }
 
-int DeviceCommandsUi::HandleDownloadAll(DownloadMode mode)
+bool DeviceCommandsUi::HandleDownloadAll(DownloadMode mode)
 {
-    if (busy_) {
-        return kDownloadFailed;
+    if (operationRunning()) {
+        return false;
     }
-    busy_ = true;
-    TransferGuard guard([this] {
-        EndTransfer();
-        busy_ = false;
-    });
     const ProjectModel &model = project_.model;
-    DeviceContext &context = RefreshContext();
-    int result = kDownloadFailed;
-    if (PrepareDownload(model, *program_, *param_, prompt_, context.english)) {
-        DownloadSettings settings;
-        settings.mode = mode;
-        settings.transferSpeed = model.TransferSpeed.get();
-        settings.rtcUsage = CheckRTCUsage(model);
-        result = ziru::HandleDownloadAll(context, *this, settings, *program_, *param_);
+    const bool english = model.english();
+    // The images are the link thread's own copies: it never reads the model.
+    auto program = std::make_shared<ProgramImage>();
+    auto param = std::make_shared<ParamImage>();
+    if (!PrepareDownload(model, *program, *param, prompt_, english)) {
+        RepaintAfterOperation();
+        emit operationFinished(kDownloadFailed);
+        return false;
     }
-    EndTransfer();
-    RepaintAfterOperation();
-    return result;
+    DownloadSettings settings;
+    settings.mode = mode;
+    settings.transferSpeed = model.TransferSpeed.get();
+    settings.rtcUsage = CheckRTCUsage(model);
+
+    Start(MessageText(MessageId::kDownloadingToDevice, english));
+    BeginTransfer();
+    auto result = std::make_shared<int>(kDownloadFailed);
+    RunOnLink(
+        [this, settings, program, param, result](DeviceContext &context) {
+            QueuedDownloadProgress progress(*this, *this);
+            *result = ziru::HandleDownloadAll(context, progress, settings, *program, *param);
+        },
+        [this, result] {
+            EndTransfer();
+            RepaintAfterOperation();
+            emit operationFinished(*result);
+        });
+    return true;
 }
 
 void DeviceCommandsUi::CheckDeviceMenuItemClick()
 {
-    if (busy_ || window_.simulating()) {
+    if (operationRunning() || window_.simulating()) {
         return;
     }
-    busy_ = true;
-    TransferGuard guard([this] { busy_ = false; });
-    ziru::CheckDeviceMenuItemClick(RefreshContext());
-    RepaintAfterOperation();
+    RunOnLink([](DeviceContext &context) { ziru::CheckDeviceMenuItemClick(context); },
+              [this] {
+                  RepaintAfterOperation();
+                  emit operationFinished(0);
+              });
 }
 
 void DeviceCommandsUi::ResetDeviceMenuItemClick()
 {
-    if (busy_ || window_.simulating()) {
+    if (operationRunning() || window_.simulating()) {
         return;
     }
-    busy_ = true;
-    TransferGuard guard([this] { busy_ = false; });
-    ziru::ResetDeviceMenuItemClick(RefreshContext());
-    RepaintAfterOperation();
+    RunOnLink([](DeviceContext &context) { ziru::ResetDeviceMenuItemClick(context); },
+              [this] {
+                  RepaintAfterOperation();
+                  emit operationFinished(0);
+              });
 }
 
 std::optional<QString> DeviceCommandsUi::AskPassword(const QString &label)
@@ -258,19 +280,18 @@ std::optional<QString> DeviceCommandsUi::AskPassword(const QString &label)
 
 void DeviceCommandsUi::CalibrationMenuItemClick()
 {
-    if (busy_ || window_.simulating()) {
+    // An operation still on the link thread (Check Device, say) simply runs before the
+    // calibration's first request: the link thread takes them in order.
+    if (window_.simulating()) {
         return;
     }
-    busy_ = true;
-    TransferGuard guard([this] { busy_ = false; });
     // Read when asked, compared, and dropped: the passwords are never shown or kept.
     const CalibrationPasswords passwords = LoadCalibrationPasswords();
     const auto first = AskPassword(QString::fromUtf8(kLevel1Prompt));
     if (first && CalibrationPasswordMatches(first->toStdString(), passwords.level1)) {
         const auto second = AskPassword(QString::fromUtf8(kLevel2Prompt));
         if (second && CalibrationPasswordMatches(second->toStdString(), passwords.level2)) {
-            RefreshContext();
-            calibrationForm_->ShowModal();
+            calibrationForm_->ShowModal(PortPath(), project_.model.english());
         }
     }
     window_.grid()->viewport()->update();
@@ -278,7 +299,6 @@ void DeviceCommandsUi::CalibrationMenuItemClick()
 
 void DeviceCommandsUi::BeginTransfer()
 {
-    transferring_ = true;
     MainMenu &m = *window_.mainMenu();
     disabledMenus_.clear();
     for (QMenu *menu : {m.file, m.settings, m.diagram, m.language, m.transfer, m.misc}) {
@@ -287,23 +307,18 @@ void DeviceCommandsUi::BeginTransfer()
         action->setEnabled(false);
     }
     window_.setEnabled(false);
-    windowDisabled_ = true;
     window_.repaint();
 }
 
 void DeviceCommandsUi::EndTransfer()
 {
-    if (windowDisabled_) {
-        window_.setEnabled(true);
-        windowDisabled_ = false;
-    }
+    window_.setEnabled(true);
     progressBar_->hide();
     downloadLabel_->hide();
     for (const auto &[action, enabled] : disabledMenus_) {
         action->setEnabled(enabled);
     }
     disabledMenus_.clear();
-    transferring_ = false;
 }
 
 void DeviceCommandsUi::RepaintAfterOperation()
@@ -319,31 +334,24 @@ void DeviceCommandsUi::Start(std::string_view label)
     progressBar_->show();
     downloadLabel_->setText(FromUtf8(label));
     downloadLabel_->show();
-    BeginTransfer();
 }
 
 void DeviceCommandsUi::AppendToLabel(std::string_view text)
 {
     downloadLabel_->setText(downloadLabel_->text() + FromUtf8(text));
-    downloadLabel_->repaint();
 }
 
 void DeviceCommandsUi::SetPosition(int position)
 {
     progressBar_->setValue(std::clamp(position, 0, kProgressMaximum));
     emit progressChanged(position);
-    // The window stays disabled; this only lets it repaint and the timers run.
-    QCoreApplication::processEvents();
 }
 
 void DeviceCommandsUi::Finish()
 {
     // The window is usable again before the result's message comes up; the menus
     // follow once the port is closed.
-    if (windowDisabled_) {
-        window_.setEnabled(true);
-        windowDisabled_ = false;
-    }
+    window_.setEnabled(true);
     progressBar_->hide();
     downloadLabel_->hide();
 }
@@ -352,7 +360,7 @@ bool DeviceCommandsUi::eventFilter(QObject *watched, QEvent *event)
 {
     // Closing the window in the middle of a transfer would pull the model and the port
     // from under it.
-    if (watched == &window_ && event->type() == QEvent::Close && busy_) {
+    if (watched == &window_ && event->type() == QEvent::Close && operationRunning()) {
         event->ignore();
         return true;
     }

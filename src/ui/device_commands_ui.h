@@ -1,10 +1,7 @@
 #pragma once
 
-#include "device/comm_link.h"
-#include "device/device_operation.h"
 #include "device/download.h"
-#include "device/random_bytes.h"
-#include "ui/qt_serial_port.h"
+#include "ui/device_link_thread.h"
 
 #include <QObject>
 #include <QString>
@@ -33,11 +30,12 @@ class TCalibrationForm;
 QString PortItemCaption(int port, const std::string &devicePath);
 
 // The Data Transfer menu of the main window and what it shows: Download, Erase, Check
-// Device, Reset Device and Calibration over the link on a Qt serial port; the device
-// names of the Port items; the progress bar and label; the warning panel and the
-// warnings window. During a download or erase the main window and its menus are
-// disabled, and enabled again whatever happens; pending events are processed at each
-// progress step so that the window repaints.
+// Device, Reset Device and Calibration, run on the device link thread over a Qt serial
+// port; the device names of the Port items; the progress bar and label; the warning
+// panel and the warnings window. The checks and the device images are made here, on the
+// user-interface thread, before the transfer starts; the link thread only reads its own
+// copies. During a download or erase the main window and its menus are disabled; the
+// window repaints all along and cannot be closed until the operation has ended.
 class DeviceCommandsUi : public QObject, private DownloadProgress
 {
     Q_OBJECT
@@ -51,9 +49,10 @@ public:
 
     void DownloadMenuItemClick();
     void EraseSoftwareMenuItemClick();
-    // PrepareDownload, then the transfer with progress, its message and the repaint.
-    // Returns the result code (kDownloadFailed when the images could not be built).
-    int HandleDownloadAll(DownloadMode mode);
+    // PrepareDownload, then the transfer on the link thread with progress; its message
+    // and the repaint follow when it ends (operationFinished). Returns false when no
+    // transfer started: another device operation runs, or the images could not be built.
+    bool HandleDownloadAll(DownloadMode mode);
     void CheckDeviceMenuItemClick();
     void ResetDeviceMenuItemClick();
     void CalibrationMenuItemClick();
@@ -67,9 +66,9 @@ public:
     TCalibrationForm *calibrationForm() const { return calibrationForm_; }
     QProgressBar *commProgressBar() const { return progressBar_; }
     QLabel *downloadLabel() const { return downloadLabel_; }
-    bool transferring() const { return transferring_; }
-    // The context of the last (or running) device operation.
-    const DeviceContext &deviceContext() const { return context_; }
+    DeviceLinkThread *linkThread() const { return linkThread_.get(); }
+    // A device operation is queued or running; a second one is refused meanwhile.
+    bool operationRunning() const;
 
     // Replaces the masked input box of the calibration passwords (tests).
     void setPasswordAsker(PasswordAsker asker) { askPassword_ = std::move(asker); }
@@ -77,20 +76,24 @@ public:
 signals:
     // A progress step: the bar's new position.
     void progressChanged(int position);
+    // Download, Erase, Check Device or Reset Device has ended and its message has been
+    // answered; `result` is the download's result code (0 for Check and Reset).
+    void operationFinished(int result);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // DownloadProgress
+    // DownloadProgress, on this thread
     void Start(std::string_view label) override;
     void AppendToLabel(std::string_view text) override;
     void SetPosition(int position) override;
     void Finish() override;
 
-    DeviceContext &RefreshContext();
+    std::string PortPath() const;
     void placeControls();
     void connectMenu();
+    void RunOnLink(DeviceLinkThread::Job job, std::function<void()> done);
     void BeginTransfer();
     void EndTransfer();
     void RepaintAfterOperation();
@@ -99,12 +102,7 @@ private:
     TMainForm &window_;
     Project &project_;
     UserPrompt &prompt_;
-    QtSerialPort port_;
-    SystemRandomBytes random_;
-    CommLink link_{port_, random_};
-    DeviceContext context_{link_, prompt_, {}, true};
-    std::unique_ptr<ProgramImage> program_;
-    std::unique_ptr<ParamImage> param_;
+    std::unique_ptr<DeviceLinkThread> linkThread_;
     TWarningForm *warningForm_ = nullptr;
     WarningPanel *warningPanel_ = nullptr;
     TCalibrationForm *calibrationForm_ = nullptr;
@@ -113,9 +111,6 @@ private:
     PasswordAsker askPassword_;
     // Enabled state of the menus a transfer disables, to put back at its end.
     std::vector<std::pair<QAction *, bool>> disabledMenus_;
-    bool windowDisabled_ = false;
-    bool transferring_ = false;
-    bool busy_ = false; // a device command is running; a second one is refused
 };
 
 } // namespace ziru

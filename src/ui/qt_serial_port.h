@@ -6,9 +6,10 @@
 
 namespace ziru {
 
-// The link's serial port on Qt SerialPort, for the editor. Reads and writes block on the
-// calling (user-interface) thread, each bounded by its time-out. Qt puts back the line
-// settings the device had when the port is closed.
+// The link's serial port on Qt SerialPort, for the editor. Made and used on the device
+// link thread (a QSerialPort belongs to the thread that made it); reads and writes block
+// that thread, each bounded by its time-out. Qt puts back the line settings the device
+// had when the port is closed.
 class QtSerialPort : public SerialPort
 {
 public:

@@ -62,6 +62,13 @@ protected:
     DeviceCommandsUi &devices() const { return *window->deviceCommands(); }
     TCalibrationForm &form() const { return *devices().calibrationForm(); }
 
+    // Waits until every request the window sent to the relay has come back.
+    void settle()
+    {
+        EXPECT_TRUE(WaitUntil([this] { return !devices().linkThread()->busy(); }))
+            << "a calibration request did not come back";
+    }
+
     // Opens the window through the menu; `drive` runs once it is up, then it is closed
     // (with STOP first should `drive` leave it running). Returns whether it came up.
     bool openCalibration(std::function<void()> drive)
@@ -69,10 +76,12 @@ protected:
         bool shown = false;
         QTimer::singleShot(0, &form(), [&] {
             shown = form().isVisible();
+            settle();
             drive();
             if (form().running()) {
                 form().STOPButtonClick();
             }
+            settle();
             form().doneButton()->click();
         });
         window->mainMenu()->calibration->trigger();
@@ -146,6 +155,7 @@ TEST_F(CalibrationWindowTest, StartWithoutARelayShowsNoAnswerAndStaysIdle)
     bool stopEnabled = true;
     ASSERT_TRUE(openCalibration([&] {
         form().startButton()->click();
+        settle();
         startEnabled = form().startButton()->isEnabled() && form().doneButton()->isEnabled();
         stopEnabled = form().stopButton()->isEnabled();
     }));
@@ -182,15 +192,19 @@ TEST_F(CalibrationWindowTest, StartPollStepsAndStopAgainstTheEmulator)
         idleTitle = form().windowTitle().toStdString();
         idleReading = text(form().readingLabel(kChannelV12));
         form().startButton()->click();
+        settle();
         runningTitle = form().windowTitle().toStdString();
         doneWhileRunning = form().doneButton()->isEnabled();
         EXPECT_TRUE(form().timer1()->isActive());
         EXPECT_EQ(form().timer1()->interval(), 300);
+        form().timer1()->stop(); // the test runs the polls itself
         form().reject(); // Escape or the close box: refused while running
         closedWhileRunning = !form().isVisible();
 
         form().relaysOn()->setChecked(true);
         form().Timer1Timer();
+        form().Timer1Timer(); // skipped: the first poll is still on the line
+        settle();
         for (int c = 0; c < kRawChannels; ++c) {
             raw.push_back(text(form().channelLabel(c)));
         }
@@ -201,8 +215,12 @@ TEST_F(CalibrationWindowTest, StartPollStepsAndStopAgainstTheEmulator)
         barAfterStep = form().scrollBar(kChannelPTC)->value();
         form().scrollBar(kChannelAn1)->setValue(40); // three steps down
         form().scrollBar(kChannelV12)->setValue(60); // one step up
+        settle();
         messagesBeforeStop = prompt.numbers();
         form().stopButton()->click();
+        EXPECT_TRUE(form().running()) << "closing waits until the relay has stored its values";
+        EXPECT_FALSE(form().doneButton()->isEnabled());
+        settle();
         for (const auto c : {kChannelV12, kChannelPTC}) {
             afterStop.push_back(text(form().readingLabel(c)));
         }
@@ -243,7 +261,10 @@ TEST_F(CalibrationWindowTest, StartTwiceInOneOpeningNamesTheModelTwice)
     ASSERT_TRUE(openCalibration([&] {
         for (int i = 0; i < 2; ++i) {
             form().startButton()->click();
+            settle();
+            form().timer1()->stop();
             form().stopButton()->click();
+            settle();
         }
         title = form().windowTitle().toStdString();
     }));

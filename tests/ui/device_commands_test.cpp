@@ -79,6 +79,15 @@ protected:
             });
     }
 
+    // Triggers a Data Transfer command and waits until the operation it started on the
+    // link thread has ended (its message answered, the window usable again).
+    void runCommand(QAction *command)
+    {
+        command->trigger();
+        EXPECT_TRUE(WaitUntil([this] { return !devices().operationRunning(); }))
+            << "the device operation did not end";
+    }
+
     // Everything a transfer disabled is usable again.
     void expectWindowUsable()
     {
@@ -89,7 +98,7 @@ protected:
         }
         EXPECT_FALSE(devices().commProgressBar()->isVisible());
         EXPECT_FALSE(devices().downloadLabel()->isVisible());
-        EXPECT_FALSE(devices().transferring());
+        EXPECT_FALSE(devices().operationRunning());
     }
 
     std::vector<int> positions;
@@ -105,7 +114,7 @@ TEST_F(DeviceWindowTest, WiringErrorSelectsTheCellBeforeTheMessageAndSendsNothin
     std::size_t messagesWhenSelected = 99;
     QObject::connect(window->grid(), &LadderDrawGrid::cellSelected, window.get(),
                      [&] { messagesWhenSelected = prompt.shown().size(); });
-    menu().download->trigger();
+    runCommand(menu().download);
     EXPECT_EQ(prompt.numbers(), std::vector<int>{MessageNumber(MessageId::kMissingLink)});
     EXPECT_EQ(window->editorState().selection, (GridCell{3, GridContactColumn(1)}));
     EXPECT_EQ(messagesWhenSelected, 0u);
@@ -124,7 +133,7 @@ TEST_F(DeviceWindowTest, YesToReviewingWarningsShowsThemAndDoesNotDownload)
         formShown = devices().warningForm()->isVisible();
         devices().warningForm()->doneButton()->click();
     });
-    menu().download->trigger();
+    runCommand(menu().download);
     EXPECT_TRUE(formShown);
     EXPECT_EQ(prompt.numbers(), std::vector<int>{55});
     EXPECT_TRUE(devices().warningPanel()->isVisible());
@@ -135,12 +144,12 @@ TEST_F(DeviceWindowTest, PortThatCannotBeOpenedEndsWithNoAnswerAndAUsableWindow)
 {
     ComPortOverride port(kNoDevice);
     AddLine(model, 1, {Cell(kDIn, 1)}, Cell(kDQ, 1));
-    menu().download->trigger();
+    runCommand(menu().download);
     EXPECT_EQ(prompt.numbers(), (std::vector<int>{33, 34}));
     expectWindowUsable();
     prompt.clear();
     prompt.queueAnswer(1);
-    menu().erase->trigger();
+    runCommand(menu().erase);
     EXPECT_EQ(prompt.numbers(), (std::vector<int>{64, 33, 34}));
     expectWindowUsable();
 }
@@ -164,7 +173,7 @@ TEST_F(DeviceWindowTest, FullDownloadThroughTheQtPortReachesTheEndOfTheBar)
         }
     });
     TakeSnapshot(*project); // nothing unsaved: only the transfer may keep the window open
-    menu().download->trigger();
+    runCommand(menu().download);
 
     EXPECT_FALSE(closed);
     EXPECT_TRUE(window->isVisible());
@@ -200,6 +209,58 @@ TEST_F(DeviceWindowTest, FullDownloadThroughTheQtPortReachesTheEndOfTheBar)
     std::filesystem::remove(programDump);
 }
 
+// Counts the paint events that reach the widgets of one window.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget &window) : window_(window) {}
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Paint && widget != nullptr && widget->window() == &window_) {
+            ++count;
+        }
+        return false;
+    }
+
+private:
+    QWidget &window_;
+};
+
+// The transfer runs beside the window: the menu command returns at once, and the window,
+// disabled, keeps painting its progress while a relay at the line's real pace answers.
+TEST_F(DeviceWindowTest, WindowRepaintsDuringAPacedDownload)
+{
+    test::EmulatorProcess emulator({"--pace"});
+    ASSERT_FALSE(emulator.devicePath().empty());
+    ComPortOverride port(emulator.devicePath());
+    AddLine(model, 1, {Cell(kDIn, 1)}, Cell(kDQ, 1));
+
+    PaintCounter paints(*window);
+    QApplication::instance()->installEventFilter(&paints);
+    int paintsAtFirstStep = -1;
+    int paintsAfterItWhileRunning = 0;
+    QObject::connect(&devices(), &DeviceCommandsUi::progressChanged, window.get(), [&] {
+        if (paintsAtFirstStep < 0) {
+            paintsAtFirstStep = paints.count;
+        } else if (devices().operationRunning() && !window->isEnabled()) {
+            paintsAfterItWhileRunning = paints.count - paintsAtFirstStep;
+        }
+    });
+    menu().download->trigger();
+    EXPECT_TRUE(devices().operationRunning()) << "the command returned before the transfer ended";
+    EXPECT_FALSE(window->isEnabled());
+    EXPECT_TRUE(WaitUntil([&] { return paintsAfterItWhileRunning > 0; }))
+        << "no paint event during the transfer";
+    EXPECT_TRUE(WaitUntil([this] { return !devices().operationRunning(); }));
+    QApplication::instance()->removeEventFilter(&paints);
+    EXPECT_EQ(prompt.numbers(), std::vector<int>{61});
+    expectWindowUsable();
+}
+
 TEST_F(DeviceWindowTest, EraseCheckAndResetAgainstTheEmulator)
 {
     const auto summary = TempFile("commands_summary.json");
@@ -208,7 +269,7 @@ TEST_F(DeviceWindowTest, EraseCheckAndResetAgainstTheEmulator)
     ComPortOverride port(emulator.devicePath());
 
     prompt.queueAnswer(1);
-    menu().erase->trigger();
+    runCommand(menu().erase);
     // Firmware 2.2 is refused by Erase as by Download: 203 and 63 in one error box.
     ASSERT_EQ(prompt.shown().size(), 2u);
     EXPECT_EQ(prompt.shown()[0].number, 64);
@@ -216,7 +277,7 @@ TEST_F(DeviceWindowTest, EraseCheckAndResetAgainstTheEmulator)
     expectWindowUsable();
 
     prompt.clear();
-    menu().checkDevice->trigger();
+    runCommand(menu().checkDevice);
     ASSERT_EQ(prompt.shown().size(), 1u);
     EXPECT_EQ(prompt.shown()[0].icon, kIconInformation);
     EXPECT_EQ(prompt.shown()[0].text, "Device Type: " + std::string(FindDeviceModel(322)->name) +
@@ -224,11 +285,11 @@ TEST_F(DeviceWindowTest, EraseCheckAndResetAgainstTheEmulator)
 
     prompt.clear();
     prompt.queueAnswer(0);
-    menu().resetDevice->trigger();
+    runCommand(menu().resetDevice);
     EXPECT_EQ(prompt.numbers(), std::vector<int>{213});
     prompt.clear();
     prompt.queueAnswer(1);
-    menu().resetDevice->trigger();
+    runCommand(menu().resetDevice);
     EXPECT_EQ(prompt.numbers(), std::vector<int>{213});
 
     ASSERT_EQ(emulator.Stop(), 0);
@@ -244,7 +305,7 @@ TEST_F(DeviceWindowTest, EraseOfAnUpToDateRelayEndsWithItsMessage)
     ASSERT_FALSE(emulator.devicePath().empty());
     ComPortOverride port(emulator.devicePath());
     prompt.queueAnswer(1);
-    menu().erase->trigger();
+    runCommand(menu().erase);
     EXPECT_EQ(prompt.numbers(), (std::vector<int>{64, 65}));
     expectWindowUsable();
 }

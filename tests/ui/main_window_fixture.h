@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -35,6 +37,11 @@ inline QApplication &App()
     static QApplication *app = new QApplication(argc, argv);
     return *app;
 }
+
+// Processes events as they come until `done` holds. The limit only ends a run that
+// hangs; a working one returns as soon as the events it waits for have arrived.
+bool WaitUntil(const std::function<bool()> &done,
+               std::chrono::milliseconds limit = std::chrono::minutes(2));
 
 // The id of the pop-up item that runs `action` on (kind, value); nullopt when absent.
 std::optional<int> FindPopupItem(const PopupMenu &menu, PopupAction action, std::int32_t kind,
