@@ -38,6 +38,16 @@ enum class MessageId : int {
     kClockTime = 233,
     kRealTimeClock = 234,
 
+    // Printing
+    kPrint = 189,
+    kPrintCancel = 190,
+    kPrinterSetup = 191,
+    kSelectedPrinter = 192, // followed by the printer's name
+    kPrintOrientations = 193,
+    kLadderDiagram = 198,
+    kStartRow = 199,
+    kEndRow = 200,
+
     // Syntax check
     kMissingLink = 2,
     kNoUpperConnection = 4,

@@ -13,7 +13,6 @@ namespace ziru {
 
 namespace {
 
-constexpr int kLadderDiagramMessage = 198;
 constexpr int kNominalPageWidth = 966;
 constexpr int kPrintEmptyContactPicture = 1;
 constexpr int kPrintNoLinkPicture = 12;
@@ -109,7 +108,7 @@ void PrintPage(PrintDocument &doc, const LadderPrintGeometry &g, const ProjectMo
 {
     const bool english = model.english();
     doc.PrintPageHeader();
-    doc.PrintTitle(MessageText(kLadderDiagramMessage, english));
+    doc.PrintTitle(MessageText(MessageId::kLadderDiagram, english));
     const PrintFont header = doc.Font(FontRole::Header);
     const int th = TextHeight(header);
     doc.AddText({header, std::string(HeaderText(kCommentGridColumn, english)), g.commentX,

@@ -31,22 +31,14 @@ namespace ziru {
 
 namespace {
 
-constexpr int kPrintMessage = 189;
-constexpr int kCancelMessage = 190;
-constexpr int kPrinterSetupMessage = 191;
-constexpr int kSelectedPrinterMessage = 192;
-constexpr int kOrientationGroupMessage = 193;
-constexpr int kStartRowMessage = 199;
-constexpr int kEndRowMessage = 200;
-
 QString FromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-QString Message(int number, bool english)
+QString Message(MessageId id, bool english)
 {
-    return FromUtf8(MessageText(number, english));
+    return FromUtf8(MessageText(id, english));
 }
 
 QPageLayout::Orientation QtOrientation(Orientation orientation)
@@ -191,17 +183,17 @@ void TPrintDocForm::FormActivate()
 void TPrintDocForm::applyCaptions()
 {
     const bool en = english();
-    setWindowTitle(Message(kPrintMessage, en));
+    setWindowTitle(Message(MessageId::kPrint, en));
     for (const PrintDocumentEntry &entry : documents_) {
         checkBox(entry.id)->setText(FromUtf8(PrintDocumentCaption(entry, en)));
     }
-    group_->setTitle(Message(kOrientationGroupMessage, en));
-    startLabel_->setText(Message(kStartRowMessage, en));
-    endLabel_->setText(Message(kEndRowMessage, en));
-    printButton_->setText(Message(kPrintMessage, en));
+    group_->setTitle(Message(MessageId::kPrintOrientations, en));
+    startLabel_->setText(Message(MessageId::kStartRow, en));
+    endLabel_->setText(Message(MessageId::kEndRow, en));
+    printButton_->setText(Message(MessageId::kPrint, en));
     previewButton_->setText(en ? QStringLiteral("Preview") : QStringLiteral("Önizleme"));
-    setupButton_->setText(Message(kPrinterSetupMessage, en));
-    doneButton_->setText(Message(kCancelMessage, en));
+    setupButton_->setText(Message(MessageId::kPrinterSetup, en));
+    doneButton_->setText(Message(MessageId::kPrintCancel, en));
 }
 
 void TPrintDocForm::showLines()
@@ -223,7 +215,7 @@ void TPrintDocForm::refreshPrinterLabel()
     } else {
         name = printer_.printerName();
     }
-    printerLabel_->setText(Message(kSelectedPrinterMessage, en) + name);
+    printerLabel_->setText(Message(MessageId::kSelectedPrinter, en) + name);
 }
 
 void TPrintDocForm::LadderDiagramCheckBoxClick()
@@ -338,7 +330,7 @@ bool TPrintDocForm::printToFile(const std::vector<PrintJob> &jobs)
         const QString suggested = base + QStringLiteral(".pdf");
         name = chooseFileName_
                    ? chooseFileName_(suggested)
-                   : QFileDialog::getSaveFileName(this, Message(kPrintMessage, english()),
+                   : QFileDialog::getSaveFileName(this, Message(MessageId::kPrint, english()),
                                                   suggested, QStringLiteral("PDF (*.pdf)"));
         if (name.isEmpty()) {
             return false;
