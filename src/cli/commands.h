@@ -17,6 +17,8 @@ struct CommandContext {
     X(AddInfoCommand)                                                                        \
     X(AddExportCommand)                                                                      \
     X(AddImportCommand)                                                                      \
+    X(AddShowCommand)                                                                        \
+    X(AddSetCommand)                                                                         \
     X(AddCheckCommand)                                                                       \
     X(AddPrintCommand)                                                                       \
     X(AddSimulateCommand)                                                                    \

@@ -1,0 +1,180 @@
+#include "cli/commands.h"
+#include "cli/open_project.h"
+#include "cli/table_commands_help.h"
+#include "params/cell_entry.h"
+#include "params/param_tables.h"
+
+#include <algorithm>
+#include <cctype>
+#include <iostream>
+
+// `ziru set FILE.ldr [-o OUT.ldr] [--lang en|tr] ROW/COLUMN=VALUE ...`: edits table cells
+// one after another through the tables' edit functions, as a user would in the windows.
+// A refusal prints the window's message and exits 1; a warning is printed and the edits
+// go on; the file is written only when every edit succeeded.
+namespace ziru::cli {
+
+namespace {
+
+struct Assignment
+{
+    std::string row;    // empty for a setting outside the grid
+    std::string column; // the column header, or the setting's name
+    std::string value;
+};
+
+bool SameIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
+std::optional<Assignment> ParseAssignment(const std::string &text)
+{
+    const std::size_t eq = text.find('=');
+    if (eq == std::string::npos) {
+        return std::nullopt;
+    }
+    Assignment a;
+    const std::string target = text.substr(0, eq);
+    a.value = text.substr(eq + 1);
+    const std::size_t slash = target.find('/');
+    if (slash == std::string::npos) {
+        a.column = target;
+    } else {
+        a.row = target.substr(0, slash);
+        a.column = target.substr(slash + 1);
+    }
+    return a;
+}
+
+// Where an assignment goes: a cell of a table, or one of a table's settings.
+struct Target
+{
+    const ParamTable *table = nullptr;
+    int row = 0;
+    int column = -1;
+    int setting = -1;
+};
+
+std::optional<Target> FindTarget(const Assignment &a, std::string &error)
+{
+    for (const ParamTable *table : ParamTables()) {
+        if (a.row.empty()) {
+            const auto &settings = table->settings();
+            for (std::size_t s = 0; s < settings.size(); ++s) {
+                if (SameIgnoringCase(settings[s].key, a.column)) {
+                    return Target{table, 0, -1, int(s)};
+                }
+            }
+            continue;
+        }
+        const int row = table->FindRow(a.row);
+        if (row == 0) {
+            continue;
+        }
+        const int column = table->FindColumn(a.column);
+        if (column < 1) {
+            error = "'" + a.column + "' is not a column of the " + std::string(table->name()) +
+                    " table";
+            return std::nullopt;
+        }
+        return Target{table, row, column, -1};
+    }
+    error = a.row.empty() ? "'" + a.column + "' is not a setting"
+                          : "'" + a.row + "' is not a row of any table";
+    return std::nullopt;
+}
+
+void ShowEditMessage(UserPrompt &prompt, bool english, const EditMessage &message)
+{
+    const bool warning = IsParamWarning(message.id);
+    ShowMessageText(prompt, english, ParamMessageText(message.id, message.argument, english),
+                    warning ? kIconWarning : kIconError, kButtonsOk, 0);
+}
+
+// Applies every assignment in order; returns the exit code (0 when all succeeded).
+int ApplyAssignments(ProjectModel &model, const std::vector<std::string> &assignments,
+                     bool english, UserPrompt &prompt)
+{
+    for (const std::string &text : assignments) {
+        const std::optional<Assignment> a = ParseAssignment(text);
+        if (!a) {
+            std::cerr << "ziru set: '" << text << "' is not ROW/COLUMN=VALUE\n";
+            return 2;
+        }
+        std::string error;
+        const std::optional<Target> target = FindTarget(*a, error);
+        if (!target) {
+            std::cerr << "ziru set: " << error << '\n';
+            return 2;
+        }
+        const CellEntryResult result =
+            target->setting >= 0
+                ? EnterSettingValue(*target->table, model, target->setting, a->value)
+                : EnterCellValue(*target->table, model, target->row, target->column, a->value);
+        switch (result.status) {
+        case CellEntryResult::Status::Usage:
+            std::cerr << "ziru set: " << result.reason << '\n';
+            return 2;
+        case CellEntryResult::Status::Ignored:
+            std::cerr << "ziru set: " << result.reason << '\n';
+            return 1;
+        case CellEntryResult::Status::Refused:
+            ShowEditMessage(prompt, english, *result.message);
+            return 1;
+        case CellEntryResult::Status::Done:
+            if (result.message) {
+                ShowEditMessage(prompt, english, *result.message);
+            }
+            break;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+void AddSetCommand(CLI::App &app, CommandContext &context)
+{
+    auto *cmd = app.add_subcommand("set", "Edit parameter table cells as the windows do");
+    auto file = std::make_shared<std::string>();
+    auto out = std::make_shared<std::string>();
+    auto assignments = std::make_shared<std::vector<std::string>>();
+    cmd->add_option("FILE", *file, "Project file (.ldr)")->required();
+    cmd->add_option("-o,--output", *out, "Write the result here instead of saving FILE");
+    cmd->add_option("ROW/COLUMN=VALUE", *assignments,
+                    "Cells to edit, in order: the row's name, the English column header and "
+                    "the value the cell shows after the edit; DaylightSaving=ITEM and "
+                    "TimeZone=ITEM for the system settings")
+        ->required()
+        ->expected(1, -1);
+    cmd->footer(TableListHelp());
+    auto options = AddMessageOptions(*cmd);
+    cmd->callback([&context, file, out, assignments, options] {
+        auto prompt = options->prompt();
+        const OpenedProject opened = OpenProjectFile(*file, *options, prompt);
+        if (opened.outcome == OpenOutcome::Refused) {
+            context.exitCode = 1;
+            return;
+        }
+        Project &project = *opened.project;
+        context.exitCode =
+            ApplyAssignments(project.model, *assignments, options->english(), prompt);
+        if (context.exitCode != 0) {
+            return;
+        }
+        if (out->empty() && project.fileName.empty()) {
+            std::cerr << "ziru set: " << *file << " was imported from version 1.1; give -o\n";
+            context.exitCode = 1;
+            return;
+        }
+        const bool saved = out->empty() ? FileSave(project, prompt)
+                                        : SaveFile(project, *out, kFileVersion23, prompt);
+        context.exitCode = saved ? 0 : 1;
+    });
+}
+
+} // namespace ziru::cli

@@ -1,0 +1,212 @@
+#include "params/cell_entry.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace ziru {
+
+namespace {
+
+bool AllDigits(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
+// The first `count` characters of a UTF-8 text.
+std::string_view FirstCharacters(std::string_view utf8, int count)
+{
+    std::size_t i = 0;
+    for (int n = 0; n < count && i < utf8.size(); ++n) {
+        ++i;
+        while (i < utf8.size() && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) {
+            ++i;
+        }
+    }
+    return utf8.substr(0, i);
+}
+
+std::string ItemList(const std::vector<TextPair> &items)
+{
+    std::string list;
+    for (const TextPair &item : items) {
+        list += list.empty() ? "" : ", ";
+        list += "'" + std::string(item.english) + "'";
+    }
+    return list;
+}
+
+int FindItem(const std::vector<TextPair> &items, std::string_view value)
+{
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (SameIgnoringCase(items[i].english, value)) {
+            return int(i);
+        }
+    }
+    return -1;
+}
+
+CellEntryResult Usage(std::string reason)
+{
+    return {CellEntryResult::Status::Usage, std::move(reason), std::nullopt};
+}
+
+CellEntryResult FromEdit(const EditResult &result, std::string ignoredReason)
+{
+    switch (result.status) {
+    case EditStatus::Refused:
+        return {CellEntryResult::Status::Refused, {}, result.message};
+    case EditStatus::Ignored:
+        return {CellEntryResult::Status::Ignored, std::move(ignoredReason), std::nullopt};
+    default:
+        return {CellEntryResult::Status::Done, {}, result.message};
+    }
+}
+
+std::string CellName(const ParamTable &table, int row, int column)
+{
+    return table.rowName(row) + "/" + table.header(column, true);
+}
+
+// A toggle flips only while the cell shows another text than the one asked for; a
+// stored value outside 0/1 (a damaged file) takes a second flip.
+CellEntryResult EnterToggle(const ParamTable &table, ProjectModel &model, int row, int column,
+                            std::string_view value)
+{
+    const TableColumn &col = table.columns()[std::size_t(column)];
+    const int wanted = FindItem(col.items, value);
+    if (wanted < 0) {
+        return Usage(CellName(table, row, column) + " takes " + ItemList(col.items));
+    }
+    const std::string_view wantedText = col.items[std::size_t(wanted)].english;
+    std::string reason = CellName(table, row, column) + " was left as it is: ";
+    reason += col.kind == ColumnKind::LcFlag
+                  ? "LC can be switched on only while the row has a ladder comment"
+                  : "the cell does not apply to the row's setting";
+    for (int flips = 0; flips < 2; ++flips) {
+        if (table.cell(model, row, column, true).text == wantedText) {
+            return {};
+        }
+        const EditResult result = table.Edit(model, row, column, CellInput::Flip());
+        if (result.status != EditStatus::Stored) {
+            return FromEdit(result, reason);
+        }
+    }
+    return {};
+}
+
+CellEntryResult EnterChoice(const ParamTable &table, ProjectModel &model, int row, int column,
+                            std::string_view value)
+{
+    const TableColumn &col = table.columns()[std::size_t(column)];
+    const int item = FindItem(col.items, value);
+    if (item < 0) {
+        return Usage(CellName(table, row, column) + " takes " + ItemList(col.items));
+    }
+    return FromEdit(table.Edit(model, row, column, CellInput::Item(item)),
+                    CellName(table, row, column) + " cannot be chosen");
+}
+
+CellEntryResult EnterNumber(const ParamTable &table, ProjectModel &model, int row, int column,
+                            std::string_view value)
+{
+    const NumberMask mask = table.numberMask(model, row, column);
+    const std::optional<std::string> digits = DigitsForMask(value, mask);
+    if (!digits) {
+        std::string form(std::size_t(mask.digits), '9');
+        if (mask.separator != 0) {
+            form.insert(std::size_t(mask.integerDigits), 1, mask.separator);
+        }
+        return Usage(CellName(table, row, column) + " takes a number of the form " + form +
+                     ", not '" + std::string(value) + "'");
+    }
+    return FromEdit(table.Edit(model, row, column, CellInput::Number(ReadNumberText(*digits))),
+                    {});
+}
+
+} // namespace
+
+std::optional<std::string> DigitsForMask(std::string_view value, const NumberMask &mask)
+{
+    if (mask.digits <= 0) {
+        return std::nullopt;
+    }
+    if (mask.separator == 0) {
+        if (!AllDigits(value) || int(value.size()) > mask.digits) {
+            return std::nullopt;
+        }
+        return std::string(value);
+    }
+    const int fractionDigits = mask.digits - mask.integerDigits;
+    const std::size_t at = value.find(mask.separator);
+    std::string_view whole = value.substr(0, at);
+    std::string_view fraction =
+        at == std::string_view::npos ? std::string_view() : value.substr(at + 1);
+    if (mask.separator == ':' && (at == std::string_view::npos || int(fraction.size()) != 2)) {
+        return std::nullopt;
+    }
+    if (!AllDigits(whole) || !AllDigits(fraction) || int(whole.size()) > mask.integerDigits ||
+        int(fraction.size()) > fractionDigits) {
+        return std::nullopt;
+    }
+    std::string digits(whole);
+    digits += fraction;
+    digits.append(std::size_t(fractionDigits) - fraction.size(), '0');
+    return digits;
+}
+
+CellEntryResult EnterCellValue(const ParamTable &table, ProjectModel &model, int row, int column,
+                               std::string_view value)
+{
+    if (row < 1 || row > table.rowCount() || column < 1 || column >= table.columnCount()) {
+        return Usage("no such cell");
+    }
+    if (!table.applies(model, row, column)) {
+        return {CellEntryResult::Status::Ignored,
+                CellName(table, row, column) +
+                    " does not apply to the row's setting; the window ignores it",
+                std::nullopt};
+    }
+    switch (table.columns()[std::size_t(column)].kind) {
+    case ColumnKind::Toggle:
+    case ColumnKind::LcFlag:
+        return EnterToggle(table, model, row, column, value);
+    case ColumnKind::Choice:
+        return EnterChoice(table, model, row, column, value);
+    case ColumnKind::Number:
+        return EnterNumber(table, model, row, column, value);
+    case ColumnKind::Password:
+        return FromEdit(table.Edit(model, row, column,
+                                   CellInput::Text(std::string(FirstCharacters(value, 4)))),
+                        {});
+    case ColumnKind::LadderComment:
+    case ColumnKind::Comment:
+        return FromEdit(table.Edit(model, row, column, CellInput::Text(std::string(value))), {});
+    case ColumnKind::RowName:
+        break;
+    }
+    return Usage("the column '" + table.header(column, true) + "' cannot be edited");
+}
+
+CellEntryResult EnterSettingValue(const ParamTable &table, ProjectModel &model, int setting,
+                                  std::string_view value)
+{
+    if (setting < 0 || setting >= int(table.settings().size())) {
+        return Usage("no such setting");
+    }
+    const TableSetting &s = table.settings()[std::size_t(setting)];
+    const int item = FindItem(s.items, value);
+    if (item < 0) {
+        return Usage(std::string(s.key) + " takes " + ItemList(s.items));
+    }
+    return FromEdit(table.SetSetting(model, setting, item), {});
+}
+
+} // namespace ziru

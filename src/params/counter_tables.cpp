@@ -1,0 +1,187 @@
+#include "model/ladder_declarations.h"
+#include "params/param_tables.h"
+#include "params/record_table.h"
+
+// The counter and fast counter tables.
+namespace ziru {
+
+namespace {
+
+constexpr std::int32_t kCounterLimit = 65535;
+constexpr NumberMask kCounterMask{5, 0, 0};
+
+enum CounterColumn { kType = 1, kRetentive, kPreset, kMinSet, kMaxSet };
+
+class CounterTable final : public RecordTable<CounterRecord, 32, &ProjectModel::Counters>
+{
+public:
+    CounterTable()
+        : RecordTable(
+              "counters", 27, "Cnt", {737, 333, 10, 5, 56}, {750, 57},
+              WithCommentColumns({
+                  RowNameColumn(40),
+                  {{"Type", "Tip"},
+                   40,
+                   ColumnKind::Toggle,
+                   {{"Up", "İleri"}, {"Down", "Geri"}},
+                   0},
+                  {{"Retentive", "Rezerv"}, 50, ColumnKind::Toggle, {kNoYes[0], kNoYes[1]}, 0},
+                  {{"Preset", "Preset"}, 55, ColumnKind::Number, {}, 0},
+                  {{"Min.SET", "Min.SET"}, 55, ColumnKind::Number, {}, 0},
+                  {{"Max.SET", "Maks.SET"}, 55, ColumnKind::Number, {}, 0},
+              }))
+    {
+    }
+
+    NumberMask numberMask(const ProjectModel &, int, int column) const override
+    {
+        return column >= kPreset && column <= kMaxSet ? kCounterMask : NumberMask{};
+    }
+
+protected:
+    CellText valueCell(const ProjectModel &model, int row, int column, bool english) const override
+    {
+        const CounterRecord &c = record(model, row);
+        switch (column) {
+        case kType:
+            return {ItemText(columns()[kType].items, c.CounterType, english), c.CounterType == 1};
+        case kRetentive:
+            return {ItemText(columns()[kRetentive].items, c.Retentive, english), c.Retentive == 1};
+        case kPreset:
+            return {std::to_string(c.Preset), false};
+        case kMinSet:
+            return {std::to_string(c.MinSet), c.MinSet != 0};
+        case kMaxSet:
+            return {std::to_string(c.MaxSet), c.MaxSet != kCounterLimit};
+        default:
+            return {};
+        }
+    }
+
+    std::string valueEditorText(const ProjectModel &model, int row, int column) const override
+    {
+        const CounterRecord &c = record(model, row);
+        switch (column) {
+        case kPreset:
+            return MaskDigits(c.Preset, kCounterMask);
+        case kMinSet:
+            return MaskDigits(c.MinSet, kCounterMask);
+        case kMaxSet:
+            return MaskDigits(c.MaxSet, kCounterMask);
+        default:
+            return {};
+        }
+    }
+
+    EditResult EditValue(ProjectModel &model, int row, int column,
+                         const CellInput &input) const override
+    {
+        CounterRecord &c = record(model, row);
+        if (column == kType || column == kRetentive) {
+            if (input.kind != CellInput::Kind::Flip) {
+                return EditResult::Ignored();
+            }
+            return FlipField(column == kType ? c.CounterType : c.Retentive);
+        }
+        if (input.kind != CellInput::Kind::Number) {
+            return EditResult::Ignored();
+        }
+        const std::int32_t n = input.value;
+        switch (column) {
+        case kPreset:
+            if (n > c.MaxSet || n < c.MinSet) {
+                return EditResult::Refused(ParamMessage::CounterPresetRange);
+            }
+            c.Preset = n;
+            return EditResult::Stored();
+        case kMinSet:
+            if (n > c.MaxSet || n < 0) {
+                return EditResult::Refused(ParamMessage::CounterMinSetRange);
+            }
+            c.MinSet = n;
+            if (c.Preset < n) {
+                c.Preset = n;
+                return EditResult::Warned(ParamMessage::CounterPresetRaised);
+            }
+            return EditResult::Stored();
+        case kMaxSet:
+            if (n > kCounterLimit || n < c.MinSet) {
+                return EditResult::Refused(ParamMessage::CounterMaxSetRange);
+            }
+            c.MaxSet = n;
+            if (n < c.Preset) {
+                c.Preset = n;
+                return EditResult::Warned(ParamMessage::CounterPresetLowered);
+            }
+            return EditResult::Stored();
+        default:
+            return EditResult::Ignored();
+        }
+    }
+};
+
+constexpr int kFastPreset = 1;
+constexpr NumberMask kFastCounterMask{3, 0, 0};
+
+class FastCounterTable final
+    : public RecordTable<FastCounterRecord, 2, &ProjectModel::FastCounters>
+{
+public:
+    FastCounterTable()
+        : RecordTable("fast-counters", 160, "FstCnt", {526, 3 * 19 + 1, 10, 5, 56}, {700, 53},
+                      WithCommentColumns({
+                          RowNameColumn(50),
+                          {{"Preset", "Preset"}, 55, ColumnKind::Number, {}, 0},
+                      }))
+    {
+    }
+
+    NumberMask numberMask(const ProjectModel &, int, int column) const override
+    {
+        return column == kFastPreset ? kFastCounterMask : NumberMask{};
+    }
+
+protected:
+    CellText valueCell(const ProjectModel &model, int row, int column, bool) const override
+    {
+        if (column != kFastPreset) {
+            return {};
+        }
+        return {std::to_string(record(model, row).Preset), false};
+    }
+
+    std::string valueEditorText(const ProjectModel &model, int row, int column) const override
+    {
+        return column == kFastPreset ? MaskDigits(record(model, row).Preset, kFastCounterMask)
+                                     : std::string();
+    }
+
+    EditResult EditValue(ProjectModel &model, int row, int column,
+                         const CellInput &input) const override
+    {
+        if (column != kFastPreset || input.kind != CellInput::Kind::Number) {
+            return EditResult::Ignored();
+        }
+        if (input.value > 250 || input.value <= 0) {
+            return EditResult::Refused(ParamMessage::FastCounterRange);
+        }
+        record(model, row).Preset = input.value;
+        return EditResult::Stored();
+    }
+};
+
+} // namespace
+
+const ParamTable &CountersTable()
+{
+    static const CounterTable table;
+    return table;
+}
+
+const ParamTable &FastCountersTable()
+{
+    static const FastCounterTable table;
+    return table;
+}
+
+} // namespace ziru

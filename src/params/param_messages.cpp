@@ -1,0 +1,141 @@
+#include "params/param_messages.h"
+
+#include "editor/message_table.h"
+
+namespace ziru {
+
+namespace {
+
+struct Texts
+{
+    std::string_view english;
+    std::string_view turkish;
+};
+
+// The numbered messages come from the message table; the others are the tables' own.
+constexpr int kWrongTimeValueNumber = 9;
+constexpr int kPasswordCharactersNumber = 108;
+
+// clang-format off
+Texts FixedTexts(ParamMessage message)
+{
+    switch (message) {
+    case ParamMessage::TimerTaRange:
+        return {"Valid range: tA.Min ... tA.Max. Enter a new value...",
+                "Tanımlı aralık: tA.Min ... tA.Mak. Yeni bir değer girin..."};
+    case ParamMessage::TimerTbRange:
+        return {"Valid range: tB.Min ... tB.Max. Enter a new value...",
+                "Tanımlı aralık: tB.Min ... tB.Mak. Yeni bir değer girin..."};
+    case ParamMessage::TimerTaMinRange:
+        return {"Valid range: 0 ... tA.Max. Enter a new value...",
+                "Tanımlı aralık: 0 ... tA.Mak. Yeni bir değer girin..."};
+    case ParamMessage::TimerTbMinRange:
+        return {"Valid range: 0 ... tB.Max. Enter a new value...",
+                "Tanımlı aralık: 0 ... tB.Mak. Yeni bir değer girin..."};
+    case ParamMessage::TimerTaMaxRange:
+        return {"Valid range: tA.Min ... ", "Tanımlı aralık: tA.Min ... "};
+    case ParamMessage::TimerTbMaxRange:
+        return {"Valid range: tB.Min ... ", "Tanımlı aralık: tB.Min ... "};
+    case ParamMessage::TimerTaRaised:
+        return {"tA.Min. value, you have entered, is GREATER than tA. tA value will be set to "
+                "tA.Min. value.",
+                "Girdiğiniz tA.Min. değeri tA değerinden daha BÜYÜK. tA değeri tA.Min. "
+                "değerine eşitlenecek."};
+    case ParamMessage::TimerTaLowered:
+        return {"tA.Max. value, you have entered, is LESS than tA. tA value will be set to "
+                "tA.Max. value.",
+                "Girdiğiniz tA.Mak. değeri tA değerinden daha KÜÇÜK. tA değeri tA.Mak. "
+                "değerine eşitlenecek."};
+    case ParamMessage::TimerTbRaised:
+        return {"tB.Min. value, you have entered, is GREATER than tB. tB value will be set to "
+                "tB.Min. value.",
+                "Girdiğiniz tB.Min. değeri tB değerinden daha BÜYÜK. tB değeri tB.Min. "
+                "değerine eşitlenecek."};
+    case ParamMessage::TimerTbLowered:
+        return {"tB.Max. value, you have entered, is LESS than tB. tB value will be set to "
+                "tB.Max. value.",
+                "Girdiğiniz tB.Mak. değeri tB değerinden daha KÜÇÜK. tB değeri tB.Mak. "
+                "değerine eşitlenecek."};
+    case ParamMessage::CounterPresetRange:
+        return {"Valid range: Min.SET ... Max.SET. Enter a new value...",
+                "Tanımlı aralık: Min.SET ... Maks.SET. Yeni bir değer girin..."};
+    case ParamMessage::CounterMinSetRange:
+        return {"Valid range: 0 ... Max.SET. Enter a new value...",
+                "Tanımlı aralık: 0 ... Maks.SET. Yeni bir değer girin..."};
+    case ParamMessage::CounterMaxSetRange:
+        return {"Valid range: Min.SET ... 65535. Enter a new value...",
+                "Tanımlı aralık: Min.SET ... 65535. Yeni bir değer girin..."};
+    case ParamMessage::CounterPresetRaised:
+        return {"Min.SET value, you have entered, is GREATER than Preset Value. Preset value "
+                "will be set to Min.SET value.",
+                "Girdiğiniz Min.SET değeri Preset değerinden daha BÜYÜK. Preset değeri "
+                "Min.SET değerine eşitlenecek."};
+    case ParamMessage::CounterPresetLowered:
+        return {"Max.SET value, you have entered, is LESS than Preset Value. Preset value will "
+                "be set to Max.SET value.",
+                "Girdiğiniz Maks.SET değeri Preset değerinden daha KÜÇÜK. Preset değeri "
+                "Maks.SET değerine eşitlenecek."};
+    case ParamMessage::FastCounterRange:
+        return {"Valid range: ", "Tanımlı aralık: "};
+    case ParamMessage::FilterTimeRange:
+        return {"Valid filter time interval is: 0.00 - 2.50 seconds. Please enter a new "
+                "value...",
+                "Tanımlı filtre süresi aralığı: 0.00 - 2.50 saniyedir. Lütfen yeni bir değer "
+                "girin..."};
+    case ParamMessage::WrongTimeValue:
+    case ParamMessage::PasswordCharacters:
+        break;
+    }
+    return {};
+}
+// clang-format on
+
+std::string_view EnterNewValueEnding(bool english)
+{
+    return english ? ". Enter a new value..." : ". Yeni bir değer girin...";
+}
+
+} // namespace
+
+bool IsParamWarning(ParamMessage message)
+{
+    switch (message) {
+    case ParamMessage::TimerTaRaised:
+    case ParamMessage::TimerTaLowered:
+    case ParamMessage::TimerTbRaised:
+    case ParamMessage::TimerTbLowered:
+    case ParamMessage::CounterPresetRaised:
+    case ParamMessage::CounterPresetLowered:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string ParamMessageText(ParamMessage message, std::string_view argument, bool english)
+{
+    switch (message) {
+    case ParamMessage::WrongTimeValue:
+        return std::string(MessageText(kWrongTimeValueNumber, english));
+    case ParamMessage::PasswordCharacters:
+        return std::string(MessageText(kPasswordCharactersNumber, english));
+    default:
+        break;
+    }
+    const Texts texts = FixedTexts(message);
+    std::string text(english ? texts.english : texts.turkish);
+    switch (message) {
+    case ParamMessage::TimerTaMaxRange:
+    case ParamMessage::TimerTbMaxRange:
+        text.append(argument).append(EnterNewValueEnding(english));
+        break;
+    case ParamMessage::FastCounterRange:
+        text.append("1...250").append(EnterNewValueEnding(english));
+        break;
+    default:
+        break;
+    }
+    return text;
+}
+
+} // namespace ziru

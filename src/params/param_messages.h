@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The messages the parameter tables answer an edit with. An edit function returns the id
+// and, where the text quotes a value, that value; the window, the command line or a test
+// composes the text in its language.
+namespace ziru {
+
+enum class ParamMessage {
+    WrongTimeValue,       // minutes:seconds entry with 60 or more seconds
+    TimerTaRange,         // tA outside tA.Min ... tA.Max
+    TimerTbRange,         // tB outside tB.Min ... tB.Max
+    TimerTaMinRange,      // tA.Min above tA.Max
+    TimerTbMinRange,      // tB.Min above tB.Max
+    TimerTaMaxRange,      // tA.Max outside tA.Min ... unit maximum (argument: the maximum)
+    TimerTbMaxRange,      // tB.Max outside tB.Min ... unit maximum (argument: the maximum)
+    TimerTaRaised,        // warning: tA follows a raised tA.Min
+    TimerTaLowered,       // warning: tA follows a lowered tA.Max
+    TimerTbRaised,        // warning: tB follows a raised tB.Min
+    TimerTbLowered,       // warning: tB follows a lowered tB.Max
+    CounterPresetRange,   // preset outside Min.SET ... Max.SET
+    CounterMinSetRange,   // Min.SET above Max.SET
+    CounterMaxSetRange,   // Max.SET outside Min.SET ... 65535
+    CounterPresetRaised,  // warning: the preset follows a raised Min.SET
+    CounterPresetLowered, // warning: the preset follows a lowered Max.SET
+    FastCounterRange,     // fast counter preset outside 1 ... 250
+    FilterTimeRange,      // filter time above 2.50 seconds
+    PasswordCharacters,   // a password character outside 0-9, A-F
+};
+
+// Whether the message is a warning (the value was stored and another followed it) rather
+// than an error (nothing was stored).
+bool IsParamWarning(ParamMessage message);
+
+// The message's text in the language, with `argument` where the text quotes a value.
+std::string ParamMessageText(ParamMessage message, std::string_view argument, bool english);
+
+} // namespace ziru

@@ -1,0 +1,148 @@
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
+#include "support/tool_run.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+// `ziru show` and `ziru set` on real files.
+namespace {
+
+namespace fs = std::filesystem;
+using ziru::test::ReadFileText;
+using ziru::test::RunTool;
+using ziru::test::TempDir;
+using ziru::test::ToolRun;
+
+class TableCommands : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_EQ(ziru("new " + file()).exitCode, 0); }
+
+    static ToolRun ziru(const std::string &arguments) { return RunTool(ZIRU_CLI_PATH, arguments); }
+    std::string file(const std::string &name = "plant.ldr") const
+    {
+        return "'" + (dir_.path() / name).string() + "'";
+    }
+    fs::path path(const std::string &name) const { return dir_.path() / name; }
+
+    // The line of `show` output that starts with `row` followed by a tab.
+    static std::string Line(const std::string &output, const std::string &row)
+    {
+        std::istringstream in(output);
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind(row + "\t", 0) == 0) {
+                return line;
+            }
+        }
+        return {};
+    }
+
+    TempDir dir_{std::string("ziru_table_commands_") +
+                 testing::UnitTest::GetInstance()->current_test_info()->name()};
+};
+
+TEST_F(TableCommands, ShowPrintsTheTableAsTheWindowFillsIt)
+{
+    const ToolRun en = ziru("show " + file() + " timers");
+    ASSERT_EQ(en.exitCode, 0) << en.output;
+    EXPECT_EQ(en.output.substr(0, en.output.find('\n')),
+              "No\tFunction\tRetentive\ttA\ttB\tUnit\ttA.Min.\ttA.Max.\ttB.Min.\ttB.Max.\t"
+              "Ladder Comment (LC)\tLC\tComment");
+    EXPECT_EQ(
+        Line(en.output, "Tmr32"),
+        "Tmr32\tA:ON delay\tNo\t001.0\t---.-\t1/10 sec.\t000.0\t999.9\t---.-\t---.-\t\tNo\t");
+    EXPECT_EQ(std::count(en.output.begin(), en.output.end(), '\n'), 33);
+
+    const ToolRun tr = ziru("show " + file() + " system-flags --lang tr");
+    ASSERT_EQ(tr.exitCode, 0) << tr.output;
+    EXPECT_EQ(tr.output.substr(0, tr.output.find('\n')), "No\tÇizim Açıklaması (ÇA)\tÇA\tNotlar");
+    EXPECT_EQ(Line(tr.output, "ErrRTC"), "ErrRTC\t\tYok\t");
+
+    const ToolRun help = ziru("show --help");
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char *name : {"discrete-inputs", "keys", "discrete-outputs", "auxiliaries",
+                             "timer-ticks", "system-flags", "config-flags", "password-flags",
+                             "timers", "counters", "fast-counters"}) {
+        EXPECT_NE(help.output.find(name), std::string::npos) << name;
+    }
+    EXPECT_EQ(ziru("show " + file() + " lamps").exitCode, 2);
+}
+
+TEST_F(TableCommands, SetEditsCellsInOrderAndPrintsWarnings)
+{
+    const ToolRun run =
+        ziru("set " + file() + " -o " + file("out.ldr") +
+             " Tmr3/Unit=Min:Sec 'Tmr3/Function=I:Flashing with START' Tmr3/tB=00:10"
+             " Tmr3/tA.max.=99:59 Tmr3/tA=01:30 Tmr3/tA.Min.=02:00 'Tmr3/Ladder Comment (LC)=Pump'"
+             " Cnt12/Type=Down Cnt12/Max.SET=5 DIn5/FtON=2.5 Pswd3/Password=ab CfgFlg2/Value=ON"
+             " Aux48/Retentive=Yes FstCnt1/Preset=250 'TimeZone=GMT +4; Baku'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("tA.Min. value, you have entered, is GREATER than tA."),
+              std::string::npos);
+    EXPECT_NE(run.output.find("Max.SET value, you have entered, is LESS than Preset Value."),
+              std::string::npos);
+
+    const auto show = [&](const char *table) {
+        return ziru("show " + file("out.ldr") + " " + table).output;
+    };
+    EXPECT_EQ(
+        Line(show("timers"), "Tmr3"),
+        "Tmr3\tI:Flashing with START\tNo\t02:00\t00:10\tMin:Sec\t02:00\t99:59\t00:00\t99:59\t"
+        "Pump\tYes\t");
+    EXPECT_EQ(Line(show("counters"), "Cnt12"), "Cnt12\tDown\tNo\t5\t0\t5\t\tNo\t");
+    EXPECT_EQ(Line(show("discrete-inputs"), "DIn5"), "DIn5\t2.50\t0.00\t\tNo\t");
+    EXPECT_EQ(Line(show("password-flags"), "Pswd3"), "Pswd3\t00AB\t\tNo\t");
+    EXPECT_EQ(Line(show("config-flags"), "CfgFlg2"), "CfgFlg2\tON\t\tNo\t");
+    EXPECT_EQ(Line(show("auxiliaries"), "Aux48"), "Aux48\tYes\t\tNo\t");
+    EXPECT_EQ(Line(show("fast-counters"), "FstCnt1"), "FstCnt1\t250\t\tNo\t");
+    ASSERT_EQ(ziru("export " + file("out.ldr") + " -o " + file("out.json")).exitCode, 0);
+    EXPECT_NE(ReadFileText(path("out.json")).find("\"timeZone\": 4"), std::string::npos);
+}
+
+TEST_F(TableCommands, SetSavesInPlaceKeepingABackup)
+{
+    ASSERT_EQ(ziru("set " + file() + " DIn5/FtOFF=0.25").exitCode, 0);
+    EXPECT_TRUE(fs::exists(path("plant_backup_.ldr")));
+    EXPECT_EQ(Line(ziru("show " + file() + " discrete-inputs").output, "DIn5"),
+              "DIn5\t0.00\t0.25\t\tNo\t");
+}
+
+TEST_F(TableCommands, RefusalsWriteNothing)
+{
+    const std::string before = ReadFileText(path("plant.ldr"));
+    struct Case
+    {
+        const char *name;
+        const char *edits;
+        int exitCode;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"wrong time after good edits", "Tmr3/Unit=Min:Sec Tmr3/tA=01:75", 1,
+         "Wrong time value..."},
+        {"range", "Cnt1/Max.SET=65536", 1, "Valid range: Min.SET ... 65535."},
+        {"filter", "DIn1/FtON=2.51", 1, "Valid filter time interval"},
+        {"password character", "Pswd1/Password=12G", 1, "Valid Characters;"},
+        {"LC without ladder comment", "Tmr1/LC=Yes", 1, "ladder comment"},
+        {"tB without tB", "Tmr1/tB=1.0", 1, "does not apply"},
+        {"more digits than the mask", "Tmr1/tA=1000.0", 2, "999.9"},
+        {"unknown row", "Lamp1/Comment=x", 2, "Lamp1"},
+        {"unknown column", "Tmr1/Colour=x", 2, "Colour"},
+        {"unknown item", "Tmr1/Unit=Days", 2, "Min:Sec"},
+        {"no equals sign", "Tmr1/tA", 2, "ROW/COLUMN=VALUE"},
+    };
+    for (const Case &c : cases) {
+        const ToolRun run = ziru("set " + file() + " " + c.edits);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.name << ": " << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.name << ": " << run.output;
+        EXPECT_EQ(ReadFileText(path("plant.ldr")), before) << c.name;
+        EXPECT_FALSE(fs::exists(path("plant_backup_.ldr"))) << c.name;
+    }
+    const ToolRun tr = ziru("set " + file() + " Tmr3/Unit=Min:Sec Tmr3/tA=01:75 --lang tr");
+    EXPECT_NE(tr.output.find("Hatalı giriş..."), std::string::npos) << tr.output;
+}
+
+} // namespace

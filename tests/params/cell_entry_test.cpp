@@ -1,0 +1,99 @@
+#include "table_fixture.h"
+
+using namespace ziru;
+using ziru::test::TableFixture;
+
+namespace {
+
+TEST(DigitsForMask, TakesTheValueAsTheCellShowsIt)
+{
+    struct Case
+    {
+        const char *name;
+        const char *value;
+        NumberMask mask;
+        std::optional<std::string> digits;
+    };
+    const Case cases[] = {
+        {"hundredths", "12.34", {4, 2, '.'}, "1234"},
+        {"fewer decimals are completed", "2.5", {3, 1, '.'}, "250"},
+        {"no decimals", "2", {3, 1, '.'}, "200"},
+        {"too many decimals", "2.505", {3, 1, '.'}, std::nullopt},
+        {"too many whole digits", "1000.0", {4, 3, '.'}, std::nullopt},
+        {"minutes and seconds", "01:30", {4, 2, ':'}, "0130"},
+        {"75 seconds pass to the rules", "01:75", {4, 2, ':'}, "0175"},
+        {"seconds need two digits", "1:5", {4, 2, ':'}, std::nullopt},
+        {"a time needs its colon", "130", {4, 2, ':'}, std::nullopt},
+        {"five digits", "65535", {5, 0, 0}, "65535"},
+        {"six digits", "100000", {5, 0, 0}, std::nullopt},
+        {"a sign", "-1", {5, 0, 0}, std::nullopt},
+        {"letters", "1a", {5, 0, 0}, std::nullopt},
+        {"empty", "", {5, 0, 0}, ""},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(DigitsForMask(c.value, c.mask), c.digits) << c.name;
+    }
+}
+
+class CellEntry : public TableFixture
+{
+};
+
+TEST_F(CellEntry, EntersValuesAsAUserWould)
+{
+    using S = CellEntryResult::Status;
+    struct Case
+    {
+        const char *name;
+        const ParamTable &table;
+        const char *row;
+        const char *column;
+        const char *value;
+        S status;
+        const char *shown; // the cell afterwards
+    };
+    const Case cases[] = {
+        {"a function by its text", TimersTable(), "Tmr3", "function", "F:OFF delay", S::Done,
+         "F:OFF delay"},
+        {"an unknown function", TimersTable(), "Tmr3", "Function", "Z", S::Usage, "F:OFF delay"},
+        {"a unit by its text", TimersTable(), "Tmr3", "Unit", "min:sec", S::Done, "Min:Sec"},
+        {"a time", TimersTable(), "Tmr3", "tA", "01:30", S::Done, "01:30"},
+        {"a wrong time", TimersTable(), "Tmr3", "tA", "01:75", S::Refused, "01:30"},
+        {"tB without tB", TimersTable(), "Tmr3", "tB", "00:10", S::Ignored, "--:--"},
+        {"toggle to the same value", TimersTable(), "Tmr3", "Retentive", "No", S::Done, "No"},
+        {"toggle to the other value", TimersTable(), "Tmr3", "Retentive", "Yes", S::Done, "Yes"},
+        {"LC without ladder comment", TimersTable(), "Tmr3", "LC", "Yes", S::Ignored, "No"},
+        {"LC off is always allowed", TimersTable(), "Tmr3", "LC", "No", S::Done, "No"},
+        {"counter direction", CountersTable(), "Cnt12", "Type", "Down", S::Done, "Down"},
+        {"filter completed with zeros", DiscreteInputsTable(), "DIn5", "FtON", "2.5", S::Done,
+         "2.50"},
+        {"password typed", PasswordFlagsTable(), "Pswd3", "Password", "ab", S::Done, "00AB"},
+        {"password cut to four", PasswordFlagsTable(), "Pswd3", "Password", "12345", S::Done,
+         "1234"},
+        {"the name column", TimersTable(), "Tmr3", "No", "x", S::Usage, "Tmr3"},
+    };
+    for (const Case &c : cases) {
+        const CellEntryResult r = Enter(c.table, c.row, c.column, c.value);
+        EXPECT_EQ(r.status, c.status) << c.name << ": " << r.reason;
+        const int column = c.table.FindColumn(c.column);
+        EXPECT_EQ(column == 0 ? c.table.rowName(c.table.FindRow(c.row))
+                              : Cell(c.table, c.row, c.column).text,
+                  c.shown)
+            << c.name;
+    }
+}
+
+TEST_F(CellEntry, SettingsTakeTheirItemTexts)
+{
+    const ParamTable &table = SystemFlagsTable();
+    EXPECT_EQ(EnterSettingValue(table, model(), 0, "Manual").status,
+              CellEntryResult::Status::Done);
+    EXPECT_EQ(model().DaylightSaving, 0);
+    EXPECT_EQ(EnterSettingValue(table, model(), 1, "GMT +4; Baku").status,
+              CellEntryResult::Status::Done);
+    EXPECT_EQ(model().TimeZone, 4);
+    EXPECT_EQ(EnterSettingValue(table, model(), 1, "GMT +9").status,
+              CellEntryResult::Status::Usage);
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+#include "table_fixture.h"
+
+using namespace ziru;
+using ziru::test::TableFixture;
+
+namespace {
+
+class EveryTable : public TableFixture
+{
+};
+
+TEST_F(EveryTable, FillsAHeaderRowAndOneRowPerOperandInBothLanguages)
+{
+    struct Case
+    {
+        const char *name;
+        int rows;
+        const char *lastRow;
+        const char *title;
+    };
+    const Case cases[] = {
+        {"discrete-inputs", 28, "DIn28", "Discrete Input Settings"},
+        {"keys", 3, "Key3", "Front Panel F Keys"},
+        {"discrete-outputs", 20, "DQ20", "Discrete Output Notes"},
+        {"auxiliaries", 48, "Aux48", "Auxiliary Relay Settings"},
+        {"timer-ticks", 2, "TmrTick2", "Timer Tick Notes"},
+        {"system-flags", 7, "ErrRTC", "System Settings"},
+        {"config-flags", 4, "CfgFlg4", "Configuration Flags Power On Values"},
+        {"password-flags", 4, "Pswd4", "Settings for Special Password Flags"},
+        {"timers", 32, "Tmr32", "Timer Parameters"},
+        {"counters", 32, "Cnt32", "Counter Parameters"},
+        {"fast-counters", 2, "FstCnt2", "Fast Input Counter Parameters"},
+    };
+    ASSERT_EQ(ParamTables().size(), std::size(cases));
+    for (const Case &c : cases) {
+        const ParamTable *table = FindParamTable(c.name);
+        ASSERT_NE(table, nullptr) << c.name;
+        EXPECT_EQ(table->title(true), c.title) << c.name;
+        EXPECT_FALSE(table->title(false).empty()) << c.name;
+        for (const bool english : {true, false}) {
+            const TableTexts texts = FillTable(*table, model(), english);
+            ASSERT_EQ(int(texts.cells.size()), c.rows + 1) << c.name;
+            EXPECT_EQ(texts.cells.back()[0].text, c.lastRow) << c.name;
+            for (const auto &row : texts.cells) {
+                EXPECT_EQ(row.size(), texts.columnWidths.size()) << c.name;
+            }
+            EXPECT_EQ(texts.cells[0][0].text, "No") << c.name;
+        }
+        EXPECT_EQ(table->FindRow(c.lastRow), c.rows) << c.name;
+    }
+    EXPECT_EQ(FindParamTable("nothing"), nullptr);
+}
+
+TEST_F(EveryTable, NewProjectShowsNoRedButThePasswords)
+{
+    for (const ParamTable *table : ParamTables()) {
+        const TableTexts texts = FillTable(*table, model(), true);
+        for (std::size_t r = 1; r < texts.cells.size(); ++r) {
+            for (std::size_t c = 1; c < texts.cells[r].size(); ++c) {
+                const bool password = table == &PasswordFlagsTable() && c == 1;
+                EXPECT_EQ(texts.cells[r][c].red, password)
+                    << table->name() << " row " << r << " column " << c;
+            }
+        }
+    }
+}
+
+// A damaged file may hold any value; cells still show something and edits stay in range.
+TEST_F(EveryTable, OutOfRangeStoredValuesShowAsNumbersAndDoNotBreakEdits)
+{
+    TimerRecord &t = model().Timers[0];
+    t.TimerFunction = 40, t.TimeUnit = -3, t.TA = -7;
+    const ParamTable &timers = TimersTable();
+    EXPECT_EQ(Cell(timers, "Tmr1", "Function").text, "40");
+    EXPECT_EQ(Cell(timers, "Tmr1", "Unit").text, "-3");
+    EXPECT_FALSE(Cell(timers, "Tmr1", "tA").text.empty());
+    EXPECT_EQ(Cell(timers, "Tmr1", "tB").text, "----");
+    EXPECT_EQ(Type(timers, "Tmr1", "tA.Max.", "1").status, EditStatus::Refused);
+    EXPECT_EQ(Edit(timers, "Tmr1", "Unit", CellInput::Item(9)).status, EditStatus::Ignored);
+    EXPECT_EQ(timers.Edit(model(), 33, 3, CellInput::Number(1)).status, EditStatus::Ignored);
+    EXPECT_EQ(timers.Edit(model(), 1, 13, CellInput::Number(1)).status, EditStatus::Ignored);
+    EXPECT_EQ(timers.cell(model(), 0, 1, true).text, "");
+}
+
+TEST(ReadNumberText, ReadsAsTheNumberEditorDoes)
+{
+    EXPECT_EQ(ReadNumberText(""), 0);
+    EXPECT_EQ(ReadNumberText("  5"), 5);
+    EXPECT_EQ(ReadNumberText("1 2"), 102);
+    EXPECT_EQ(ReadNumberText("00250"), 250);
+    EXPECT_EQ(ReadNumberText("99999999999999"), 2147483647);
+}
+
+} // namespace
