@@ -33,17 +33,17 @@ std::string_view FirstCharacters(std::string_view utf8, int count)
     return utf8.substr(0, i);
 }
 
-std::string ItemList(const std::vector<TextPair> &items)
+std::string ItemList(const std::vector<BilingualText> &items)
 {
     std::string list;
-    for (const TextPair &item : items) {
+    for (const BilingualText &item : items) {
         list += list.empty() ? "" : ", ";
         list += "'" + std::string(item.english) + "'";
     }
     return list;
 }
 
-int FindItem(const std::vector<TextPair> &items, std::string_view value)
+int FindItem(const std::vector<BilingualText> &items, std::string_view value)
 {
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (SameIgnoringCase(items[i].english, value)) {

@@ -39,7 +39,8 @@ public:
     }
 
 protected:
-    CellText valueCell(const ProjectModel &model, int row, int column, bool english) const override
+    TableCell valueCell(const ProjectModel &model, int row, int column,
+                        bool english) const override
     {
         const CounterRecord &c = record(model, row);
         switch (column) {
@@ -142,7 +143,7 @@ public:
     }
 
 protected:
-    CellText valueCell(const ProjectModel &model, int row, int column, bool) const override
+    TableCell valueCell(const ProjectModel &model, int row, int column, bool) const override
     {
         if (column != kFastPreset) {
             return {};

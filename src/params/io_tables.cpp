@@ -64,7 +64,7 @@ protected:
         return column == 1 ? r.FilterOn : r.FilterOff;
     }
 
-    CellText valueCell(const ProjectModel &model, int row, int column, bool) const override
+    TableCell valueCell(const ProjectModel &model, int row, int column, bool) const override
     {
         const std::int32_t v = field(Base::record(model, row), column);
         return {FilterTimeText(v), v != 0};
@@ -104,7 +104,7 @@ public:
     }
 
 protected:
-    CellText valueCell(const ProjectModel &, int, int, bool) const override { return {}; }
+    TableCell valueCell(const ProjectModel &, int, int, bool) const override { return {}; }
     EditResult EditValue(ProjectModel &, int, int, const CellInput &) const override
     {
         return EditResult::Ignored();
@@ -171,8 +171,8 @@ class ToggleTable final : public RecordTable<Record, N, Rows>
     using Base = RecordTable<Record, N, Rows>;
 
 public:
-    ToggleTable(std::string_view name, int title, std::string_view prefix, TextPair header,
-                std::vector<TextPair> items, TableLayout layout, PrintPlacement print)
+    ToggleTable(std::string_view name, int title, std::string_view prefix, BilingualText header,
+                std::vector<BilingualText> items, TableLayout layout, PrintPlacement print)
         : Base(name, title, prefix, layout, print,
                WithCommentColumns(
                    {RowNameColumn(40), {header, 50, ColumnKind::Toggle, std::move(items), 0}}))
@@ -180,7 +180,8 @@ public:
     }
 
 protected:
-    CellText valueCell(const ProjectModel &model, int row, int column, bool english) const override
+    TableCell valueCell(const ProjectModel &model, int row, int column,
+                        bool english) const override
     {
         const std::int32_t v = Base::record(model, row).*Field;
         return {ItemText(this->columns()[std::size_t(column)].items, v, english), v != 0};
@@ -236,7 +237,7 @@ public:
     }
 
 protected:
-    CellText valueCell(const ProjectModel &model, int row, int, bool) const override
+    TableCell valueCell(const ProjectModel &model, int row, int, bool) const override
     {
         const auto &password = record(model, row).Password;
         return {Cp1254ToUtf8(password.view()), password.view() != kUnmarkedPassword};

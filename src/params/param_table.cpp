@@ -125,7 +125,7 @@ TableTexts FillTable(const ParamTable &table, const ProjectModel &model, bool en
     TableTexts texts;
     const int columns = table.columnCount();
     texts.columnWidths.reserve(std::size_t(columns));
-    std::vector<CellText> headerRow;
+    std::vector<TableCell> headerRow;
     headerRow.reserve(std::size_t(columns));
     for (int c = 0; c < columns; ++c) {
         texts.columnWidths.push_back(table.columns()[std::size_t(c)].width);
@@ -134,7 +134,7 @@ TableTexts FillTable(const ParamTable &table, const ProjectModel &model, bool en
     texts.cells.reserve(std::size_t(table.rowCount()) + 1);
     texts.cells.push_back(std::move(headerRow));
     for (int row = 1; row <= table.rowCount(); ++row) {
-        std::vector<CellText> line;
+        std::vector<TableCell> line;
         line.reserve(std::size_t(columns));
         line.push_back({table.rowName(row), false});
         for (int c = 1; c < columns; ++c) {
@@ -145,7 +145,7 @@ TableTexts FillTable(const ParamTable &table, const ProjectModel &model, bool en
     return texts;
 }
 
-std::string ItemText(const std::vector<TextPair> &items, std::int32_t index, bool english)
+std::string ItemText(const std::vector<BilingualText> &items, std::int32_t index, bool english)
 {
     if (index < 0 || index >= int(items.size())) {
         return std::to_string(index);

@@ -20,7 +20,7 @@ namespace ziru {
 struct ProjectModel;
 
 // A caption in both languages, UTF-8.
-struct TextPair
+struct BilingualText
 {
     std::string_view english;
     std::string_view turkish;
@@ -41,11 +41,11 @@ enum class ColumnKind {
 
 struct TableColumn
 {
-    TextPair header;
+    BilingualText header;
     int width = 0;
     ColumnKind kind = ColumnKind::RowName;
-    std::vector<TextPair> items; // Toggle: the texts of 0 and 1; Choice: the list's items
-    int listWidth = 0;           // Choice: the width of the in-place list
+    std::vector<BilingualText> items; // Toggle: the texts of 0 and 1; Choice: the list's items
+    int listWidth = 0;                // Choice: the width of the in-place list
 };
 
 // The edit mask of a number cell: `digits` digits; when `separator` is not 0 it stands
@@ -58,7 +58,7 @@ struct NumberMask
 };
 
 // A cell as the window draws it: UTF-8 text, red when the value differs from its default.
-struct CellText
+struct TableCell
 {
     std::string text;
     bool red = false;
@@ -137,8 +137,8 @@ struct PrintPlacement
 struct TableSetting
 {
     std::string_view key; // the name `ziru set` takes ("DaylightSaving")
-    TextPair caption;
-    std::vector<TextPair> items;
+    BilingualText caption;
+    std::vector<BilingualText> items;
 };
 
 class ParamTable
@@ -159,7 +159,7 @@ public:
     virtual std::string rowName(int row) const;
 
     // Cell (row 1..rowCount(), column 1..columnCount() - 1) as the window fills it.
-    virtual CellText cell(const ProjectModel &model, int row, int column, bool english) const = 0;
+    virtual TableCell cell(const ProjectModel &model, int row, int column, bool english) const = 0;
     // Whether the cell takes a double-click with the row's current setting.
     virtual bool applies(const ProjectModel &model, int row, int column) const;
     // The number editor's mask for a number cell.
@@ -216,20 +216,21 @@ std::string MaskDigits(std::int32_t value, const NumberMask &mask);
 struct TableTexts
 {
     std::vector<int> columnWidths;
-    std::vector<std::vector<CellText>> cells;
+    std::vector<std::vector<TableCell>> cells;
 };
 TableTexts FillTable(const ParamTable &table, const ProjectModel &model, bool english);
 
 // The shared display tables.
-inline constexpr TextPair kNoYes[2] = {{"No", "Yok"}, {"Yes", "Var"}};
-inline constexpr TextPair kOffOn[2] = {{"OFF", "OFF"}, {"ON", "ON"}};
-inline constexpr TextPair kHeaderNo = {"No", "No"};
-inline constexpr TextPair kHeaderLadderComment = {"Ladder Comment (LC)", "Çizim Açıklaması (ÇA)"};
-inline constexpr TextPair kHeaderLc = {"LC", "ÇA"};
-inline constexpr TextPair kHeaderComment = {"Comment", "Notlar"};
+inline constexpr BilingualText kNoYes[2] = {{"No", "Yok"}, {"Yes", "Var"}};
+inline constexpr BilingualText kOffOn[2] = {{"OFF", "OFF"}, {"ON", "ON"}};
+inline constexpr BilingualText kHeaderNo = {"No", "No"};
+inline constexpr BilingualText kHeaderLadderComment = {"Ladder Comment (LC)",
+                                                       "Çizim Açıklaması (ÇA)"};
+inline constexpr BilingualText kHeaderLc = {"LC", "ÇA"};
+inline constexpr BilingualText kHeaderComment = {"Comment", "Notlar"};
 
 // The text of a stored index in a name table; an index the table lacks (a damaged file)
 // shows as its number.
-std::string ItemText(const std::vector<TextPair> &items, std::int32_t index, bool english);
+std::string ItemText(const std::vector<BilingualText> &items, std::int32_t index, bool english);
 
 } // namespace ziru

@@ -17,7 +17,7 @@ class RecordTable : public ParamTable
 public:
     int rowCount() const override { return int(N); }
 
-    CellText cell(const ProjectModel &model, int row, int column, bool english) const override
+    TableCell cell(const ProjectModel &model, int row, int column, bool english) const override
     {
         if (!validCell(row, column)) {
             return {};
@@ -95,8 +95,8 @@ public:
 protected:
     using ParamTable::ParamTable;
 
-    virtual CellText valueCell(const ProjectModel &model, int row, int column,
-                               bool english) const = 0;
+    virtual TableCell valueCell(const ProjectModel &model, int row, int column,
+                                bool english) const = 0;
     virtual std::string valueEditorText(const ProjectModel &, int, int) const { return {}; }
     virtual EditResult EditValue(ProjectModel &model, int row, int column,
                                  const CellInput &input) const = 0;

@@ -4,9 +4,9 @@
 
 namespace ziru {
 
-const std::vector<TextPair> &TimerFunctionNames()
+const std::vector<BilingualText> &TimerFunctionNames()
 {
-    static const std::vector<TextPair> names = {
+    static const std::vector<BilingualText> names = {
         {"A:ON delay", "A:ON ile gecikme"},
         {"B:Pulsed delay, OFF with RESET", "B:ON tetik ile gecikme, RESET ile sıfırla"},
         {"C:Retriggerable one shot", "C:Tekrar tetiklenebilir tek darbe"},
@@ -23,9 +23,9 @@ const std::vector<TextPair> &TimerFunctionNames()
     return names;
 }
 
-const std::vector<TextPair> &TimeUnitNames()
+const std::vector<BilingualText> &TimeUnitNames()
 {
-    static const std::vector<TextPair> names = {
+    static const std::vector<BilingualText> names = {
         {"1/100 sec.", "1/100 san."},
         {"1/10 sec.", "1/10 san."},
         {"Min:Sec", "Dak:San"},
@@ -40,9 +40,9 @@ const std::vector<TextPair> &TimeUnitNames()
 }
 
 // clang-format off
-TextPair TimerFunctionHelp(int function)
+BilingualText TimerFunctionHelp(int function)
 {
-    static constexpr std::array<TextPair, 12> kHelp = {{
+    static constexpr std::array<BilingualText, 12> kHelp = {{
         {"Mode A: Tx becomes ON \"tA\" after START input is ON. Tx is OFF when START input is "
          "OFF. Tx is OFF when RESET input is ON.",
          "Mod A: START girişi ON olduktan tA süresi sonra Tx ON olur. START girişi OFF ise Tx "

@@ -8,10 +8,10 @@
 // help text the window shows beside each function's picture.
 namespace ziru {
 
-const std::vector<TextPair> &TimerFunctionNames();
-const std::vector<TextPair> &TimeUnitNames();
+const std::vector<BilingualText> &TimerFunctionNames();
+const std::vector<BilingualText> &TimeUnitNames();
 // The help text of function 0..11 (empty for any other number).
-TextPair TimerFunctionHelp(int function);
+BilingualText TimerFunctionHelp(int function);
 // The width of the function's picture in the help panel; every picture is 224 high.
 int TimerPictureWidth(int function);
 constexpr int kTimerPictureHeight = 224;

@@ -134,7 +134,8 @@ public:
     }
 
 protected:
-    CellText valueCell(const ProjectModel &model, int row, int column, bool english) const override
+    TableCell valueCell(const ProjectModel &model, int row, int column,
+                        bool english) const override
     {
         const TimerRecord &t = record(model, row);
         const std::int32_t unit = t.TimeUnit;

@@ -45,7 +45,9 @@ int main(int argc, char **argv)
                                   QStringLiteral("window size for --screenshot, WxH"),
                                   QStringLiteral("WxH"), QStringLiteral("1400x860"));
     const QCommandLineOption shotWindow(
-        QStringLiteral("window"), QStringLiteral("window for --screenshot: main or print"),
+        QStringLiteral("window"),
+        QStringLiteral("window for --screenshot: main, print, or a parameter table's name "
+                       "(timers, counters, ...)"),
         QStringLiteral("NAME"));
     const QCommandLineOption simulate(
         QStringLiteral("simulate"),
@@ -55,7 +57,10 @@ int main(int argc, char **argv)
         QStringLiteral("press"),
         QStringLiteral("for --simulate: inputs pressed on the panel first, e.g. DIn1,DIn3"),
         QStringLiteral("LIST"));
-    parser.addOptions({screenshot, diagram, size, shotWindow, simulate, press});
+    const QCommandLineOption row(QStringLiteral("row"),
+                                 QStringLiteral("current row of a parameter --window"),
+                                 QStringLiteral("N"), QStringLiteral("0"));
+    parser.addOptions({screenshot, diagram, size, shotWindow, simulate, press, row});
     parser.process(app);
     const QStringList files = parser.positionalArguments();
 
@@ -80,6 +85,7 @@ int main(int argc, char **argv)
             }
         }
         request.press = parser.value(press);
+        request.row = parser.value(row).toInt();
         return ziru::RenderScreenshot(window, request) ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 

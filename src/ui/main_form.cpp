@@ -16,6 +16,7 @@
 #include "ui/ladder_popup_menus.h"
 #include "ui/main_menu.h"
 #include "ui/print_doc_form.h"
+#include "ui/param_editors_ui.h"
 #include "ui/simulation_controller.h"
 #include "ui/wellcome_form.h"
 
@@ -69,6 +70,7 @@ TMainForm::TMainForm(Project &project, UserPrompt &prompt, QWidget *parent)
             &SimulationController::SimulationButtonClick);
     devices_ = new DeviceCommandsUi(*this, project_, prompt_);
     printForm_ = new TPrintDocForm(project_, prompt_, this);
+    paramEditors_ = new ParamEditorsUi(*this, project_, prompt_);
 
     timer3_ = new QTimer(this);
     timer3_->setInterval(50);

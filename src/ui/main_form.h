@@ -24,6 +24,7 @@ class TWellcomeForm;
 class SimulationController;
 class DeviceCommandsUi;
 class TPrintDocForm;
+class ParamEditorsUi;
 
 // The main window: the ladder grid, the menu and the routing of every command to the
 // core. The window keeps no project state of its own besides the editor state (the
@@ -81,6 +82,8 @@ public:
     // The Data Transfer commands, the warning panel and the progress display.
     DeviceCommandsUi *deviceCommands() const { return devices_; }
     TPrintDocForm *printForm() const { return printForm_; }
+    // The parameter table windows of the Settings menu.
+    ParamEditorsUi *paramEditors() const { return paramEditors_; }
     const EditorState &editorState() const { return state_; }
     bool simulating() const { return state_.simulating; }
     // Opens a pop-up menu of the grid at `globalPos` as a right click does.
@@ -132,6 +135,7 @@ private:
     SimulationController *simulation_ = nullptr; // the simulator behind the two buttons
     DeviceCommandsUi *devices_ = nullptr;
     TPrintDocForm *printForm_ = nullptr; // created once, keeps its ticks between openings
+    ParamEditorsUi *paramEditors_ = nullptr;
     QTimer *timer3_ = nullptr; // start-up sequence, every 50 ms
     QTimer *timer4_ = nullptr; // refits the grid every second
     int startUpCountdown_ = 0;

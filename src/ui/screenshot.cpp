@@ -6,11 +6,14 @@
 #include "ui/simulation_controller.h"
 #include "ui/simulation_panel_view.h"
 #include "ui/simulation_panel_widgets.h"
+#include "ui/param_editors_ui.h"
+#include "ui/param_table_form.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTextStream>
 #include <QTimer>
 
@@ -72,6 +75,28 @@ bool RunSimulation(TMainForm &window, const ScreenshotRequest &request, QTextStr
     return true;
 }
 
+bool SaveImage(QWidget &widget, const QString &output)
+{
+    QApplication::processEvents();
+    const QImage image = widget.grab().toImage();
+    if (!image.save(output, "PNG")) {
+        QTextStream(stderr) << "ziru-ladder: cannot write " << output << "\n";
+        return false;
+    }
+    return true;
+}
+
+TParamTableForm *FindParamWindow(TMainForm &window, const QString &name)
+{
+    for (int i = 0; i < MainMenu::SettingsItemCount; ++i) {
+        TParamTableForm *form = window.paramEditors()->form(MainMenu::SettingsItem(i));
+        if (form && QString::fromLatin1(form->table().name()) == name) {
+            return form;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 bool RenderScreenshot(TMainForm &window, const ScreenshotRequest &request)
@@ -83,8 +108,8 @@ bool RenderScreenshot(TMainForm &window, const ScreenshotRequest &request)
         return false;
     }
     if (!request.window.isEmpty() && request.window != QLatin1String("main") &&
-        request.window != QLatin1String("print")) {
-        err << "ziru-ladder: --window wants main or print\n";
+        request.window != QLatin1String("print") && !FindParamWindow(window, request.window)) {
+        err << "ziru-ladder: --window wants main, print or a table name of 'ziru show --help'\n";
         return false;
     }
     if (!request.diagram.isEmpty() && request.diagram != QLatin1String("ladder") &&
@@ -106,21 +131,23 @@ bool RenderScreenshot(TMainForm &window, const ScreenshotRequest &request)
     }
     window.grid()->setFocus();
     QApplication::processEvents();
-    QWidget *shown = &window;
     if (request.window == QLatin1String("print")) {
         TPrintDocForm *form = window.printForm();
         form->checkBox(PrintDocumentId::LadderDiagram)->setChecked(true);
         form->show();
         form->adjustSize();
-        QApplication::processEvents();
-        shown = form;
+        return SaveImage(*form, request.output);
     }
-    const QImage image = shown->grab().toImage();
-    if (!image.save(request.output, "PNG")) {
-        err << "ziru-ladder: cannot write " << request.output << "\n";
-        return false;
+    if (!request.window.isEmpty() && request.window != QLatin1String("main")) {
+        TParamTableForm *form = FindParamWindow(window, request.window);
+        form->FormActivate();
+        form->show();
+        if (request.row >= 1 && request.row <= form->table().rowCount()) {
+            form->grid()->setCurrentCell(request.row - 1, 0);
+        }
+        return SaveImage(*form, request.output);
     }
-    return true;
+    return SaveImage(window, request.output);
 }
 
 } // namespace ziru

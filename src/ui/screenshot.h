@@ -17,13 +17,16 @@ struct ScreenshotRequest
     QString file;
     QString diagram;
     QString size;
-    QString window; // empty or "main": the main window; "print": the print window
+    QString window; // empty or "main": the main window; "print": the print window; or a
+                    // parameter table's `ziru show` name ("timers"): that table's window
+    int row = 0;    // the parameter window's current row (0: the first)
     bool simulate = false;
     QString press;
     int ticks = 0;
 };
 
-// Renders the main window off screen into the PNG `request.output`. Returns false when
+// Renders the main window (or the parameter window the request names, at its own size)
+// off screen into the PNG `request.output`. Returns false when
 // the request is malformed or the image cannot be written.
 bool RenderScreenshot(TMainForm &window, const ScreenshotRequest &request);
 

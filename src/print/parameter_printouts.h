@@ -1,0 +1,26 @@
+#pragma once
+
+// The printouts of the parameter tables: each table's grid as its window fills it, in
+// the project's language, with the table's title, scale and offset.
+namespace ziru {
+
+struct ProjectModel;
+class PrintDocument;
+class ParamTable;
+struct PrintLines;
+
+void PrintParamTable(PrintDocument &doc, const ProjectModel &model, const ParamTable &table);
+
+void PrintDiscreteInputs(PrintDocument &doc, const ProjectModel &model, const PrintLines &);
+void PrintFKeys(PrintDocument &doc, const ProjectModel &model, const PrintLines &);
+void PrintDiscreteOutputs(PrintDocument &doc, const ProjectModel &model, const PrintLines &);
+void PrintAuxiliaries(PrintDocument &doc, const ProjectModel &model, const PrintLines &);
+void PrintTimerTicks(PrintDocument &doc, const ProjectModel &model, const PrintLines &);
+void PrintSystemFlags(PrintDocument &doc, const ProjectModel &model, const PrintLines &);
+void PrintCfgFlgs(PrintDocument &doc, const ProjectModel &model, const PrintLines &);
+void PrintPasswordFlags(PrintDocument &doc, const ProjectModel &model, const PrintLines &);
+void PrintTimers(PrintDocument &doc, const ProjectModel &model, const PrintLines &);
+void PrintCounters(PrintDocument &doc, const ProjectModel &model, const PrintLines &);
+void PrintFastInputCounters(PrintDocument &doc, const ProjectModel &model, const PrintLines &);
+
+} // namespace ziru

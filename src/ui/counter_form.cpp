@@ -1,0 +1,23 @@
+#include "ui/counter_form.h"
+
+#include "params/param_tables.h"
+#include "ui/param_pictures.h"
+
+namespace ziru {
+
+TCounterForm::TCounterForm(ProjectModel &model, UserPrompt &prompt, QWidget *parent)
+    : TParamTableForm(CountersTable(), model, prompt, parent)
+{
+    setObjectName(QStringLiteral("TCounterForm"));
+    picture_ = new ParamPicture(ParamPicture::Kind::Counter, this);
+    picture_->setObjectName(QStringLiteral("ImageCounter"));
+}
+
+int TCounterForm::LayOutExtras(int gridLeft, int gridWidth, int top)
+{
+    picture_->setEnglish(english());
+    picture_->move(gridLeft + (gridWidth - picture_->width()) / 2, top);
+    return top + picture_->height();
+}
+
+} // namespace ziru

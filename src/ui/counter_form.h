@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/param_table_form.h"
+
+namespace ziru {
+
+class ParamPicture;
+
+// The counter window: the counter table and a picture of how a counter counts.
+class TCounterForm : public TParamTableForm
+{
+    Q_OBJECT
+public:
+    TCounterForm(ProjectModel &model, UserPrompt &prompt, QWidget *parent = nullptr);
+
+    ParamPicture *counterPicture() const { return picture_; }
+
+protected:
+    int LayOutExtras(int gridLeft, int gridWidth, int top) override;
+
+private:
+    ParamPicture *picture_ = nullptr;
+};
+
+} // namespace ziru

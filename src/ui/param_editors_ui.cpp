@@ -1,0 +1,60 @@
+#include "ui/param_editors_ui.h"
+
+#include "model/project.h"
+#include "ui/counter_form.h"
+#include "ui/discrete_input_form.h"
+#include "ui/fast_input_scaler_form.h"
+#include "ui/ladder_draw_grid.h"
+#include "ui/main_form.h"
+#include "ui/password_flags_form.h"
+#include "ui/plain_table_forms.h"
+#include "ui/system_flag_comments_form.h"
+#include "ui/timer_form.h"
+#include "ui/timer_tick_form.h"
+
+#include <QAction>
+
+namespace ziru {
+
+ParamEditorsUi::ParamEditorsUi(TMainForm &window, Project &project, UserPrompt &prompt)
+    : QObject(&window), window_(window)
+{
+    ProjectModel &m = project.model;
+    using Item = MainMenu::SettingsItem;
+    const auto add = [this](Item item, TParamTableForm *form) {
+        forms_[std::size_t(item)] = form;
+    };
+    add(Item::DiscreteInputs, new TDiscreteInputForm(m, prompt, &window));
+    add(Item::DiscreteOutputs, new TDiscreteOutputForm(m, prompt, &window));
+    add(Item::AuxiliaryRelays, new TAuxiliaryForm(m, prompt, &window));
+    add(Item::Timers, new TTimerForm(m, prompt, &window));
+    add(Item::TimerTicks, new TTimerTickForm(m, prompt, &window));
+    add(Item::Counters, new TCounterForm(m, prompt, &window));
+    add(Item::FastCounters, new TFastInputScalerForm(m, prompt, &window));
+    add(Item::Keys, new TKeysForm(m, prompt, &window));
+    add(Item::PasswordFlags, new TPasswordFlagsForm(m, prompt, &window));
+    add(Item::ConfigurationFlags, new TConfigurationFlagsForm(m, prompt, &window));
+    add(Item::SystemSettings, new TSystemFlagCommentsForm(m, prompt, &window));
+
+    MainMenu &menu = *window.mainMenu();
+    for (int i = 0; i < MainMenu::SettingsItemCount; ++i) {
+        if (!forms_[std::size_t(i)]) {
+            continue;
+        }
+        QAction *action = menu.settingsItems[std::size_t(i)];
+        action->setEnabled(true);
+        connect(action, &QAction::triggered, this, [this, i] { Open(Item(i)); });
+    }
+}
+
+void ParamEditorsUi::Open(MainMenu::SettingsItem item)
+{
+    TParamTableForm *form = forms_[std::size_t(item)];
+    if (!form) {
+        return;
+    }
+    form->ShowModal();
+    window_.grid()->viewport()->update();
+}
+
+} // namespace ziru

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "params/param_table.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+namespace ziru {
+
+struct ProjectModel;
+class UserPrompt;
+
+// The window of one parameter table, for any table description: the title over the
+// grid, the grid (header row and name column fixed), the in-place editors and lists that
+// a double-click opens over a cell, and Done. Every edit goes through the table's edit
+// function; the window only shows the message it returns and fills the grid again. The
+// window has no close box: Done is the way out. Editors with controls of their own
+// (pictures, labels, radio groups, a help panel) derive from it and add them below the
+// grid.
+class TParamTableForm : public QDialog
+{
+    Q_OBJECT
+public:
+    TParamTableForm(const ParamTable &table, ProjectModel &model, UserPrompt &prompt,
+                    QWidget *parent = nullptr);
+
+    // Lays the window out in the current language and fills the grid, then shows it
+    // modally until Done.
+    void ShowModal();
+    // Layout, captions and filling, as each showing does.
+    void FormActivate();
+    // Writes every cell from the model.
+    void UpdateCells();
+
+    // Starts the edit a double-click on the cell starts (row 1.., column 1..).
+    void StartEdit(int row, int column);
+    // The text and colour of a cell as the grid shows it.
+    QString cellText(int row, int column) const;
+    QColor cellColor(int row, int column) const;
+
+    const ParamTable &table() const { return table_; }
+    QTableWidget *grid() const { return grid_; }
+    QLabel *titleLabel() const { return titleLabel_; }
+    QLineEdit *numberEditor() const { return numberEdit_; }
+    QLineEdit *ladderCommentEditor() const { return ladderCommentEdit_; }
+    QLineEdit *commentEditor() const { return commentEdit_; }
+    QLineEdit *passwordEditor() const { return passwordEdit_; }
+    QListWidget *choiceList() const { return choiceList_; }
+    QPushButton *doneButton() const { return done_; }
+
+    static constexpr int kGridTop = 50;
+    static constexpr int kRowHeight = 18;
+
+protected:
+    // Below-the-grid controls of a derived window: placed from `top` (under the grid),
+    // they return the bottom edge they use. `gridLeft` and `gridWidth` locate the grid.
+    virtual int LayOutExtras(int gridLeft, int gridWidth, int top);
+    // Sets the extras' texts in the current language and returns the width they need
+    // (0: the grid decides the window's width). Runs before LayOutExtras.
+    virtual int ExtrasWidth() { return 0; }
+    int windowWidth() const { return windowWidth_; }
+    // Called after every fill and whenever the current cell changes.
+    virtual void UpdateExtras() {}
+
+    bool english() const;
+    ProjectModel &model() const { return model_; }
+    UserPrompt &prompt() const { return prompt_; }
+    int currentRow() const;    // 1-based
+    int currentColumn() const; // 1-based
+    // Runs one edit, shows its message and fills the grid again.
+    EditResult Commit(int row, int column, const CellInput &input);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QLineEdit *makeEditor(int maxLength);
+    void placeOver(QWidget *control, int row, int column, int width);
+    void openNumberEditor(int row, int column);
+    void openTextEditor(QLineEdit *editor, int row, int column, int width);
+    void openChoiceList(int row, int column);
+    void leaveEditor(QWidget *editor, bool commit);
+    void commitNumber();
+    void onPasswordChanged(const QString &text);
+    void onChoiceClicked(int index);
+    void showMessage(const EditMessage &message);
+    void layOut();
+
+    const ParamTable &table_;
+    ProjectModel &model_;
+    UserPrompt &prompt_;
+    QLabel *titleLabel_ = nullptr;
+    QTableWidget *grid_ = nullptr;
+    QLineEdit *numberEdit_ = nullptr;
+    QLineEdit *ladderCommentEdit_ = nullptr;
+    QLineEdit *commentEdit_ = nullptr;
+    QLineEdit *passwordEdit_ = nullptr;
+    QListWidget *choiceList_ = nullptr;
+    QPushButton *done_ = nullptr;
+    QWidget *openControl_ = nullptr; // the in-place control now shown, if any
+    int editRow_ = 0;                // the cell it edits
+    int editColumn_ = 0;
+    bool filling_ = false;
+    int windowWidth_ = 0;
+};
+
+} // namespace ziru

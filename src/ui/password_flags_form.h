@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/param_table_form.h"
+
+class QLabel;
+
+namespace ziru {
+
+// The special password flags window: the passwords, checked as they are typed, and a
+// note on the characters a password may hold.
+class TPasswordFlagsForm : public TParamTableForm
+{
+    Q_OBJECT
+public:
+    TPasswordFlagsForm(ProjectModel &model, UserPrompt &prompt, QWidget *parent = nullptr);
+
+    QLabel *passwordLabel() const { return label_; }
+
+protected:
+    int LayOutExtras(int gridLeft, int gridWidth, int top) override;
+
+private:
+    QLabel *label_ = nullptr;
+};
+
+} // namespace ziru

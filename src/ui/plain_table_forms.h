@@ -1,0 +1,42 @@
+#pragma once
+
+#include "params/param_tables.h"
+#include "ui/param_table_form.h"
+
+// The windows that are their table and nothing more.
+namespace ziru {
+
+class TDiscreteOutputForm : public TParamTableForm
+{
+    Q_OBJECT
+public:
+    TDiscreteOutputForm(ProjectModel &model, UserPrompt &prompt, QWidget *parent = nullptr)
+        : TParamTableForm(DiscreteOutputsTable(), model, prompt, parent)
+    {
+        setObjectName(QStringLiteral("TDiscreteOutputForm"));
+    }
+};
+
+class TAuxiliaryForm : public TParamTableForm
+{
+    Q_OBJECT
+public:
+    TAuxiliaryForm(ProjectModel &model, UserPrompt &prompt, QWidget *parent = nullptr)
+        : TParamTableForm(AuxiliariesTable(), model, prompt, parent)
+    {
+        setObjectName(QStringLiteral("TAuxiliaryForm"));
+    }
+};
+
+class TConfigurationFlagsForm : public TParamTableForm
+{
+    Q_OBJECT
+public:
+    TConfigurationFlagsForm(ProjectModel &model, UserPrompt &prompt, QWidget *parent = nullptr)
+        : TParamTableForm(ConfigFlagsTable(), model, prompt, parent)
+    {
+        setObjectName(QStringLiteral("TConfigurationFlagsForm"));
+    }
+};
+
+} // namespace ziru

@@ -1,0 +1,23 @@
+#include "ui/timer_tick_form.h"
+
+#include "params/param_tables.h"
+#include "ui/param_pictures.h"
+
+namespace ziru {
+
+TTimerTickForm::TTimerTickForm(ProjectModel &model, UserPrompt &prompt, QWidget *parent)
+    : TParamTableForm(TimerTicksTable(), model, prompt, parent)
+{
+    setObjectName(QStringLiteral("TTimerTickForm"));
+    picture_ = new ParamPicture(ParamPicture::Kind::TimerTick, this);
+    picture_->setObjectName(QStringLiteral("TimerTickImage"));
+}
+
+int TTimerTickForm::LayOutExtras(int gridLeft, int gridWidth, int top)
+{
+    picture_->setEnglish(english());
+    picture_->move(gridLeft + (gridWidth - picture_->width()) / 2, top + 5);
+    return picture_->y() + picture_->height();
+}
+
+} // namespace ziru

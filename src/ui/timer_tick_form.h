@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/param_table_form.h"
+
+namespace ziru {
+
+class ParamPicture;
+
+// The timer tick window: the notes of the two timer ticks and a picture of a timer
+// counting timer tick pulses.
+class TTimerTickForm : public TParamTableForm
+{
+    Q_OBJECT
+public:
+    TTimerTickForm(ProjectModel &model, UserPrompt &prompt, QWidget *parent = nullptr);
+
+protected:
+    int LayOutExtras(int gridLeft, int gridWidth, int top) override;
+
+private:
+    ParamPicture *picture_ = nullptr;
+};
+
+} // namespace ziru

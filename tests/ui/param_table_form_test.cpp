@@ -1,0 +1,204 @@
+#include "main_window_fixture.h"
+
+#include "ui/param_editors_ui.h"
+#include "ui/param_table_form.h"
+#include "ui/password_flags_form.h"
+#include "ui/system_flag_comments_form.h"
+#include "ui/timer_form.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+// The parameter table windows driven as a user drives them: double-click a cell, type or
+// click in the in-place control, leave it, read the message and the refilled grid.
+namespace ziru::testing {
+
+namespace {
+
+class ParamTableWindow : public MainWindowTest
+{
+protected:
+    ParamTableWindow() { model.Language = 0; }
+
+    TParamTableForm &open(MainMenu::SettingsItem item)
+    {
+        TParamTableForm *form = window->paramEditors()->form(item);
+        EXPECT_NE(form, nullptr);
+        form->FormActivate();
+        form->show();
+        return *form;
+    }
+    static void doubleClick(TParamTableForm &form, int row, int column)
+    {
+        QTableWidget *grid = form.grid();
+        const QRect cell = grid->visualRect(grid->model()->index(row - 1, column - 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    static void type(QLineEdit *editor, const QString &text)
+    {
+        editor->selectAll();
+        bool ascii = true;
+        for (const QChar c : text) {
+            ascii = ascii && c.unicode() < 128;
+        }
+        if (ascii) {
+            QTest::keyClicks(editor, text);
+        } else {
+            editor->insert(text); // the test's key events carry ASCII only
+        }
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    std::vector<std::string> messages() const
+    {
+        std::vector<std::string> texts;
+        for (const MessageRequest &r : prompt.shown()) {
+            texts.push_back(r.text);
+        }
+        return texts;
+    }
+};
+
+TEST_F(ParamTableWindow, SettingsItemsOfTheTableWindowsAreEnabledWithShortcuts)
+{
+    using Item = MainMenu::SettingsItem;
+    MainMenu &menu = *window->mainMenu();
+    for (Item item :
+         {Item::DiscreteInputs, Item::DiscreteOutputs, Item::AuxiliaryRelays, Item::Timers,
+          Item::TimerTicks, Item::Counters, Item::FastCounters, Item::Keys, Item::PasswordFlags,
+          Item::ConfigurationFlags, Item::SystemSettings}) {
+        EXPECT_TRUE(menu.settingsItems[item]->isEnabled()) << item;
+        EXPECT_NE(window->paramEditors()->form(item), nullptr) << item;
+    }
+    EXPECT_FALSE(menu.settingsItems[Item::CounterComparators]->isEnabled());
+    EXPECT_EQ(menu.settingsItems[Item::Timers]->shortcut(),
+              QKeySequence(QStringLiteral("Ctrl+T")));
+}
+
+TEST_F(ParamTableWindow, NumberCellRefusesAWrongTimeAndStoresAGoodOne)
+{
+    model.Timers[2].TimeUnit = 2, model.Timers[2].TA = 0, model.Timers[2].TAMax = 5999;
+    TParamTableForm &form = open(MainMenu::Timers);
+    doubleClick(form, 3, 3);
+    ASSERT_TRUE(form.numberEditor()->isVisible());
+    type(form.numberEditor(), QStringLiteral("0175"));
+    EXPECT_FALSE(form.numberEditor()->isVisible());
+    ASSERT_EQ(messages(), std::vector<std::string>{"Wrong time value..."});
+    EXPECT_EQ(prompt.shown()[0].icon, kIconError);
+    EXPECT_EQ(form.cellText(3, 3), QStringLiteral("00:00"));
+
+    doubleClick(form, 3, 3);
+    type(form.numberEditor(), QStringLiteral("0130"));
+    EXPECT_EQ(model.Timers[2].TA, 90);
+    EXPECT_EQ(form.cellText(3, 3), QStringLiteral("01:30"));
+    EXPECT_EQ(prompt.shown().size(), 1u);
+}
+
+TEST_F(ParamTableWindow, ChoiceListStoresOnClickAndNothingOnLeaving)
+{
+    TParamTableForm &form = open(MainMenu::Timers);
+    doubleClick(form, 5, 5);
+    QListWidget *list = form.choiceList();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->count(), 9);
+    EXPECT_EQ(list->currentRow(), 1);
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(model.Timers[4].TimeUnit, 1);
+
+    doubleClick(form, 5, 5);
+    const QRect item = list->visualItemRect(list->item(2));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(model.Timers[4].TimeUnit, 2);
+    EXPECT_EQ(model.Timers[4].TAMax, 5999);
+    EXPECT_EQ(form.cellText(5, 5), QStringLiteral("Min:Sec"));
+    EXPECT_EQ(form.cellColor(5, 7), QColor(Qt::black));
+}
+
+TEST_F(ParamTableWindow, TogglesAndTheLadderCommentKeepLcTrue)
+{
+    TParamTableForm &form = open(MainMenu::Timers);
+    doubleClick(form, 1, 2);
+    EXPECT_EQ(form.cellText(1, 2), QStringLiteral("Yes"));
+    EXPECT_EQ(form.cellColor(1, 2), QColor(255, 0, 0));
+    doubleClick(form, 1, 11); // LC without a ladder comment stays off
+    EXPECT_EQ(form.cellText(1, 11), QStringLiteral("No"));
+    doubleClick(form, 1, 10);
+    ASSERT_TRUE(form.ladderCommentEditor()->isVisible());
+    type(form.ladderCommentEditor(), QStringLiteral("Pompa çalışıyor"));
+    EXPECT_EQ(form.cellText(1, 10), QStringLiteral("Pompa çalışıyor"));
+    EXPECT_EQ(form.cellText(1, 11), QStringLiteral("Yes"));
+    EXPECT_EQ(model.Timers[0].LC, 1);
+    // tB of function A ignores the double-click.
+    doubleClick(form, 1, 4);
+    EXPECT_FALSE(form.numberEditor()->isVisible());
+    EXPECT_EQ(form.cellText(1, 4), QStringLiteral("---.-"));
+}
+
+TEST_F(ParamTableWindow, WarningsAreShownAndTheFollowingValueIsFilledIn)
+{
+    TParamTableForm &form = open(MainMenu::Counters);
+    doubleClick(form, 2, 4);
+    type(form.numberEditor(), QStringLiteral("20"));
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].icon, kIconWarning);
+    EXPECT_EQ(form.cellText(2, 3), QStringLiteral("20"));
+    EXPECT_EQ(form.cellColor(2, 4), QColor(255, 0, 0));
+}
+
+TEST_F(ParamTableWindow, PasswordIsCheckedOnEveryKeystroke)
+{
+    TParamTableForm &form = open(MainMenu::PasswordFlags);
+    doubleClick(form, 3, 1);
+    QLineEdit *editor = form.passwordEditor();
+    ASSERT_TRUE(editor->isVisible());
+    editor->clear();
+    QTest::keyClicks(editor, QStringLiteral("a"));
+    EXPECT_EQ(model.PasswordFlags[2].Password.str(), "000A");
+    EXPECT_EQ(editor->text(), QStringLiteral("a"));
+    QTest::keyClicks(editor, QStringLiteral("g"));
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].text, "Valid Characters; 0...9,A,B,C,D,E,F. Enter a new value...");
+    EXPECT_EQ(editor->text(), QStringLiteral("000A"));
+    EXPECT_EQ(model.PasswordFlags[2].Password.str(), "000A");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(form.cellText(3, 1), QStringLiteral("000A"));
+}
+
+TEST_F(ParamTableWindow, TurkishCaptionsAndTheOnlyWayOut)
+{
+    model.Language = 1;
+    auto &form = static_cast<TTimerForm &>(open(MainMenu::Timers));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Zaman Rölesi Ayarları"));
+    EXPECT_EQ(form.grid()->horizontalHeaderItem(6)->text(), QStringLiteral("tA.Mak."));
+    EXPECT_EQ(form.cellText(1, 1), QStringLiteral("A:ON ile gecikme"));
+    EXPECT_EQ(form.doneButton()->text(), QStringLiteral("Tamam"));
+    EXPECT_TRUE(form.functionName()->text().startsWith(QStringLiteral("A:ON ile")));
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_TRUE(form.isVisible());
+    form.doneButton()->click();
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(ParamTableWindow, SystemSettingsRadioGroupsStoreAtOnce)
+{
+    model.Language = 1;
+    auto &form = static_cast<TSystemFlagCommentsForm &>(open(MainMenu::SystemSettings));
+    EXPECT_TRUE(form.buttons(1)->button(2)->isChecked());
+    form.buttons(1)->button(4)->click();
+    EXPECT_EQ(model.TimeZone, 4);
+    EXPECT_EQ(form.buttons(1)->button(4)->text(), QStringLiteral("GMT +4; Bakü"));
+}
+
+} // namespace
+
+} // namespace ziru::testing
