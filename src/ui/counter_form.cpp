@@ -5,8 +5,8 @@
 
 namespace ziru {
 
-TCounterForm::TCounterForm(ProjectModel &model, UserPrompt &prompt, QWidget *parent)
-    : TParamTableForm(CountersTable(), model, prompt, parent)
+TCounterForm::TCounterForm(Project &project, UserPrompt &prompt, QWidget *parent)
+    : TParamTableForm(CountersTable(), project, prompt, parent)
 {
     setObjectName(QStringLiteral("TCounterForm"));
     picture_ = new ParamPicture(ParamPicture::Kind::Counter, this);

@@ -11,7 +11,7 @@ class TCounterForm : public TParamTableForm
 {
     Q_OBJECT
 public:
-    TCounterForm(ProjectModel &model, UserPrompt &prompt, QWidget *parent = nullptr);
+    TCounterForm(Project &project, UserPrompt &prompt, QWidget *parent = nullptr);
 
     ParamPicture *counterPicture() const { return picture_; }
 

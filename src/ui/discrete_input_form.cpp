@@ -22,15 +22,15 @@ QString Text(BilingualText text, bool english)
 
 } // namespace
 
-TDiscreteInputForm::TDiscreteInputForm(ProjectModel &model, UserPrompt &prompt, QWidget *parent)
-    : TDiscreteInputForm(DiscreteInputsTable(), model, prompt, parent, 0)
+TDiscreteInputForm::TDiscreteInputForm(Project &project, UserPrompt &prompt, QWidget *parent)
+    : TDiscreteInputForm(DiscreteInputsTable(), project, prompt, parent, 0)
 {
     setObjectName(QStringLiteral("TDiscreteInputForm"));
 }
 
-TDiscreteInputForm::TDiscreteInputForm(const ParamTable &table, ProjectModel &model,
+TDiscreteInputForm::TDiscreteInputForm(const ParamTable &table, Project &project,
                                        UserPrompt &prompt, QWidget *parent, int labelGap)
-    : TParamTableForm(table, model, prompt, parent), labelGap_(labelGap)
+    : TParamTableForm(table, project, prompt, parent), labelGap_(labelGap)
 {
     tonLabel_ = new QLabel(this);
     tonLabel_->setObjectName(QStringLiteral("TONLabel"));
@@ -57,8 +57,8 @@ int TDiscreteInputForm::LayOutExtras(int gridLeft, int gridWidth, int top)
     return pictureTop + picture_->height();
 }
 
-TKeysForm::TKeysForm(ProjectModel &model, UserPrompt &prompt, QWidget *parent)
-    : TDiscreteInputForm(KeysTable(), model, prompt, parent, 20)
+TKeysForm::TKeysForm(Project &project, UserPrompt &prompt, QWidget *parent)
+    : TDiscreteInputForm(KeysTable(), project, prompt, parent, 20)
 {
     setObjectName(QStringLiteral("TKeysForm"));
 }

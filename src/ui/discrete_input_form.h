@@ -15,13 +15,13 @@ class TDiscreteInputForm : public TParamTableForm
 {
     Q_OBJECT
 public:
-    TDiscreteInputForm(ProjectModel &model, UserPrompt &prompt, QWidget *parent = nullptr);
+    TDiscreteInputForm(Project &project, UserPrompt &prompt, QWidget *parent = nullptr);
 
     QLabel *onLabel() const { return tonLabel_; }
     QLabel *offLabel() const { return toffLabel_; }
 
 protected:
-    TDiscreteInputForm(const ParamTable &table, ProjectModel &model, UserPrompt &prompt,
+    TDiscreteInputForm(const ParamTable &table, Project &project, UserPrompt &prompt,
                        QWidget *parent, int labelGap);
     int LayOutExtras(int gridLeft, int gridWidth, int top) override;
 
@@ -36,7 +36,7 @@ class TKeysForm : public TDiscreteInputForm
 {
     Q_OBJECT
 public:
-    TKeysForm(ProjectModel &model, UserPrompt &prompt, QWidget *parent = nullptr);
+    TKeysForm(Project &project, UserPrompt &prompt, QWidget *parent = nullptr);
 };
 
 } // namespace ziru

@@ -34,9 +34,9 @@ constexpr int kGridLeftGap = 60; // room for the warning sign left of the grid
 
 } // namespace
 
-TFastInputScalerForm::TFastInputScalerForm(ProjectModel &model, UserPrompt &prompt,
+TFastInputScalerForm::TFastInputScalerForm(Project &project, UserPrompt &prompt,
                                            QWidget *parent)
-    : TParamTableForm(FastCountersTable(), model, prompt, parent)
+    : TParamTableForm(FastCountersTable(), project, prompt, parent)
 {
     setObjectName(QStringLiteral("TFastInputScalerForm"));
     for (std::size_t i = 0; i < info_.size(); ++i) {

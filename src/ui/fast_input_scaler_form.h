@@ -16,7 +16,7 @@ class TFastInputScalerForm : public TParamTableForm
 {
     Q_OBJECT
 public:
-    TFastInputScalerForm(ProjectModel &model, UserPrompt &prompt, QWidget *parent = nullptr);
+    TFastInputScalerForm(Project &project, UserPrompt &prompt, QWidget *parent = nullptr);
 
     const std::array<QLabel *, 4> &infoLabels() const { return info_; }
 

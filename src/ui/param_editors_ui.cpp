@@ -19,7 +19,7 @@ namespace ziru {
 ParamEditorsUi::ParamEditorsUi(TMainForm &window, Project &project, UserPrompt &prompt)
     : QObject(&window), window_(window)
 {
-    ProjectModel &m = project.model;
+    Project &m = project;
     using Item = MainMenu::SettingsItem;
     const auto add = [this](Item item, TParamTableForm *form) {
         forms_[std::size_t(item)] = form;

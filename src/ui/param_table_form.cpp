@@ -3,6 +3,7 @@
 #include "editor/message_table.h"
 #include "editor/user_prompt.h"
 #include "model/ladder_declarations.h"
+#include "model/project.h"
 
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -43,9 +44,9 @@ QString InputMaskOf(const NumberMask &mask)
 
 } // namespace
 
-TParamTableForm::TParamTableForm(const ParamTable &table, ProjectModel &model, UserPrompt &prompt,
+TParamTableForm::TParamTableForm(const ParamTable &table, Project &project, UserPrompt &prompt,
                                  QWidget *parent)
-    : QDialog(parent), table_(table), model_(model), prompt_(prompt)
+    : QDialog(parent), table_(table), project_(project), model_(project.model), prompt_(prompt)
 {
     setModal(true);
     // No system menu and no close box: Done is the only way out.
@@ -148,6 +149,11 @@ QLineEdit *TParamTableForm::makeEditor(int maxLength)
     editor->hide();
     editor->installEventFilter(this);
     return editor;
+}
+
+ProjectModel &TParamTableForm::model() const
+{
+    return model_;
 }
 
 bool TParamTableForm::english() const

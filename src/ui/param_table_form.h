@@ -12,6 +12,7 @@ class QTableWidget;
 
 namespace ziru {
 
+struct Project;
 struct ProjectModel;
 class UserPrompt;
 
@@ -26,7 +27,7 @@ class TParamTableForm : public QDialog
 {
     Q_OBJECT
 public:
-    TParamTableForm(const ParamTable &table, ProjectModel &model, UserPrompt &prompt,
+    TParamTableForm(const ParamTable &table, Project &project, UserPrompt &prompt,
                     QWidget *parent = nullptr);
 
     // Lays the window out in the current language and fills the grid, then shows it
@@ -68,7 +69,8 @@ protected:
     virtual void UpdateExtras() {}
 
     bool english() const;
-    ProjectModel &model() const { return model_; }
+    ProjectModel &model() const;
+    Project &project() const { return project_; }
     UserPrompt &prompt() const { return prompt_; }
     int currentRow() const;    // 1-based
     int currentColumn() const; // 1-based
@@ -92,6 +94,7 @@ private:
     void layOut();
 
     const ParamTable &table_;
+    Project &project_;
     ProjectModel &model_;
     UserPrompt &prompt_;
     QLabel *titleLabel_ = nullptr;

@@ -6,8 +6,8 @@
 
 namespace ziru {
 
-TPasswordFlagsForm::TPasswordFlagsForm(ProjectModel &model, UserPrompt &prompt, QWidget *parent)
-    : TParamTableForm(PasswordFlagsTable(), model, prompt, parent)
+TPasswordFlagsForm::TPasswordFlagsForm(Project &project, UserPrompt &prompt, QWidget *parent)
+    : TParamTableForm(PasswordFlagsTable(), project, prompt, parent)
 {
     setObjectName(QStringLiteral("TPasswordFlagsForm"));
     label_ = new QLabel(this);

@@ -12,7 +12,7 @@ class TPasswordFlagsForm : public TParamTableForm
 {
     Q_OBJECT
 public:
-    TPasswordFlagsForm(ProjectModel &model, UserPrompt &prompt, QWidget *parent = nullptr);
+    TPasswordFlagsForm(Project &project, UserPrompt &prompt, QWidget *parent = nullptr);
 
     QLabel *passwordLabel() const { return label_; }
 

@@ -10,8 +10,8 @@ class TDiscreteOutputForm : public TParamTableForm
 {
     Q_OBJECT
 public:
-    TDiscreteOutputForm(ProjectModel &model, UserPrompt &prompt, QWidget *parent = nullptr)
-        : TParamTableForm(DiscreteOutputsTable(), model, prompt, parent)
+    TDiscreteOutputForm(Project &project, UserPrompt &prompt, QWidget *parent = nullptr)
+        : TParamTableForm(DiscreteOutputsTable(), project, prompt, parent)
     {
         setObjectName(QStringLiteral("TDiscreteOutputForm"));
     }
@@ -21,8 +21,8 @@ class TAuxiliaryForm : public TParamTableForm
 {
     Q_OBJECT
 public:
-    TAuxiliaryForm(ProjectModel &model, UserPrompt &prompt, QWidget *parent = nullptr)
-        : TParamTableForm(AuxiliariesTable(), model, prompt, parent)
+    TAuxiliaryForm(Project &project, UserPrompt &prompt, QWidget *parent = nullptr)
+        : TParamTableForm(AuxiliariesTable(), project, prompt, parent)
     {
         setObjectName(QStringLiteral("TAuxiliaryForm"));
     }
@@ -32,8 +32,8 @@ class TConfigurationFlagsForm : public TParamTableForm
 {
     Q_OBJECT
 public:
-    TConfigurationFlagsForm(ProjectModel &model, UserPrompt &prompt, QWidget *parent = nullptr)
-        : TParamTableForm(ConfigFlagsTable(), model, prompt, parent)
+    TConfigurationFlagsForm(Project &project, UserPrompt &prompt, QWidget *parent = nullptr)
+        : TParamTableForm(ConfigFlagsTable(), project, prompt, parent)
     {
         setObjectName(QStringLiteral("TConfigurationFlagsForm"));
     }

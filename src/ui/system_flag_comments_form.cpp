@@ -10,9 +10,9 @@
 
 namespace ziru {
 
-TSystemFlagCommentsForm::TSystemFlagCommentsForm(ProjectModel &model, UserPrompt &prompt,
+TSystemFlagCommentsForm::TSystemFlagCommentsForm(Project &project, UserPrompt &prompt,
                                                  QWidget *parent)
-    : TParamTableForm(SystemFlagsTable(), model, prompt, parent)
+    : TParamTableForm(SystemFlagsTable(), project, prompt, parent)
 {
     setObjectName(QStringLiteral("TSystemFlagCommentsForm"));
     const auto &settings = table().settings();

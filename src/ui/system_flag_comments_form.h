@@ -16,7 +16,7 @@ class TSystemFlagCommentsForm : public TParamTableForm
 {
     Q_OBJECT
 public:
-    TSystemFlagCommentsForm(ProjectModel &model, UserPrompt &prompt, QWidget *parent = nullptr);
+    TSystemFlagCommentsForm(Project &project, UserPrompt &prompt, QWidget *parent = nullptr);
 
     QGroupBox *dayLightSavingRadioGroup() const { return groups_[0]; }
     QGroupBox *timeZoneRadioGroup() const { return groups_[1]; }

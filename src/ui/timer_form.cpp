@@ -25,8 +25,8 @@ constexpr int kHelpWidth = 240;
 
 } // namespace
 
-TTimerForm::TTimerForm(ProjectModel &model, UserPrompt &prompt, QWidget *parent)
-    : TParamTableForm(TimersTable(), model, prompt, parent)
+TTimerForm::TTimerForm(Project &project, UserPrompt &prompt, QWidget *parent)
+    : TParamTableForm(TimersTable(), project, prompt, parent)
 {
     setObjectName(QStringLiteral("TTimerForm"));
     functionName_ = BoldLabel(this, 13);

@@ -14,7 +14,7 @@ class TTimerForm : public TParamTableForm
 {
     Q_OBJECT
 public:
-    TTimerForm(ProjectModel &model, UserPrompt &prompt, QWidget *parent = nullptr);
+    TTimerForm(Project &project, UserPrompt &prompt, QWidget *parent = nullptr);
 
     ParamPicture *timerPicture() const { return picture_; }
     QLabel *helpText() const { return help_; }

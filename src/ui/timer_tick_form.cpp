@@ -5,8 +5,8 @@
 
 namespace ziru {
 
-TTimerTickForm::TTimerTickForm(ProjectModel &model, UserPrompt &prompt, QWidget *parent)
-    : TParamTableForm(TimerTicksTable(), model, prompt, parent)
+TTimerTickForm::TTimerTickForm(Project &project, UserPrompt &prompt, QWidget *parent)
+    : TParamTableForm(TimerTicksTable(), project, prompt, parent)
 {
     setObjectName(QStringLiteral("TTimerTickForm"));
     picture_ = new ParamPicture(ParamPicture::Kind::TimerTick, this);

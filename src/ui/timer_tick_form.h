@@ -12,7 +12,7 @@ class TTimerTickForm : public TParamTableForm
 {
     Q_OBJECT
 public:
-    TTimerTickForm(ProjectModel &model, UserPrompt &prompt, QWidget *parent = nullptr);
+    TTimerTickForm(Project &project, UserPrompt &prompt, QWidget *parent = nullptr);
 
 protected:
     int LayOutExtras(int gridLeft, int gridWidth, int top) override;

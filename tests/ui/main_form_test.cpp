@@ -1,4 +1,5 @@
 #include "main_window_fixture.h"
+#include "ui/param_editors_ui.h"
 
 #include "model/operands.h"
 
@@ -44,8 +45,11 @@ TEST_F(MainWindowTest, CommandsWithoutTheirWindowAreDisabledAndHiddenItemsStayHi
     for (QAction *a : {m.about, m.calculator}) {
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     }
-    for (QAction *a : m.settingsItems) {
-        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    // Settings items enable with their windows.
+    for (int i = 0; i < MainMenu::SettingsItemCount; ++i) {
+        QAction *a = m.settingsItems[std::size_t(i)];
+        const bool hasWindow = window->paramEditors()->form(MainMenu::SettingsItem(i)) != nullptr;
+        EXPECT_EQ(a->isEnabled(), hasWindow) << a->text().toStdString();
     }
     EXPECT_FALSE(m.settingsItems[MainMenu::DateTimeSettings]->isVisible());
     EXPECT_FALSE(m.settingsItems[MainMenu::LcdMenuDesigner]->isVisible());

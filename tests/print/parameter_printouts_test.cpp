@@ -1,0 +1,85 @@
+#include "model/project.h"
+#include "print/print_jobs.h"
+#include "print_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+// The parameter tables' printouts: each prints its window's grid under its title, in
+// the project's language.
+namespace {
+
+using namespace ziru;
+using namespace ziru::test;
+
+std::vector<std::string> PrintedTexts(const ProjectModel &model, PrintDocumentId id)
+{
+    PrintSelection selection;
+    selection.tick(id);
+    const std::vector<PrintJob> jobs =
+        LayOutPrintJobs(model, selection, {kA4Portrait, kA4Landscape},
+                        {"ZIRU® Ladder Editor V2.3 Rev.B", "24-12-2026", true});
+    std::vector<std::string> texts;
+    for (const PrintJob &job : jobs) {
+        for (const PrintedPage &page : job.pages) {
+            const std::vector<std::string> pageTexts = TextsOf(page);
+            texts.insert(texts.end(), pageTexts.begin(), pageTexts.end());
+        }
+    }
+    return texts;
+}
+
+bool Holds(const std::vector<std::string> &texts, const std::string &text)
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+TEST(ParameterPrintouts, EveryTablePrintsItsTitleHeadersAndRows)
+{
+    struct Case
+    {
+        PrintDocumentId id;
+        const char *title;
+        std::vector<std::string> cells; // texts that must be on the pages
+    };
+    using Id = PrintDocumentId;
+    const Case cases[] = {
+        {Id::DiscreteInputs, "Discrete Input Settings", {"FtON", "DIn28", "0.25"}},
+        {Id::FKeys, "Front Panel F Keys", {"FtOFF", "Key3"}},
+        {Id::DiscreteOutputs, "Discrete Output Notes", {"DQ20", "Comment"}},
+        {Id::Auxiliaries, "Auxiliary Relay Settings", {"Aux48", "Retentive"}},
+        {Id::TimerTicks, "Timer Tick Notes", {"TmrTick2"}},
+        {Id::SystemFlags, "System Settings", {"ErrRTC", "PowerONRst"}},
+        {Id::ConfigurationFlags, "Configuration Flags Power On Values", {"CfgFlg4", "OFF"}},
+        {Id::PasswordFlags, "Settings for Special Password Flags", {"Pswd1", "D41A"}},
+        {Id::Timers, "Timer Parameters", {"Tmr32", "tA.Max.", "A:ON delay", "---.-", "Pump"}},
+        {Id::Counters, "Counter Parameters", {"Cnt32", "Max.SET", "65535"}},
+        {Id::FastCounters, "Fast Input Counter Parameters", {"FstCnt2", "15"}},
+    };
+    auto project = MakeProject();
+    ProjectModel &model = project->model;
+    model.Language = 0;
+    model.DiscreteInputs[0].FilterOn = 25;
+    model.Timers[2].LadderComment.assign("Pump");
+    for (const Case &c : cases) {
+        const std::vector<std::string> texts = PrintedTexts(model, c.id);
+        EXPECT_TRUE(Holds(texts, c.title)) << c.title;
+        for (const std::string &cell : c.cells) {
+            EXPECT_TRUE(Holds(texts, cell)) << c.title << ": " << cell;
+        }
+    }
+}
+
+TEST(ParameterPrintouts, PrintInTheProjectsLanguage)
+{
+    auto project = MakeProject(); // a new project is Turkish
+    const std::vector<std::string> texts = PrintedTexts(project->model, PrintDocumentId::Timers);
+    EXPECT_TRUE(Holds(texts, "Zaman Rölesi Ayarları"));
+    EXPECT_TRUE(Holds(texts, "tA.Mak."));
+    EXPECT_TRUE(Holds(texts, "A:ON ile gecikme"));
+    EXPECT_TRUE(Holds(texts, "Yok"));
+}
+
+} // namespace
