@@ -114,6 +114,20 @@ enum class MessageId : int {
     kOffsetsReset = 251,
     kOffsetsUnchanged = 252,
     kNoRtcHardware = 253,
+
+    // Parameter tables: window titles and the value messages of the numbered table
+    kWrongTimeValue = 9,
+    kTimerParameters = 26,
+    kCounterParameters = 27,
+    kDiscreteOutputNotes = 28,
+    kDiscreteInputSettings = 29,
+    kAuxiliaryRelaySettings = 30,
+    kPasswordCharacters = 108,
+    kFastInputCounterParameters = 160,
+    kSystemSettings = 165,
+    kTimerTickNotes = 169,
+    kConfigurationFlagsPowerOnValues = 206,
+    kPasswordFlagSettings = 208,
 };
 
 constexpr int MessageNumber(MessageId id)

@@ -17,7 +17,7 @@ class CounterTable final : public RecordTable<CounterRecord, 32, &ProjectModel::
 public:
     CounterTable()
         : RecordTable(
-              "counters", 27, "Cnt", {737, 333, 10, 5, 56}, {750, 57},
+              "counters", MessageId::kCounterParameters, "Cnt", {737, 333, 10, 5, 56}, {750, 57},
               WithCommentColumns({
                   RowNameColumn(40),
                   {{"Type", "Tip"},
@@ -129,7 +129,8 @@ class FastCounterTable final
 {
 public:
     FastCounterTable()
-        : RecordTable("fast-counters", 160, "FstCnt", {526, 3 * 19 + 1, 10, 5, 56}, {700, 53},
+        : RecordTable("fast-counters", MessageId::kFastInputCounterParameters, "FstCnt",
+                      {526, 3 * 19 + 1, 10, 5, 56}, {700, 53},
                       WithCommentColumns({
                           RowNameColumn(50),
                           {{"Preset", "Preset"}, 55, ColumnKind::Number, {}, 0},

@@ -44,7 +44,8 @@ class FilterTable final : public RecordTable<DiscreteInputRecord, N, Rows>
     using Base = RecordTable<DiscreteInputRecord, N, Rows>;
 
 public:
-    FilterTable(std::string_view name, int title, std::string_view prefix, TableLayout layout)
+    FilterTable(std::string_view name, MessageId title, std::string_view prefix,
+                TableLayout layout)
         : Base(name, title, prefix, layout, {700, 53}, FilterColumns())
     {
     }
@@ -97,7 +98,7 @@ class NotesTable : public RecordTable<DiscreteOutputRecord, N, Rows>
     using Base = RecordTable<DiscreteOutputRecord, N, Rows>;
 
 public:
-    NotesTable(std::string_view name, int title, std::string_view prefix, int nameWidth,
+    NotesTable(std::string_view name, MessageId title, std::string_view prefix, int nameWidth,
                TableLayout layout, PrintPlacement print)
         : Base(name, title, prefix, layout, print, WithCommentColumns({RowNameColumn(nameWidth)}))
     {
@@ -117,7 +118,8 @@ class SystemFlagTable final : public NotesTable<16, &ProjectModel::SystemFlags>
 {
 public:
     SystemFlagTable()
-        : NotesTable("system-flags", 165, "", 70, {4 + 486, 8 * 19 + 1, 10, 5, 0}, {650, 50}),
+        : NotesTable("system-flags", MessageId::kSystemSettings, "", 70,
+                     {4 + 486, 8 * 19 + 1, 10, 5, 0}, {650, 50}),
           settings_{
               {"DaylightSaving",
                {" RTC-Day Light Saving ", " RTC-Yaz/Kış Saati Uygulaması "},
@@ -171,8 +173,9 @@ class ToggleTable final : public RecordTable<Record, N, Rows>
     using Base = RecordTable<Record, N, Rows>;
 
 public:
-    ToggleTable(std::string_view name, int title, std::string_view prefix, BilingualText header,
-                std::vector<BilingualText> items, TableLayout layout, PrintPlacement print)
+    ToggleTable(std::string_view name, MessageId title, std::string_view prefix,
+                BilingualText header, std::vector<BilingualText> items, TableLayout layout,
+                PrintPlacement print)
         : Base(name, title, prefix, layout, print,
                WithCommentColumns(
                    {RowNameColumn(40), {header, 50, ColumnKind::Toggle, std::move(items), 0}}))
@@ -228,7 +231,8 @@ class PasswordTable final : public RecordTable<PasswordFlagRecord, 4, &ProjectMo
 {
 public:
     PasswordTable()
-        : RecordTable("password-flags", 208, "Pswd", {5 + 506, 5 * 18 + 6, 10, 5, 51}, {650, 50},
+        : RecordTable("password-flags", MessageId::kPasswordFlagSettings, "Pswd",
+                      {5 + 506, 5 * 18 + 6, 10, 5, 51}, {650, 50},
                       WithCommentColumns({
                           RowNameColumn(40),
                           {{"Password", "Şifre"}, 50, ColumnKind::Password, {}, 0},
@@ -270,22 +274,23 @@ protected:
 
 const ParamTable &DiscreteInputsTable()
 {
-    static const FilterTable<28, &ProjectModel::DiscreteInputs> table("discrete-inputs", 29, "DIn",
-                                                                      {6 + 556, 352, 10, 5, 41});
+    static const FilterTable<28, &ProjectModel::DiscreteInputs> table(
+        "discrete-inputs", MessageId::kDiscreteInputSettings, "DIn", {6 + 556, 352, 10, 5, 41});
     return table;
 }
 
 const ParamTable &KeysTable()
 {
-    static const FilterTable<3, &ProjectModel::Keys> table("keys", 146, "Key",
-                                                           {6 + 536, 77, 10, 5, 41});
+    static const FilterTable<3, &ProjectModel::Keys> table("keys", MessageId::kFrontPanelKeys,
+                                                           "Key", {6 + 536, 77, 10, 5, 41});
     return table;
 }
 
 const ParamTable &DiscreteOutputsTable()
 {
     static const NotesTable<20, &ProjectModel::DiscreteOutputs> table(
-        "discrete-outputs", 28, "DQ", 40, {4 + 474, 333, 10, 5, 0}, {650, 50});
+        "discrete-outputs", MessageId::kDiscreteOutputNotes, "DQ", 40, {4 + 474, 333, 10, 5, 0},
+        {650, 50});
     return table;
 }
 
@@ -293,15 +298,16 @@ const ParamTable &AuxiliariesTable()
 {
     static const ToggleTable<AuxiliaryRecord, 48, &ProjectModel::Auxiliaries,
                              &AuxiliaryRecord::Retentive>
-        table("auxiliaries", 30, "Aux", {"Retentive", "Rezerv"}, {kNoYes[0], kNoYes[1]},
-              {5 + 523, 333, 10, 5, 0}, {720, 55});
+        table("auxiliaries", MessageId::kAuxiliaryRelaySettings, "Aux", {"Retentive", "Rezerv"},
+              {kNoYes[0], kNoYes[1]}, {5 + 523, 333, 10, 5, 0}, {720, 55});
     return table;
 }
 
 const ParamTable &TimerTicksTable()
 {
     static const NotesTable<2, &ProjectModel::TimerTicks> table(
-        "timer-ticks", 169, "TmrTick", 50, {4 + 466, 3 * 19 + 1, 10, 5, 0}, {700, 53});
+        "timer-ticks", MessageId::kTimerTickNotes, "TmrTick", 50, {4 + 466, 3 * 19 + 1, 10, 5, 0},
+        {700, 53});
     return table;
 }
 
@@ -315,8 +321,9 @@ const ParamTable &ConfigFlagsTable()
 {
     static const ToggleTable<ConfigFlagRecord, 4, &ProjectModel::ConfigFlags,
                              &ConfigFlagRecord::PowerOnValue>
-        table("config-flags", 206, "CfgFlg", {"Value", "Değer"}, {kOffOn[0], kOffOn[1]},
-              {5 + 506, 5 * 18 + 6, 10, 5, 0}, {650, 50});
+        table("config-flags", MessageId::kConfigurationFlagsPowerOnValues, "CfgFlg",
+              {"Value", "Değer"}, {kOffOn[0], kOffOn[1]}, {5 + 506, 5 * 18 + 6, 10, 5, 0},
+              {650, 50});
     return table;
 }
 

@@ -1,6 +1,6 @@
 #include "params/param_messages.h"
 
-#include "editor/message_table.h"
+#include "messages/message_table.h"
 
 namespace ziru {
 
@@ -13,8 +13,6 @@ struct Texts
 };
 
 // The numbered messages come from the message table; the others are the tables' own.
-constexpr int kWrongTimeValueNumber = 9;
-constexpr int kPasswordCharactersNumber = 108;
 
 // clang-format off
 Texts FixedTexts(ParamMessage message)
@@ -116,9 +114,9 @@ std::string ParamMessageText(ParamMessage message, std::string_view argument, bo
 {
     switch (message) {
     case ParamMessage::WrongTimeValue:
-        return std::string(MessageText(kWrongTimeValueNumber, english));
+        return std::string(MessageText(MessageId::kWrongTimeValue, english));
     case ParamMessage::PasswordCharacters:
-        return std::string(MessageText(kPasswordCharactersNumber, english));
+        return std::string(MessageText(MessageId::kPasswordCharacters, english));
     default:
         break;
     }

@@ -1,6 +1,6 @@
 #include "params/param_table.h"
 
-#include "editor/message_table.h"
+#include "messages/message_table.h"
 
 #include <algorithm>
 #include <cctype>
@@ -20,7 +20,7 @@ bool SameIgnoringCase(std::string_view a, std::string_view b)
 
 } // namespace
 
-ParamTable::ParamTable(std::string_view name, int titleMessage, std::string_view rowPrefix,
+ParamTable::ParamTable(std::string_view name, MessageId titleMessage, std::string_view rowPrefix,
                        TableLayout layout, PrintPlacement print, std::vector<TableColumn> columns)
     : name_(name), titleMessage_(titleMessage), rowPrefix_(rowPrefix), layout_(layout),
       print_(print), columns_(std::move(columns))

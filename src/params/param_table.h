@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/message_id.h"
 #include "params/param_messages.h"
 
 #include <cstdint>
@@ -147,7 +148,7 @@ public:
     virtual ~ParamTable() = default;
 
     std::string_view name() const { return name_; } // the `ziru show` name ("timers")
-    int titleMessage() const { return titleMessage_; }
+    MessageId titleMessage() const { return titleMessage_; }
     std::string title(bool english) const;
     const TableLayout &layout() const { return layout_; }
     const PrintPlacement &print() const { return print_; }
@@ -186,7 +187,7 @@ public:
     int FindColumn(std::string_view header) const;
 
 protected:
-    ParamTable(std::string_view name, int titleMessage, std::string_view rowPrefix,
+    ParamTable(std::string_view name, MessageId titleMessage, std::string_view rowPrefix,
                TableLayout layout, PrintPlacement print, std::vector<TableColumn> columns);
 
     std::string_view rowPrefix() const { return rowPrefix_; }
@@ -197,7 +198,7 @@ protected:
 
 private:
     std::string_view name_;
-    int titleMessage_;
+    MessageId titleMessage_;
     std::string_view rowPrefix_;
     TableLayout layout_;
     PrintPlacement print_;

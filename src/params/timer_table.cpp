@@ -86,7 +86,7 @@ class TimerTable final : public RecordTable<TimerRecord, 32, &ProjectModel::Time
 public:
     TimerTable()
         : RecordTable(
-              "timers", 26, "Tmr", {993, 352, 10, 5, 40}, {1010, 56},
+              "timers", MessageId::kTimerParameters, "Tmr", {993, 352, 10, 5, 40}, {1010, 56},
               WithCommentColumns(
                   {
                       RowNameColumn(35),

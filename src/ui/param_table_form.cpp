@@ -1,7 +1,7 @@
 #include "ui/param_table_form.h"
 
-#include "editor/message_table.h"
-#include "editor/user_prompt.h"
+#include "messages/message_table.h"
+#include "messages/user_prompt.h"
 #include "model/ladder_declarations.h"
 #include "model/project.h"
 
@@ -19,7 +19,6 @@ namespace ziru {
 
 namespace {
 
-constexpr int kDoneMessage = 24;
 constexpr int kWindowMargin = 20;
 const QColor kFixedColor(224, 224, 224);
 const QColor kOddRowColor(240, 240, 240);
@@ -173,7 +172,7 @@ void TParamTableForm::FormActivate()
     const QString title = FromUtf8(table_.title(en));
     setWindowTitle(title);
     titleLabel_->setText(title);
-    done_->setText(FromUtf8(MessageText(kDoneMessage, en)));
+    done_->setText(FromUtf8(MessageText(MessageId::kDone, en)));
     layOut();
     UpdateCells();
 }

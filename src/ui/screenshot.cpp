@@ -2,12 +2,12 @@
 
 #include "ui/ladder_draw_grid.h"
 #include "ui/main_form.h"
+#include "ui/param_editors_ui.h"
+#include "ui/param_table_form.h"
 #include "ui/print_doc_form.h"
 #include "ui/simulation_controller.h"
 #include "ui/simulation_panel_view.h"
 #include "ui/simulation_panel_widgets.h"
-#include "ui/param_editors_ui.h"
-#include "ui/param_table_form.h"
 
 #include <QApplication>
 #include <QCheckBox>
