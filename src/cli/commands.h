@@ -19,6 +19,7 @@ struct CommandContext {
     X(AddImportCommand)                                                                      \
     X(AddShowCommand)                                                                        \
     X(AddSetCommand)                                                                         \
+    X(AddLinesCommand)                                                                       \
     X(AddCheckCommand)                                                                       \
     X(AddPrintCommand)                                                                       \
     X(AddSimulateCommand)                                                                    \

@@ -105,6 +105,46 @@ std::string StateMachineStateText(int state, bool enabled, bool english)
                  english);
 }
 
+std::string PasteInvalidText(std::string_view reason, bool english)
+{
+    const std::string r(reason);
+    return english ? "The clipboard holds no ladder lines that can be pasted (" + r + ")."
+                   : "Panoda yapıştırılabilecek ladder satırları yok (" + r + ").";
+}
+
+std::string PasteNoRoomText(int lineCount, bool english)
+{
+    const std::string n = std::to_string(lineCount);
+    return english ? "The " + n +
+                         " line(s) can not be pasted here: lines holding content would be "
+                         "pushed past line 256. Delete lines at the end of the diagram or "
+                         "paste higher up."
+                   : n + " satır buraya yapıştırılamaz: dolu satırlar 256. satırın ötesine "
+                         "itilir. Diyagramın sonundaki satırları silin veya daha yukarıya "
+                         "yapıştırın.";
+}
+
+std::string RecoveryOfferText(std::string_view project, std::string_view time, bool english)
+{
+    const std::string p(project);
+    const std::string t(time);
+    return english ? "The editor stopped before \"" + p +
+                         "\" was saved. A recovery copy written at " + t +
+                         " holds the changes made until then. Do you want to open it? (\"No\" "
+                         "keeps the copy until the next start.)"
+                   : "Editör, \"" + p + "\" saklanmadan kapandı. " + t +
+                         " tarihinde yazılmış kurtarma kopyası o ana kadarki değişiklikleri "
+                         "içeriyor. Açmak istiyor musunuz? (\"Hayır\" kopyayı bir sonraki "
+                         "açılışa kadar saklar.)";
+}
+
+std::string RecoveryFailedText(std::string_view path, bool english)
+{
+    const std::string p(path);
+    return english ? "The recovery copy \"" + p + "\" could not be opened. It is kept."
+                   : "\"" + p + "\" kurtarma kopyası açılamadı. Kopya saklanıyor.";
+}
+
 std::string InsertStateQuestionText(int line, int lastLine, bool english)
 {
     return StateQuestion(MessageId::kInsertStateAt, MessageId::kInsertStateAndDelete,

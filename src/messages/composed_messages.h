@@ -46,4 +46,15 @@ std::string StateMachineStateText(int state, bool enabled, bool english);
 std::string InsertStateQuestionText(int line, int lastLine, bool english);
 std::string DeleteStateQuestionText(int line, int lastLine, bool english);
 
+// The editor's own messages beside the table: the clipboard of ladder lines and the
+// recovery copy.
+// "The clipboard holds no ladder lines that can be pasted (<reason>)."
+std::string PasteInvalidText(std::string_view reason, bool english);
+// Lines holding content would be pushed past line 256.
+std::string PasteNoRoomText(int lineCount, bool english);
+// "A recovery copy of <project> saved at <time> was found ... Open it?"
+std::string RecoveryOfferText(std::string_view project, std::string_view time, bool english);
+// The recovery copy could not be opened; it stays where it is.
+std::string RecoveryFailedText(std::string_view path, bool english);
+
 } // namespace ziru

@@ -4,6 +4,7 @@
 #include "model/operands.h"
 #include "model/text_codec.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <map>
@@ -303,7 +304,7 @@ struct LadderReader
     }
 
     void line(const Json &entry, const std::string &path, ProjectModel &model,
-              std::array<bool, kLadderLines> &seen) const
+              std::array<bool, kLadderLines> &seen, int lastLine) const
     {
         if (!entry.is_object()) {
             context.expected(path, "an object", "nesne");
@@ -312,7 +313,7 @@ struct LadderReader
         if (!entry.contains("line")) {
             context.missing(Member(path, "line"));
         }
-        const int n = ReadKey(context, entry["line"], Member(path, "line"), 1, kLadderLines);
+        const int n = ReadKey(context, entry["line"], Member(path, "line"), 1, lastLine);
         if (seen[std::size_t(n - 1)]) {
             context.refuse(Member(path, "line"),
                            context.english ? "line " + std::to_string(n) + " appears twice"
@@ -353,13 +354,18 @@ bool IsLineUsed(const ProjectModel &model, int line)
 
 Json WriteLadder(const ProjectModel &model)
 {
+    return WriteLadderLines(model, 1, kLadderLines);
+}
+
+Json WriteLadderLines(const ProjectModel &model, int first, int last)
+{
     Json ladder = Json::array();
-    for (int n = 1; n <= kLadderLines; ++n) {
+    for (int n = std::max(first, 1); n <= std::min(last, kLadderLines); ++n) {
         if (!IsLineUsed(model, n)) {
             continue;
         }
         Json line = Json::object();
-        line["line"] = n;
+        line["line"] = n - first + 1;
         bool anyCell = false;
         for (int c = 1; c <= kContactColumns; ++c) {
             anyCell = anyCell || !CellZero(model.contact(c, n)) || model.link(c, n) != 0;
@@ -387,13 +393,20 @@ Json WriteLadder(const ProjectModel &model)
 
 void ReadLadder(const ReadContext &context, const Json &ladder, ProjectModel &model)
 {
+    ReadLadderLines(context, ladder, "ladder", kLadderLines, model);
+}
+
+void ReadLadderLines(const ReadContext &context, const Json &ladder, const std::string &path,
+                     int lastLine, ProjectModel &model)
+{
     if (!ladder.is_array()) {
-        context.expected("ladder", "an array", "dizi");
+        context.expected(path, "an array", "dizi");
     }
     const LadderReader reader{context, OperandNames()};
     std::array<bool, kLadderLines> seen{};
+    lastLine = std::clamp(lastLine, 1, kLadderLines);
     for (std::size_t i = 0; i < ladder.size(); ++i) {
-        reader.line(ladder[i], Element("ladder", i), model, seen);
+        reader.line(ladder[i], Element(path, i), model, seen, lastLine);
     }
 }
 

@@ -8,7 +8,10 @@ namespace ziru {
 
 namespace {
 
-void SetText(auto &shortString, std::string_view utf8) { shortString.assign(Utf8ToCp1254(utf8)); }
+void SetText(auto &shortString, std::string_view utf8)
+{
+    shortString.assign(Utf8ToCp1254(utf8));
+}
 
 void InitTimers(ProjectModel &m)
 {
@@ -226,6 +229,7 @@ void Initialize_All(Project &project)
     project.model.TransferSpeed = 1;
     project.model.DiagramMode = 0;
     project.fileName.clear();
+    project.history.Clear();
 }
 
 void ClearContact_Link(ProjectModel &m, int column, int line)

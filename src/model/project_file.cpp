@@ -120,9 +120,10 @@ void SyncDirectoryOf(const std::string &path)
     }
 }
 
-// Puts `bytes` in place of `target` at once: temporary file, fsync, rename. The target
-// keeps its permission bits. Returns 0 or errno; on failure the target is untouched.
-int ReplaceFile(const std::string &target, std::span<const std::uint8_t> bytes)
+} // namespace
+
+// The target keeps its permission bits; on failure it is untouched.
+int WriteFileAtomically(const std::string &target, std::span<const std::uint8_t> bytes)
 {
     TempFile temp;
     if (const int error = CreateTempBeside(target, temp)) {
@@ -150,8 +151,6 @@ int ReplaceFile(const std::string &target, std::span<const std::uint8_t> bytes)
     SyncDirectoryOf(target);
     return 0;
 }
-
-} // namespace
 
 int GetLadderWorkFileSize(std::int32_t version)
 {
@@ -225,7 +224,7 @@ OpenOutcome DecodeProjectFile(Project &project, std::span<const std::uint8_t> by
 bool SaveFile(Project &project, const std::string &name, std::int32_t version, UserPrompt &prompt)
 {
     const auto file = EncodeProjectFile(project.model, version, RandomSeed());
-    if (const int error = ReplaceFile(name, file)) {
+    if (const int error = WriteFileAtomically(name, file)) {
         ShowSystemError(prompt, project.model.english(), error);
         return false;
     }

@@ -50,6 +50,10 @@ OpenOutcome DecodeProjectFile(Project &project, std::span<const std::uint8_t> by
 // file name and the snapshot is taken.
 bool SaveFile(Project &project, const std::string &name, std::int32_t version, UserPrompt &prompt);
 
+// Writes `bytes` into `target` beside it under a temporary name, flushed to the disk and
+// then renamed over it: readers see the old file or the whole new one. Returns 0 or errno.
+int WriteFileAtomically(const std::string &target, std::span<const std::uint8_t> bytes);
+
 // File > Save for a project that has a file name (returns false without one: the caller
 // runs Save As): deletes the old backup, renames the current file to the backup name and
 // saves version 2.3 under the current name.

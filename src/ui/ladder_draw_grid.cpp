@@ -143,6 +143,10 @@ void LadderDrawGrid::ensureVisible(int row)
 
 GridBlock LadderDrawGrid::block() const
 {
+    if (wholeLines_) {
+        return {std::min(current_.row, anchor_.row), 1, std::max(current_.row, anchor_.row),
+                kGridColumnCount - 1};
+    }
     return {std::min(current_.row, anchor_.row), std::min(current_.column, anchor_.column),
             std::max(current_.row, anchor_.row), std::max(current_.column, anchor_.column)};
 }
@@ -152,8 +156,23 @@ void LadderDrawGrid::selectCell(GridCell cell)
     moveCurrent(ClampToLadder(cell), false);
 }
 
+void LadderDrawGrid::selectLines(int row, bool extend)
+{
+    row = Clamp(row, 1, kGridRowCount - 1);
+    if (extend) {
+        anchor_ = {row, anchor_.column};
+        wholeLines_ = true;
+        ensureVisible(row);
+        viewport()->update();
+        return;
+    }
+    moveCurrent({row, 1}, false);
+    wholeLines_ = true;
+}
+
 void LadderDrawGrid::setCurrentQuietly(GridCell cell)
 {
+    wholeLines_ = false;
     current_ = anchor_ = ClampToLadder(cell);
     ensureVisible(current_.row);
     viewport()->update();
@@ -161,6 +180,7 @@ void LadderDrawGrid::setCurrentQuietly(GridCell cell)
 
 void LadderDrawGrid::moveCurrent(GridCell cell, bool extendBlock)
 {
+    wholeLines_ = false;
     if (extendBlock && rangeSelect_) {
         // Growing a block moves only its far corner; the selected cell stays.
         anchor_ = cell;
@@ -191,6 +211,10 @@ void LadderDrawGrid::scrollContentsBy(int, int)
 void LadderDrawGrid::mousePressEvent(QMouseEvent *event)
 {
     const GridCell cell = cellAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && cell.row > 0 && cell.column == 0) {
+        selectLines(cell.row, (event->modifiers() & Qt::ShiftModifier) != 0);
+        return;
+    }
     if (event->button() != Qt::LeftButton || cell.row <= 0 || cell.column <= 0) {
         return;
     }

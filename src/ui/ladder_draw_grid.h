@@ -41,7 +41,11 @@ public:
     int fullyVisibleRows() const;
 
     GridCell current() const { return current_; }
+    // The selected block; after a click on a line number it spans whole lines.
     GridBlock block() const;
+    // A click on a line number: the whole line becomes the block (with `extend`, the block
+    // grows from the selected line to this one, whole lines). Shift here never draws wire.
+    void selectLines(int row, bool extend);
     // Makes `cell` the selected cell (a block of one) and announces the change.
     void selectCell(GridCell cell);
     // Moves the selection without announcing it: following the core's selection after a
@@ -97,6 +101,7 @@ private:
     GridCell anchor_{1, 1};
     bool rangeSelect_ = true;
     bool dragging_ = false;
+    bool wholeLines_ = false; // the block spans columns 1..12
 };
 
 } // namespace ziru

@@ -5,12 +5,16 @@
 #include "editor/grid_layout.h"
 #include "editor/ladder_editing.h"
 #include "editor/ladder_find.h"
+#include "editor/line_clipboard.h"
 #include "editor/main_caption.h"
+#include "editor/project_edits.h"
 #include "editor/wire_drawing.h"
+#include "messages/composed_messages.h"
 #include "messages/message_table.h"
 #include "messages/user_prompt.h"
 #include "model/project.h"
 #include "model/project_file.h"
+#include "model/recovery_copy.h"
 #include "ui/device_commands_ui.h"
 #include "ui/ladder_draw_grid.h"
 #include "ui/ladder_popup_menus.h"
@@ -21,14 +25,17 @@
 #include "ui/wellcome_form.h"
 
 #include <QActionGroup>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -42,6 +49,7 @@ constexpr int kButtonTop = 2;
 constexpr int kButtonWidth = 100;
 constexpr int kButtonHeight = 24;
 constexpr int kGridBottomMargin = 8;
+constexpr int kRecoveryInterval = 30000; // ms: a crash loses at most this much work
 
 QString FromUtf8(std::string_view text)
 {
@@ -79,6 +87,11 @@ TMainForm::TMainForm(Project &project, UserPrompt &prompt, QWidget *parent)
     timer4_->setInterval(1000);
     connect(timer4_, &QTimer::timeout, this, &TMainForm::RefitGrid);
     timer4_->start();
+    recovery_ = std::make_unique<RecoveryCopy>(RecoveryDirectory());
+    recoveryTimer_ = new QTimer(this);
+    recoveryTimer_->setInterval(kRecoveryInterval);
+    connect(recoveryTimer_, &QTimer::timeout, this, &TMainForm::WriteRecoveryCopy);
+    recoveryTimer_->start();
 
     resize(1280, 800);
     Initialize_All(project_);
@@ -91,6 +104,8 @@ TMainForm::TMainForm(Project &project, UserPrompt &prompt, QWidget *parent)
 
 TMainForm::~TMainForm()
 {
+    // Ending normally: nothing is left to recover. (A crash never gets here.)
+    recovery_->Remove();
     // The grid and the comment editor outlive this part of the window; the focus changes
     // of their teardown must not reach it.
     grid_->disconnect(this);
@@ -138,23 +153,33 @@ void TMainForm::connectMenu()
     connect(m.findCoil, &QAction::triggered, this, &TMainForm::FindCoilItemClick);
     connect(m.fileExit, &QAction::triggered, this, &QWidget::close);
 
+    connect(m.undo, &QAction::triggered, this, &TMainForm::UndoItemClick);
+    connect(m.redo, &QAction::triggered, this, &TMainForm::RedoItemClick);
+    connect(m.cut, &QAction::triggered, this, &TMainForm::CutItemClick);
+    connect(m.copy, &QAction::triggered, this, &TMainForm::CopyItemClick);
+    connect(m.paste, &QAction::triggered, this, &TMainForm::PasteItemClick);
+    connect(m.edit, &QMenu::aboutToShow, this, &TMainForm::refreshEditMenu);
+
     connect(m.ladderSymbols, &QAction::triggered, this, [this] { SetDiagramMode(0); });
     connect(m.electricalSymbols, &QAction::triggered, this, [this] { SetDiagramMode(1); });
     connect(m.turkish, &QAction::triggered, this, [this] { SetLanguage(1); });
     connect(m.english, &QAction::triggered, this, [this] { SetLanguage(0); });
     for (int i = 0; i < int(m.comPorts.size()); ++i) {
         connect(m.comPorts[std::size_t(i)], &QAction::triggered, this, [this, i] {
-            project_.model.CommPort = i + 1;
+            ziru::SetCommPort(project_, state_, i + 1);
             refreshMenuChecks();
+            refreshEditMenu();
         });
     }
     connect(m.fastSpeed, &QAction::triggered, this, [this] {
-        project_.model.TransferSpeed = 1;
+        ziru::SetTransferSpeed(project_, state_, 1);
         refreshMenuChecks();
+        refreshEditMenu();
     });
     connect(m.normalSpeed, &QAction::triggered, this, [this] {
-        project_.model.TransferSpeed = 2;
+        ziru::SetTransferSpeed(project_, state_, 2);
         refreshMenuChecks();
+        refreshEditMenu();
     });
     // A port or speed outside the lists may leave every item unchecked.
     for (QMenu *menu : {m.port, m.speed}) {
@@ -173,13 +198,13 @@ void TMainForm::connectGrid()
     connect(grid_, &LadderDrawGrid::cellSelected, this, &TMainForm::onCellSelected);
     connect(grid_, &LadderDrawGrid::contextMenuRequested, this,
             [this](GridCell clicked, QPoint pos) {
-                const PopupMenuKind kind = ContextMenuAt(project_.model, state_, clicked);
+                const PopupMenuKind kind = ContextMenuAt(project_, state_, clicked);
                 followSelection();
                 ShowPopupMenu(kind, pos);
             });
     connect(grid_, &LadderDrawGrid::cellDoubleClicked, this, &TMainForm::onDoubleClick);
     connect(grid_, &LadderDrawGrid::gridKeyDown, this, [this](GridKey key) {
-        if (GridKeyDown(project_.model, state_, prompt_, key, grid_->block())) {
+        if (GridKeyDown(project_, state_, prompt_, key, grid_->block())) {
             followSelection();
         }
         grid_->setRangeSelect(BlockSelectionAllowed(state_));
@@ -241,6 +266,7 @@ void TMainForm::refreshMenuChecks()
 
 void TMainForm::repaintGrid()
 {
+    refreshEditMenu();
     grid_->viewport()->update();
 }
 
@@ -329,7 +355,9 @@ void TMainForm::FileSaveItemClick()
         FileSaveAsItemClick();
         return;
     }
-    FileSave(project_, prompt_);
+    if (FileSave(project_, prompt_)) {
+        recovery_->Remove();
+    }
     UpdateMainFormCaption();
 }
 
@@ -340,7 +368,9 @@ void TMainForm::FileSaveAsItemClick()
     if (name.isEmpty()) {
         return;
     }
-    SaveFile(project_, FileNameBytes(name), kFileVersion23, prompt_);
+    if (SaveFile(project_, FileNameBytes(name), kFileVersion23, prompt_)) {
+        recovery_->Remove();
+    }
     UpdateMainFormCaption();
 }
 
@@ -397,13 +427,13 @@ void TMainForm::closeEvent(QCloseEvent *event)
 void TMainForm::SetLanguage(int language)
 {
     commitCommentEditor();
-    project_.model.Language = language;
+    SetProjectLanguage(project_, state_, language);
     UpdateLanguage();
 }
 
 void TMainForm::SetDiagramMode(int mode)
 {
-    project_.model.DiagramMode = mode;
+    ziru::SetDiagramMode(project_, state_, mode);
     refreshMenuChecks();
     repaintGrid();
 }
@@ -464,14 +494,14 @@ void TMainForm::ShowPopupMenu(PopupMenuKind kind, QPoint globalPos)
 
 void TMainForm::onPopupItemChosen(PopupMenuKind kind, int id)
 {
-    if (ChoosePopupItem(project_.model, state_, prompt_, popupData_.of(kind), id)) {
+    if (ChoosePopupItem(project_, state_, prompt_, popupData_.of(kind), id)) {
         followSelection();
     }
 }
 
 void TMainForm::onCellSelected(GridCell cell)
 {
-    if (ChangeSelection(project_.model, state_, cell)) {
+    if (ChangeSelection(project_, state_, cell)) {
         repaintGrid();
     }
 }
@@ -509,7 +539,7 @@ void TMainForm::commitCommentEditor()
     commentLine_ = 0; // hiding moves the focus and finishes editing again
     const QByteArray text = commentEdit_->text().toUtf8();
     commentEdit_->hide();
-    StoreLineComment(project_.model, state_, line, std::string_view(text.data(), text.size()));
+    StoreLineComment(project_, state_, line, std::string_view(text.data(), text.size()));
     grid_->setFocus(Qt::OtherFocusReason);
     repaintGrid();
 }
@@ -529,7 +559,7 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 void TMainForm::EnterSimulationMode()
 {
     commitCommentEditor();
-    ziru::EnterSimulationMode(project_.model, state_);
+    ziru::EnterSimulationMode(project_, state_);
     applyModeToControls();
     grid_->setFocus(Qt::OtherFocusReason);
     followSelection();
@@ -541,7 +571,7 @@ void TMainForm::EditorButtonClick()
         return;
     }
     simulation_->EditorButtonClick();
-    LeaveSimulationMode(project_.model, state_);
+    LeaveSimulationMode(project_, state_);
     applyModeToControls();
     grid_->setFocus(Qt::OtherFocusReason);
     followSelection();
@@ -582,10 +612,150 @@ void TMainForm::startUpTick()
     }
     if (startUpCountdown_ < 0) {
         timer3_->stop();
-        if (!startUpFile_.isEmpty()) {
+        if (!OfferRecoveryCopy() && !startUpFile_.isEmpty()) {
             OpenFile(startUpFile_);
         }
     }
+}
+
+bool TMainForm::editBlocked() const
+{
+    return state_.simulating || (devices_ != nullptr && devices_->operationRunning());
+}
+
+void TMainForm::refreshEditMenu()
+{
+    const bool english = project_.model.english();
+    const EditHistory &history = project_.history;
+    const bool blocked = editBlocked();
+    menu_->undo->setText(MainMenu::UndoCaption(history.undoLabel().in(english), english));
+    menu_->redo->setText(MainMenu::RedoCaption(history.redoLabel().in(english), english));
+    menu_->undo->setEnabled(!blocked && history.canUndo());
+    menu_->redo->setEnabled(!blocked && history.canRedo());
+    for (QAction *a : {menu_->cut, menu_->paste}) {
+        a->setEnabled(!blocked);
+    }
+}
+
+void TMainForm::afterUndoOrRedo(int languageBefore)
+{
+    if (project_.model.Language != languageBefore) {
+        UpdateLanguage();
+    }
+    refreshMenuChecks();
+    followSelection();
+}
+
+void TMainForm::UndoItemClick()
+{
+    commitCommentEditor();
+    const int language = project_.model.Language;
+    if (!editBlocked() && UndoEdit(project_, state_)) {
+        afterUndoOrRedo(language);
+    }
+    refreshEditMenu();
+}
+
+void TMainForm::RedoItemClick()
+{
+    commitCommentEditor();
+    const int language = project_.model.Language;
+    if (!editBlocked() && RedoEdit(project_, state_)) {
+        afterUndoOrRedo(language);
+    }
+    refreshEditMenu();
+}
+
+void TMainForm::CopyItemClick()
+{
+    commitCommentEditor();
+    const GridBlock block = grid_->block();
+    const std::string text = LinesToClipboardText(project_.model, block.top, block.bottom);
+    auto *data = new QMimeData;
+    const QByteArray bytes(text.data(), qsizetype(text.size()));
+    data->setData(
+        QString::fromLatin1(kLadderLinesMimeType.data(), qsizetype(kLadderLinesMimeType.size())),
+        bytes);
+    data->setText(QString::fromUtf8(bytes));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void TMainForm::CutItemClick()
+{
+    commitCommentEditor();
+    if (editBlocked()) {
+        return;
+    }
+    CopyItemClick();
+    const GridBlock block = grid_->block();
+    CutLines(project_, state_, block.top, block.bottom);
+    followSelection();
+}
+
+void TMainForm::PasteItemClick()
+{
+    commitCommentEditor();
+    if (editBlocked()) {
+        return;
+    }
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    const QString mime =
+        QString::fromLatin1(kLadderLinesMimeType.data(), qsizetype(kLadderLinesMimeType.size()));
+    QByteArray text;
+    if (data != nullptr && data->hasFormat(mime)) {
+        text = data->data(mime);
+    } else if (data != nullptr) {
+        text = data->text().toUtf8();
+    }
+    if (PasteLines(project_, state_, prompt_, std::string_view(text.data(), text.size()))) {
+        followSelection();
+    }
+}
+
+void TMainForm::setRecoveryDirectory(const std::string &directory)
+{
+    recovery_->Remove();
+    recovery_ = std::make_unique<RecoveryCopy>(directory);
+}
+
+void TMainForm::WriteRecoveryCopy()
+{
+    recovery_->Update(project_);
+}
+
+bool TMainForm::OfferRecoveryCopy()
+{
+    const std::string directory = recovery_->directory();
+    if (directory.empty()) {
+        return false;
+    }
+    const auto candidate = FindRecoveryCopy(directory);
+    if (!candidate) {
+        return false;
+    }
+    const bool english = project_.model.english();
+    const std::string name = candidate->projectFile.empty()
+                                 ? std::string(english ? "untitled" : "adsız")
+                                 : candidate->projectFile;
+    char time[32] = {};
+    std::tm local = {};
+    localtime_r(&candidate->writtenAt, &local);
+    std::strftime(time, sizeof time, "%Y-%m-%d %H:%M:%S", &local);
+    if (ShowMessageText(prompt_, english, RecoveryOfferText(name, time, english), kIconWarning,
+                        kButtonsYesNo, 0) != 1) {
+        return false;
+    }
+    if (!OpenRecoveryCopy(project_, *candidate, prompt_)) {
+        ShowMessageText(prompt_, project_.model.english(),
+                        RecoveryFailedText(candidate->copyPath, project_.model.english()),
+                        kIconError, kButtonsOk, 0);
+        afterProjectReplaced();
+        return false;
+    }
+    recovery_->Adopt(candidate->copyPath);
+    ResetAfterNewOrOpen(state_);
+    afterProjectReplaced();
+    return true;
 }
 
 } // namespace ziru

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "editor/editor_state.h"
-#include "editor/power_map.h"
 #include "editor/popup_menus.h"
+#include "editor/power_map.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <functional>
+#include <memory>
+#include <string>
 
 class QLineEdit;
 class QPushButton;
@@ -16,6 +18,7 @@ class QTimer;
 namespace ziru {
 
 struct Project;
+class RecoveryCopy;
 class UserPrompt;
 class LadderDrawGrid;
 class LadderPopupMenus;
@@ -30,7 +33,8 @@ class ParamEditorsUi;
 // core. The window keeps no project state of its own besides the editor state (the
 // selection, find and wire-drawing state); questions and messages go to the prompt it
 // is given.
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow
+{
     Q_OBJECT
 public:
     // The file dialogs' answer: a chosen file name, or empty when cancelled.
@@ -64,6 +68,22 @@ public:
 
     void SetLanguage(int language);
     void SetDiagramMode(int mode);
+
+    // Edit menu: the edit history and the clipboard of ladder lines (the lines the grid's
+    // block spans). Undo and Redo are refused while simulating or transferring.
+    void UndoItemClick();
+    void RedoItemClick();
+    void CutItemClick();
+    void CopyItemClick();
+    void PasteItemClick();
+    // The recovery timer's work (every 30 s): writes or removes the recovery copy.
+    void WriteRecoveryCopy();
+    // Replaces the recovery directory (tests); empty switches recovery copies off.
+    void setRecoveryDirectory(const std::string &directory);
+    // At start: offers the newest recovery copy left by an editor that did not end
+    // normally. Returns true when one was opened.
+    bool OfferRecoveryCopy();
+    const RecoveryCopy &recoveryCopy() const { return *recovery_; }
     void UpdateLanguage();
     void UpdateMainFormCaption();
     // Fits the grid to the window and sizes the comment column.
@@ -108,6 +128,9 @@ private:
     void markUnavailable();
     void applyModeToControls();
     void refreshMenuChecks();
+    void refreshEditMenu();
+    void afterUndoOrRedo(int languageBefore);
+    bool editBlocked() const;
     void repaintGrid();
     void followSelection();
     void afterProjectReplaced();
@@ -138,6 +161,8 @@ private:
     ParamEditorsUi *paramEditors_ = nullptr;
     QTimer *timer3_ = nullptr; // start-up sequence, every 50 ms
     QTimer *timer4_ = nullptr; // refits the grid every second
+    QTimer *recoveryTimer_ = nullptr; // writes the recovery copy every 30 s
+    std::unique_ptr<RecoveryCopy> recovery_;
     int startUpCountdown_ = 0;
     QString startUpFile_;
     bool startUpSplash_ = true;

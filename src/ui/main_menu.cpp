@@ -85,6 +85,16 @@ MainMenu::MainMenu(QMenuBar *bar, QObject *parent) : QObject(parent)
     file->addSeparator();
     fileExit = addItem(file, {"&Exit", "&Çıkış"}, "Ctrl+X");
 
+    // The standard alternatives: Ctrl+Z, Ctrl+Y, Ctrl+X, Ctrl+C, Ctrl+V and Ctrl+A belong
+    // to the Settings and File items.
+    edit = addMenu(bar, {"&Edit", "&Düzen"});
+    undo = addItem(edit, {"&Undo", "&Geri Al"}, "Alt+Backspace");
+    redo = addItem(edit, {"&Redo", "&Yinele"}, "Alt+Shift+Backspace");
+    edit->addSeparator();
+    cut = addItem(edit, {"Cu&t Lines", "Satırları &Kes"}, "Shift+Del");
+    copy = addItem(edit, {"&Copy Lines", "Satırları K&opyala"}, "Ctrl+Ins");
+    paste = addItem(edit, {"&Paste Lines", "Satırları &Yapıştır"}, "Shift+Ins");
+
     settings = addMenu(bar, {"&Settings", "&Ayarlar"});
     for (int i = 0; i < SettingsItemCount; ++i) {
         const SettingsEntry &e = kSettings[std::size_t(i)];
@@ -162,6 +172,24 @@ void MainMenu::applyLanguage(bool englishOn)
     for (const auto &[action, caption] : captions_) {
         action->setText(QString::fromUtf8(englishOn ? caption.english : caption.turkish));
     }
+}
+
+QString MainMenu::UndoCaption(std::string_view step, bool english)
+{
+    const QString name = QString::fromUtf8(step.data(), qsizetype(step.size()));
+    if (name.isEmpty()) {
+        return english ? QStringLiteral("&Undo") : QStringLiteral("&Geri Al");
+    }
+    return english ? QStringLiteral("&Undo ") + name : QStringLiteral("&Geri Al: ") + name;
+}
+
+QString MainMenu::RedoCaption(std::string_view step, bool english)
+{
+    const QString name = QString::fromUtf8(step.data(), qsizetype(step.size()));
+    if (name.isEmpty()) {
+        return english ? QStringLiteral("&Redo") : QStringLiteral("&Yinele");
+    }
+    return english ? QStringLiteral("&Redo ") + name : QStringLiteral("&Yinele: ") + name;
 }
 
 } // namespace ziru

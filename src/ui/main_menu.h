@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include <array>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,15 @@ public:
     QAction *findCoil = nullptr;
     QAction *saveAsV22 = nullptr;
     QAction *fileExit = nullptr;
+
+    // Edit: the edit history and the clipboard of ladder lines. Undo and Redo are renamed
+    // after the step they take by the main window (UndoCaption / RedoCaption).
+    QMenu *edit = nullptr;
+    QAction *undo = nullptr;
+    QAction *redo = nullptr;
+    QAction *cut = nullptr;
+    QAction *copy = nullptr;
+    QAction *paste = nullptr;
 
     // Settings: one item per parameter editor, in menu order.
     enum SettingsItem {
@@ -99,6 +109,12 @@ private:
     QMenu *addSubmenu(QMenu *menu, Pair caption);
     QAction *addItem(QMenu *menu, Pair caption, const char *shortcut = nullptr);
 
+public:
+    // "&Undo Insert line" / "&Geri Al: Satır ekle"; without a step "&Undo" / "&Geri Al".
+    static QString UndoCaption(std::string_view step, bool english);
+    static QString RedoCaption(std::string_view step, bool english);
+
+private:
     std::vector<std::pair<QAction *, Pair>> captions_;
 };
 

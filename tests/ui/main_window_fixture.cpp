@@ -52,6 +52,8 @@ std::optional<int> FindPopupItem(const PopupMenu &menu, PopupAction action, std:
 MainWindowTest::MainWindowTest()
 {
     window = std::make_unique<TMainForm>(*project, prompt);
+    // Recovery copies of the window go to the test's own directory, never the user's.
+    window->setRecoveryDirectory(recoveryDir.path().string());
     window->resize(1400, 860);
     window->show();
     QApplication::processEvents();

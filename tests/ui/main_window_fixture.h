@@ -5,6 +5,7 @@
 #include "model/ladder_declarations.h"
 #include "model/project.h"
 #include "support/scripted_prompt.h"
+#include "support/temp_dir.h"
 #include "ui/ladder_draw_grid.h"
 #include "ui/ladder_popup_menus.h"
 #include "ui/main_form.h"
@@ -66,6 +67,7 @@ protected:
     QImage headerImage() const;
 
     QApplication &app = App();
+    test::TempDir recoveryDir{"ui_recovery"};
     std::unique_ptr<Project> project = MakeProject();
     ProjectModel &model = project->model;
     ScriptedPrompt prompt;

@@ -1,0 +1,63 @@
+#include "cli/commands.h"
+#include "cli/open_project.h"
+#include "editor/line_clipboard.h"
+#include "model/ladder_declarations.h"
+
+#include <charconv>
+#include <iostream>
+
+// `ziru lines FILE.ldr A-B`: lines A to B of the ladder in the clipboard's JSON form, the
+// block the editor's Copy puts on the clipboard and its Paste takes.
+namespace ziru::cli {
+
+namespace {
+
+bool ParseLine(std::string_view text, int &line)
+{
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), line);
+    return error == std::errc() && end == text.data() + text.size() && line >= 1 &&
+           line <= kLadderLines;
+}
+
+// "A-B" with 1 <= A <= B <= 256.
+bool ParseRange(const std::string &text, int &first, int &last)
+{
+    const std::size_t dash = text.find('-');
+    return dash != std::string::npos && ParseLine(std::string_view(text).substr(0, dash), first) &&
+           ParseLine(std::string_view(text).substr(dash + 1), last) && first <= last;
+}
+
+} // namespace
+
+void AddLinesCommand(CLI::App &app, CommandContext &context)
+{
+    auto *cmd = app.add_subcommand(
+        "lines", "Print ladder lines A to B in the clipboard's JSON form (for Paste Lines)");
+    auto file = std::make_shared<std::string>();
+    auto range = std::make_shared<std::string>();
+    cmd->add_option("FILE", *file, "Project file (.ldr)")->required();
+    cmd->add_option("A-B", *range, "First and last line, 1..256 (\"5-12\")")->required();
+    auto options = AddMessageOptions(*cmd);
+    cmd->callback([&context, file, range, options] {
+        int first = 0;
+        int last = 0;
+        if (!ParseRange(*range, first, last)) {
+            std::cerr << "A-B: expected two line numbers 1..256, the first not after the "
+                         "second (\"5-12\"), got \""
+                      << *range << "\"\n";
+            context.exitCode = 2;
+            return;
+        }
+        auto prompt = options->prompt();
+        const OpenedProject opened = OpenProjectFile(*file, *options, prompt);
+        if (opened.outcome == OpenOutcome::Refused) {
+            context.exitCode = 1;
+            return;
+        }
+        std::cout << LinesToClipboardText(opened.project->model, first, last);
+        std::cout.flush();
+        context.exitCode = std::cout ? 0 : 1;
+    });
+}
+
+} // namespace ziru::cli
