@@ -1,5 +1,6 @@
 #include "ui/param_table_form.h"
 
+#include "editor/edit_labels.h"
 #include "messages/message_table.h"
 #include "messages/user_prompt.h"
 #include "model/ladder_declarations.h"
@@ -419,7 +420,10 @@ void TParamTableForm::onPasswordChanged(const QString &text)
 
 EditResult TParamTableForm::Commit(int row, int column, const CellInput &input)
 {
-    const EditResult result = table_.Edit(model_, row, column, input);
+    // One committed cell, its forced follow-up values included, is one undo step.
+    const EditResult result =
+        RecordEdit(project_, kEditTableCell, EditPlace{kParamTableView, row, column},
+                   [&] { return table_.Edit(model_, row, column, input); });
     if (result.message) {
         showMessage(*result.message);
     }
