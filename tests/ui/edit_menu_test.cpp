@@ -3,10 +3,12 @@
 #include "model/operands.h"
 #include "model/recovery_copy.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -68,6 +70,11 @@ TEST_F(EditMenuTest, CtrlCStillBelongsToTheCountersItem)
     QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
     window->activateWindow();
     window->grid()->setFocus();
+    // The counters item opens its modal editor: close it as soon as it shows.
+    QTimer::singleShot(0, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->hide();
+    });
     QTest::keyClick(window->grid(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(spy.count(), 1);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
