@@ -14,7 +14,8 @@ namespace {
 
 using namespace ziru;
 
-struct CoilOp {
+struct CoilOp
+{
     std::int32_t kind, index, type;
 };
 

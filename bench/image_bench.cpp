@@ -38,7 +38,9 @@ void FillScreensAndMenus(ProjectModel &m)
         for (int p = 1; p <= 4; ++p) {
             ScreenPage &page = m.page(s, p);
             page.Active = 1;
-            page.Line1 = "\xDE" "ifre \xF0\xFC\xFE\xFD\xF6\xE7 12\xB0" "C";
+            page.Line1 = "\xDE"
+                         "ifre \xF0\xFC\xFE\xFD\xF6\xE7 12\xB0"
+                         "C";
             page.Line2 = "Line two";
             page.ParamType = 1 + (s + p) % 20;
             page.ParamNo = 1;

@@ -6,7 +6,8 @@ namespace ziru {
 
 namespace {
 
-struct Entry {
+struct Entry
+{
     std::string_view english;
     std::string_view turkish;
 };

@@ -13,7 +13,8 @@ struct ProjectModel;
 
 // One warning: its text number (1..43), the number put in place of "|" and the timer
 // function letter put in place of "~" (text 10 to 13 only).
-struct Warning {
+struct Warning
+{
     int text = 0;
     int value = 0;
     char letter = 0;
@@ -21,7 +22,8 @@ struct Warning {
     bool operator==(const Warning &) const = default;
 };
 
-struct WarningsResult {
+struct WarningsResult
+{
     // As the window shows them: the summary line, an empty line, then "k. " + text for
     // k = 1..count.
     std::vector<std::string> lines;

@@ -7,27 +7,28 @@
 // was printed to stderr), 2 wrong usage.
 namespace ziru::cli {
 
-struct CommandContext {
+struct CommandContext
+{
     int exitCode = 0;
 };
 
 // One line per command; keep the list in the order `ziru --help` shows them.
-#define ZIRU_CLI_COMMANDS(X)                                                                 \
-    X(AddNewCommand)                                                                         \
-    X(AddInfoCommand)                                                                        \
-    X(AddExportCommand)                                                                      \
-    X(AddImportCommand)                                                                      \
-    X(AddShowCommand)                                                                        \
-    X(AddSetCommand)                                                                         \
-    X(AddLinesCommand)                                                                       \
-    X(AddCheckCommand)                                                                       \
-    X(AddPrintCommand)                                                                       \
-    X(AddSimulateCommand)                                                                    \
-    X(AddImageCommand)                                                                       \
-    X(AddDownloadCommand)                                                                    \
-    X(AddEraseCommand)                                                                       \
-    X(AddDeviceInfoCommand)                                                                  \
-    X(AddResetCommand)                                                                       \
+#define ZIRU_CLI_COMMANDS(X)                                                                      \
+    X(AddNewCommand)                                                                              \
+    X(AddInfoCommand)                                                                             \
+    X(AddExportCommand)                                                                           \
+    X(AddImportCommand)                                                                           \
+    X(AddShowCommand)                                                                             \
+    X(AddSetCommand)                                                                              \
+    X(AddLinesCommand)                                                                            \
+    X(AddCheckCommand)                                                                            \
+    X(AddPrintCommand)                                                                            \
+    X(AddSimulateCommand)                                                                         \
+    X(AddImageCommand)                                                                            \
+    X(AddDownloadCommand)                                                                         \
+    X(AddEraseCommand)                                                                            \
+    X(AddDeviceInfoCommand)                                                                       \
+    X(AddResetCommand)                                                                            \
     X(AddCalibrateCommand)
 
 #define ZIRU_DECLARE_COMMAND(name) void name(CLI::App &app, CommandContext &context);

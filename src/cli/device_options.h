@@ -14,7 +14,8 @@
 // choice of port, the link over a POSIX serial port and a progress line on stderr.
 namespace ziru::cli {
 
-struct DevicePortOptions {
+struct DevicePortOptions
+{
     std::string port;   // "COM1".."COM4" (any case) or a device path; empty: the setting
     std::string device; // a device path that overrides --port
 
@@ -30,14 +31,16 @@ int ComNameNumber(const std::string &value);
 std::shared_ptr<DevicePortOptions> AddDevicePortOptions(CLI::App &command);
 
 // One device operation's link: the port, the key source and the link over them.
-struct DeviceLink {
+struct DeviceLink
+{
     PosixSerialPort port;
     SystemRandomBytes random;
     CommLink link{port, random};
 };
 
 // The progress bar as a line on stderr: the label, then a dot every 20 steps.
-class StderrProgress : public DownloadProgress {
+class StderrProgress : public DownloadProgress
+{
 public:
     void Start(std::string_view label) override;
     void AppendToLabel(std::string_view text) override;

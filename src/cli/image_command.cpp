@@ -15,14 +15,15 @@ namespace ziru::cli {
 
 namespace {
 
-struct ImageArguments {
+struct ImageArguments
+{
     std::string file;
     std::string program;
     std::string param;
 };
 
-bool WriteImage(const std::string &name, std::span<const std::uint16_t> words,
-                UserPrompt &prompt, bool english)
+bool WriteImage(const std::string &name, std::span<const std::uint16_t> words, UserPrompt &prompt,
+                bool english)
 {
     const std::vector<std::uint8_t> bytes = ImageBytes(words);
     std::string error;

@@ -35,7 +35,8 @@ constexpr int kScrollRest = 50;
 constexpr int kRawChannels = 5;
 constexpr int kScaledChannels = 4;
 
-struct CalibrationReadings {
+struct CalibrationReadings
+{
     std::array<std::uint16_t, kRawChannels> raw{};
     // V12, An1, An2 in hundredths of a volt, PTC in tenths of an ohm.
     std::array<std::uint16_t, kScaledChannels> scaled{};
@@ -50,7 +51,8 @@ std::string FormatOhms(std::uint16_t tenths);
 // The text the nine value labels show while idle.
 constexpr const char *kNoReading = "----";
 
-class CalibrationSession {
+class CalibrationSession
+{
 public:
     using LocalTime = std::function<std::tm()>;
 
@@ -98,7 +100,8 @@ private:
 // setting: ZIRU_CALIBRATION_PASSWORD1 / ZIRU_CALIBRATION_PASSWORD2, else the lines
 // "level1=..." and "level2=..." of calibration.conf in the user's configuration folder
 // ($XDG_CONFIG_HOME/ziru, else ~/.config/ziru), else built-in defaults. Never shown.
-struct CalibrationPasswords {
+struct CalibrationPasswords
+{
     std::string level1;
     std::string level2;
 };

@@ -12,7 +12,8 @@
 // retries by itself; device operations repeat their steps within an error budget.
 namespace ziru {
 
-class CommLink {
+class CommLink
+{
 public:
     CommLink(SerialPort &port, RandomBytes &random) : port_(port), random_(random) {}
 

@@ -11,7 +11,8 @@ namespace ziru {
 
 enum class CheckOutcome { NoAnswer, Identified, Unlisted, Modem };
 
-struct CheckDeviceReport {
+struct CheckDeviceReport
+{
     CheckOutcome outcome = CheckOutcome::NoAnswer;
     std::uint16_t model = 0;
     std::uint16_t firmware = 0;

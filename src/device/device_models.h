@@ -6,7 +6,8 @@
 // The LX7 models the editor knows, by the code the relay answers to CmdModel.
 namespace ziru {
 
-struct DeviceModel {
+struct DeviceModel
+{
     std::uint16_t code;
     std::string_view name;
     bool downloadable; // Download accepts it; Check Device and calibration accept all

@@ -10,7 +10,8 @@ namespace ziru {
 
 class UserPrompt;
 
-struct DeviceContext {
+struct DeviceContext
+{
     CommLink &link;
     UserPrompt &prompt;
     std::string portPath; // the device path of the project's COM port
@@ -22,7 +23,8 @@ struct DeviceContext {
 bool OpenCommPort(DeviceContext &context);
 
 // Closes the port when the operation's scope ends, whatever happened.
-class CommPortSession {
+class CommPortSession
+{
 public:
     explicit CommPortSession(DeviceContext &context) : context_(context)
     {
@@ -38,8 +40,7 @@ private:
 
 // Runs `step` until it succeeds; gives up (false) once a failure leaves CommErrorCount
 // at `limit` or more.
-template <typename Step>
-bool RepeatStep(CommLink &link, int limit, Step step)
+template <typename Step> bool RepeatStep(CommLink &link, int limit, Step step)
 {
     for (;;) {
         if (step()) {

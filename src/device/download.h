@@ -27,12 +27,12 @@ enum class DownloadMode { Download = 0, Erase = 1 };
 
 // Result codes of HandleDownload.
 enum DownloadResult : int {
-    kDownloadFailed = -1,        // no answer, budget spent or a verification mismatch
+    kDownloadFailed = -1, // no answer, budget spent or a verification mismatch
     kDownloadComplete = 0,
-    kDownloadModelRefused = 1,   // a model Download does not support
+    kDownloadModelRefused = 1, // a model Download does not support
     kDownloadFirmwareRefused = 2,
     kEraseComplete = 3,
-    kDownloadModem = 4,          // model code 1 or firmware 0: not a relay
+    kDownloadModem = 4, // model code 1 or firmware 0: not a relay
     kDownloadCancelled = 5,
 };
 
@@ -42,16 +42,18 @@ constexpr std::int32_t kTransferNormal = 2;
 
 // The main window's progress bar and label. Start and Finish also disable and enable
 // the window; SetPosition lets the window process pending messages.
-class DownloadProgress {
+class DownloadProgress
+{
 public:
     virtual ~DownloadProgress() = default;
     virtual void Start(std::string_view label) = 0; // position 0, bar and label visible
     virtual void AppendToLabel(std::string_view text) = 0;
-    virtual void SetPosition(int position) = 0;     // 0..kProgressMaximum
-    virtual void Finish() = 0;                      // bar and label hidden
+    virtual void SetPosition(int position) = 0; // 0..kProgressMaximum
+    virtual void Finish() = 0;                  // bar and label hidden
 };
 
-class NullDownloadProgress : public DownloadProgress {
+class NullDownloadProgress : public DownloadProgress
+{
 public:
     void Start(std::string_view) override {}
     void AppendToLabel(std::string_view) override {}
@@ -61,7 +63,8 @@ public:
 
 constexpr int kProgressMaximum = 200;
 
-struct DownloadSettings {
+struct DownloadSettings
+{
     DownloadMode mode = DownloadMode::Download;
     std::int32_t transferSpeed = kTransferFast; // any value but 2 is Fast
     RtcUsage rtcUsage;                          // CheckRTCUsage of the project
@@ -75,7 +78,8 @@ HeaderWords BuildHeader(const ProgramImage &image);
 // empty when every offset is zero.
 std::string DescribeOffsets(const std::array<std::uint16_t, 5> &words);
 
-class Downloader {
+class Downloader
+{
 public:
     Downloader(DeviceContext &context, DownloadProgress &progress)
         : context_(context), progress_(progress)
@@ -93,7 +97,8 @@ public:
     int parameterStart() const { return paramStart_; }
 
 private:
-    struct Cursor {
+    struct Cursor
+    {
         int index = 0;
         int mark = 0;
         void Set(int value) { index = mark = value; }
@@ -110,8 +115,7 @@ private:
     bool Verify() const;
     void InvalidateAfterFailedHeader();
     // Repeats `step` until it succeeds; false once the operation's budget is spent.
-    template <typename Step>
-    bool Repeat(Step step)
+    template <typename Step> bool Repeat(Step step)
     {
         for (;;) {
             if (step()) {

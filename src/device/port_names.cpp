@@ -91,10 +91,9 @@ std::string CommPortPath(std::int32_t commPort, const PortNameSources &sources)
     }
     if (sources.listDevices) {
         auto devices = sources.listDevices();
-        std::sort(devices.begin(), devices.end(),
-                  [](const std::string &a, const std::string &b) {
-                      return DeviceOrder(a) < DeviceOrder(b);
-                  });
+        std::sort(devices.begin(), devices.end(), [](const std::string &a, const std::string &b) {
+            return DeviceOrder(a) < DeviceOrder(b);
+        });
         if (static_cast<std::size_t>(n) <= devices.size()) {
             return devices[static_cast<std::size_t>(n - 1)];
         }

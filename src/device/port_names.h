@@ -17,7 +17,8 @@ int ClampCommPort(std::int32_t commPort);
 // "COM1".."COM4" for the setting (clamped).
 std::string CommPortName(std::int32_t commPort);
 
-struct PortNameSources {
+struct PortNameSources
+{
     // Reads an environment variable; nullopt when it is not set.
     std::function<std::optional<std::string>(const std::string &)> environment;
     // The serial devices the system lists (any order).

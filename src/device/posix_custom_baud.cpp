@@ -10,7 +10,9 @@ namespace ziru {
 bool SetCustomBaudRate(int fd, unsigned baud)
 {
 #if defined(__linux__)
-    struct termios2 settings {};
+    struct termios2 settings
+    {
+    };
     if (ioctl(fd, TCGETS2, &settings) != 0) {
         return false;
     }

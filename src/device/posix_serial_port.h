@@ -9,7 +9,8 @@ namespace ziru {
 // A serial device (or a pseudo-terminal) driven through termios. The relay's 56000 baud
 // is not a standard termios speed: on Linux it is set as a custom rate, elsewhere the
 // nearest standard rate (57600) stands in.
-class PosixSerialPort : public SerialPort {
+class PosixSerialPort : public SerialPort
+{
 public:
     PosixSerialPort() = default;
     PosixSerialPort(const PosixSerialPort &) = delete;

@@ -7,14 +7,16 @@
 // their start; tests give a fixed sequence.
 namespace ziru {
 
-class RandomBytes {
+class RandomBytes
+{
 public:
     virtual ~RandomBytes() = default;
     virtual void Reseed() = 0;
     virtual std::uint8_t Next() = 0; // uniform 0..255
 };
 
-class SystemRandomBytes : public RandomBytes {
+class SystemRandomBytes : public RandomBytes
+{
 public:
     SystemRandomBytes() { Reseed(); }
     void Reseed() override

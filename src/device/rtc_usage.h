@@ -5,7 +5,8 @@ namespace ziru {
 
 struct ProjectModel;
 
-struct RtcUsage {
+struct RtcUsage
+{
     bool weeklyAlarm = false; // a contact of kind RTCWA
     bool yearlyAlarm = false; // a contact of kind RTCYA
     bool errRtc = false;      // the system flag ErrRTC as a contact

@@ -10,7 +10,8 @@
 // termios (command line, tests); the editor adapts its own toolkit's port to it.
 namespace ziru {
 
-class SerialPort {
+class SerialPort
+{
 public:
     virtual ~SerialPort() = default;
 

@@ -30,8 +30,8 @@ bool StoreLineComment(Project &project, const EditorState &state, int line, std:
 void EnterSimulationMode(Project &project, EditorState &state);
 void LeaveSimulationMode(Project &project, EditorState &state);
 
-// Settings, allowed while simulating too; each returns true when the value changed. Language: 0 English, 1 Turkish.
-// Diagram: 0 ladder, 1 electrical symbols. Port 1..4. Speed: 1 fast, 2 normal.
+// Settings, allowed while simulating too; each returns true when the value changed. Language: 0
+// English, 1 Turkish. Diagram: 0 ladder, 1 electrical symbols. Port 1..4. Speed: 1 fast, 2 normal.
 bool SetProjectLanguage(Project &project, const EditorState &state, int language);
 bool SetDiagramMode(Project &project, const EditorState &state, int mode);
 bool SetCommPort(Project &project, const EditorState &state, int port);

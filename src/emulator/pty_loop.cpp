@@ -107,8 +107,8 @@ void PtyLoop::Run(RelayEmulator &relay, const PtyLoopOptions &options)
             const ssize_t n = ::read(master_, buffer.data(), buffer.size());
             if (n > 0) {
                 lastActivity = now;
-                const auto in = std::span<const std::uint8_t>(buffer.data(),
-                                                              static_cast<std::size_t>(n));
+                const auto in =
+                    std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(n));
                 const auto out = relay.Receive(in, now);
                 if (options.pace) {
                     std::this_thread::sleep_for(LineTime(in.size() + out.size()));

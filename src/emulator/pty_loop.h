@@ -10,12 +10,14 @@
 // the line has been idle for the given time.
 namespace ziru {
 
-struct PtyLoopOptions {
-    bool pace = false;                        // answer at the pace of 56000 baud
+struct PtyLoopOptions
+{
+    bool pace = false;                          // answer at the pace of 56000 baud
     std::chrono::milliseconds exitAfterIdle{0}; // 0: run until signalled
 };
 
-class PtyLoop {
+class PtyLoop
+{
 public:
     PtyLoop() = default;
     PtyLoop(const PtyLoop &) = delete;
@@ -33,7 +35,7 @@ public:
 
 private:
     int master_ = -1;
-    int slave_ = -1;  // held open so the master never sees a hang-up between editors
+    int slave_ = -1; // held open so the master never sees a hang-up between editors
     int signals_ = -1;
     std::string slavePath_;
 };

@@ -30,11 +30,15 @@ std::uint16_t AnalogRaw(std::uint8_t channel)
 std::uint16_t AnalogValue(std::uint8_t channel)
 {
     switch (channel) {
-    case 0: return 2400;
+    case 0:
+        return 2400;
     case 1:
-    case 2: return 500;
-    case 3: return 1000;
-    default: return 0;
+    case 2:
+        return 500;
+    case 3:
+        return 1000;
+    default:
+        return 0;
     }
 }
 
@@ -46,8 +50,8 @@ RelayEmulator::RelayEmulator(const RelayOptions &options)
     FillOldProgram(program_);
     param_.fill(0);
     const auto ptc = [](int offset) { return static_cast<std::uint16_t>((offset + 100) & 0xFF); };
-    param_[5] = static_cast<std::uint16_t>(ptc(options.offsets[0]) |
-                                           (ptc(options.offsets[1]) << 8));
+    param_[5] =
+        static_cast<std::uint16_t>(ptc(options.offsets[0]) | (ptc(options.offsets[1]) << 8));
     for (int i = 0; i < 4; ++i) {
         param_[6 + i] = static_cast<std::uint16_t>(options.offsets[2 + i] + 2000);
     }
@@ -285,8 +289,7 @@ void RelayEmulator::HandleBlock(std::vector<std::uint8_t> &out)
     Respond(kCommand, 0, out);
 }
 
-void RelayEmulator::Respond(std::uint8_t type, std::uint16_t word,
-                            std::vector<std::uint8_t> &out)
+void RelayEmulator::Respond(std::uint8_t type, std::uint16_t word, std::vector<std::uint8_t> &out)
 {
     Frame frame = MakeWordFrame(type, word);
     EncodeFrame(frame, key_);

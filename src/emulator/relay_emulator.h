@@ -18,21 +18,23 @@ constexpr std::size_t kRelayProgramWords = 7520;
 constexpr std::size_t kRelayParamWords = 512;
 constexpr std::size_t kRelayHeaderWords = 32;
 
-struct RelayOptions {
+struct RelayOptions
+{
     std::uint16_t model = 322;
     std::uint16_t firmware = 515;
     // Calibration offsets kept in parameter words 5..9: PTC1, PTC2 (bytes of word 5,
     // biased by 100), then analog inputs 1..4 (words 6..9, biased by 2000).
     std::array<int, 6> offsets{};
-    int silentFirst = 0;       // the first N frames get no answer and are not acted on
-    double corruptRate = 0.0;  // chance that an answer carries a wrong check
-    double dropRate = 0.0;     // chance that a frame is lost (no action, no answer)
+    int silentFirst = 0;      // the first N frames get no answer and are not acted on
+    double corruptRate = 0.0; // chance that an answer carries a wrong check
+    double dropRate = 0.0;    // chance that a frame is lost (no action, no answer)
     std::uint32_t seed = 1;
     bool stickyHeader = false; // mode 5 leaves the header as it was
 };
 
 // What the relay received, for tests and the emulator's summary file.
-struct RelaySummary {
+struct RelaySummary
+{
     std::array<int, 10> framesByType{};
     std::array<int, 18> commands{};
     std::vector<int> modes;
@@ -48,11 +50,12 @@ struct RelaySummary {
     int strayBytes = 0;
     int reboots = 0;
     int clockCommits = 0;
-    std::array<int, 6> clockFields{}; // last BCD of year, month, day, hour, minute, second
+    std::array<int, 6> clockFields{};      // last BCD of year, month, day, hour, minute, second
     std::array<int, 4> calibrationSteps{}; // up minus down per channel
 };
 
-class RelayEmulator {
+class RelayEmulator
+{
 public:
     using Clock = std::chrono::steady_clock;
     using ProgramMemory = std::array<std::uint16_t, kRelayProgramWords>;

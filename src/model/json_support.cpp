@@ -149,11 +149,10 @@ std::string ReadText(const ReadContext &context, const Json &value, const std::s
     }
     const auto &utf8 = value.get_ref<const std::string &>();
     if (!FitsCp1254(utf8)) {
-        context.refuse(path,
-                       std::string(context.say(
-                           "holds a character that Windows-1254 (Turkish) lacks",
-                           "Windows-1254 (Türkçe) kod sayfasında olmayan bir karakter "
-                           "içeriyor")));
+        context.refuse(path, std::string(context.say(
+                                 "holds a character that Windows-1254 (Turkish) lacks",
+                                 "Windows-1254 (Türkçe) kod sayfasında olmayan bir karakter "
+                                 "içeriyor")));
     }
     std::string bytes = Utf8ToCp1254(utf8);
     if (int(bytes.size()) > capacity) {

@@ -51,7 +51,10 @@ std::string WithSeparator(std::int32_t code, std::string text)
     return text;
 }
 
-std::size_t DigitsOf(std::int32_t code) { return code >= 5 && code <= 8 ? 5 : 4; }
+std::size_t DigitsOf(std::int32_t code)
+{
+    return code >= 5 && code <= 8 ? 5 : 4;
+}
 
 } // namespace
 
@@ -73,10 +76,19 @@ std::string FormatTimerPreset(const TimerRecord &timer, std::int32_t value, bool
     return FormatValue(code, value);
 }
 
-std::int32_t SecondsToMinSec(std::int32_t seconds) { return (seconds / 60) * 100 + seconds % 60; }
+std::int32_t SecondsToMinSec(std::int32_t seconds)
+{
+    return (seconds / 60) * 100 + seconds % 60;
+}
 
-std::int32_t MinSecToSeconds(std::int32_t minSec) { return (minSec / 100) * 60 + minSec % 100; }
+std::int32_t MinSecToSeconds(std::int32_t minSec)
+{
+    return (minSec / 100) * 60 + minSec % 100;
+}
 
-std::uint8_t ToBcd(std::int32_t b) { return std::uint8_t((b / 10) * 16 + b % 10); }
+std::uint8_t ToBcd(std::int32_t b)
+{
+    return std::uint8_t((b / 10) * 16 + b % 10);
+}
 
 } // namespace ziru

@@ -8,7 +8,8 @@ namespace ziru {
 // such fields has the project file's byte layout on any host and has no alignment
 // padding of its own. Reads and writes convert; the compiler turns them into plain
 // loads and stores on little-endian machines.
-struct Int32Le {
+struct Int32Le
+{
     std::uint8_t bytes[4] = {0, 0, 0, 0};
 
     constexpr Int32Le() = default;

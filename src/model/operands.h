@@ -103,7 +103,8 @@ std::string ContactText(std::int32_t index, std::int32_t kind);
 std::string CoilText(std::int32_t index, std::int32_t kind);
 
 // Bilingual captions (UTF-8; English first).
-struct Caption {
+struct Caption
+{
     std::string_view english;
     std::string_view turkish;
     std::string_view in(bool english_) const { return english_ ? english : turkish; }
@@ -116,7 +117,8 @@ Caption CoilMenuKindCaption(std::int32_t kind);
 // The operand's ladder comment (Windows-1254 bytes) and its LC flag, looked up by
 // kind and index. Kinds without a record, and indices outside the kind's range, give
 // the empty text and flag 0.
-struct OperandComment {
+struct OperandComment
+{
     std::string text;
     std::int32_t lc = 0;
 };

@@ -6,7 +6,8 @@
 // for four channels of which only the first is used.
 namespace ziru {
 
-struct WeeklyAlarmChannel {
+struct WeeklyAlarmChannel
+{
     Int32Le LCDProg; // the channel may be changed from the relay's front panel
     Int32Le OnEnabled;
     Int32Le OnTime; // minutes after midnight, 0..1439
@@ -15,7 +16,7 @@ struct WeeklyAlarmChannel {
     Int32Le Days[7]; // Monday first, Sunday last
     CommentText ChannelComment;
     std::uint8_t Padding1[2] = {};
-    Int32Le LC; // only channel 1's is used, as the alarm's
+    Int32Le LC;                      // only channel 1's is used, as the alarm's
     LadderCommentText LadderComment; // only channel 1's is used
     std::uint8_t Padding2[3] = {};
 };
@@ -24,12 +25,14 @@ static_assert(offsetof(WeeklyAlarmChannel, ChannelComment) == 48);
 static_assert(offsetof(WeeklyAlarmChannel, LC) == 96);
 static_assert(offsetof(WeeklyAlarmChannel, LadderComment) == 100);
 
-struct WeeklyAlarmRecord {
+struct WeeklyAlarmRecord
+{
     WeeklyAlarmChannel Channels[4];
 };
 static_assert(sizeof(WeeklyAlarmRecord) == 496);
 
-struct YearlyAlarmChannel {
+struct YearlyAlarmChannel
+{
     Int32Le LCDProg;
     Int32Le OnDay;   // 0 any day, else 1..31
     Int32Le OnMonth; // 0 any month, else 1..12
@@ -48,7 +51,8 @@ static_assert(offsetof(YearlyAlarmChannel, ChannelComment) == 28);
 static_assert(offsetof(YearlyAlarmChannel, LC) == 76);
 static_assert(offsetof(YearlyAlarmChannel, LadderComment) == 80);
 
-struct YearlyAlarmRecord {
+struct YearlyAlarmRecord
+{
     YearlyAlarmChannel Channels[4]; // only channel 1 is used; the others stay zero
 };
 static_assert(sizeof(YearlyAlarmRecord) == 416);

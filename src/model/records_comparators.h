@@ -6,10 +6,11 @@
 // comparators.
 namespace ziru {
 
-struct CounterComparatorRecord {
+struct CounterComparatorRecord
+{
     Int32Le ParamAType; // 0 Cnt, 1 CntPrst, 2 CntCmpPrst
     Int32Le ParamANo;
-    Int32Le Offset; // -9999..9999, added to parameter A
+    Int32Le Offset;   // -9999..9999, added to parameter A
     Int32Le Operator; // 0 >, 1 >=, 2 =, 3 <>, 4 <, 5 <=
     Int32Le ParamBType;
     Int32Le ParamBNo;
@@ -27,17 +28,19 @@ static_assert(offsetof(CounterComparatorRecord, LadderComment) == 40);
 static_assert(offsetof(CounterComparatorRecord, Comment) == 61);
 static_assert(offsetof(CounterComparatorRecord, PresetComment) == 107);
 
-struct AnalogInputRecord {
+struct AnalogInputRecord
+{
     Int32Le Reading0V;
     Int32Le Reading10V;
-    Int32Le Samples; // index 0..4 = 1, 2, 4, 8, 16 samples
+    Int32Le Samples;   // index 0..4 = 1, 2, 4, 8, 16 samples
     Int32Le LCDFormat; // decimals 0..2
     CommentText Comment;
     std::uint8_t Padding[2] = {};
 };
 static_assert(sizeof(AnalogInputRecord) == 64);
 
-struct AnalogComparatorRecord {
+struct AnalogComparatorRecord
+{
     Int32Le ParamAType; // 0 PTC, 1 AnIn, 2 AnCmpPrst
     Int32Le ParamANo;
     Int32Le Operator; // 0..5 as counter comparators, 6 (+) Hys, 7 (-) Hys

@@ -13,7 +13,8 @@ namespace ziru {
 using LadderCommentText = ShortString<20>;
 using CommentText = ShortString<45>;
 
-struct DiscreteInputRecord { // also the three front-panel keys
+struct DiscreteInputRecord
+{ // also the three front-panel keys
     Int32Le LC;
     std::uint8_t FilterOn = {};  // OFF-to-ON filter, hundredths of a second, 0..250
     std::uint8_t FilterOff = {}; // ON-to-OFF filter, hundredths of a second, 0..250
@@ -25,7 +26,8 @@ static_assert(sizeof(DiscreteInputRecord) == 76);
 static_assert(offsetof(DiscreteInputRecord, LadderComment) == 6);
 static_assert(offsetof(DiscreteInputRecord, Comment) == 27);
 
-struct DiscreteOutputRecord {
+struct DiscreteOutputRecord
+{
     Int32Le LC;
     LadderCommentText LadderComment;
     CommentText Comment;
@@ -38,7 +40,8 @@ static_assert(offsetof(DiscreteOutputRecord, Comment) == 25);
 using TimerTickRecord = DiscreteOutputRecord;
 using SystemFlagRecord = DiscreteOutputRecord;
 
-struct AuxiliaryRecord {
+struct AuxiliaryRecord
+{
     Int32Le Retentive;
     Int32Le LC;
     LadderCommentText LadderComment;
@@ -49,7 +52,8 @@ static_assert(sizeof(AuxiliaryRecord) == 76);
 static_assert(offsetof(AuxiliaryRecord, LadderComment) == 8);
 static_assert(offsetof(AuxiliaryRecord, Comment) == 29);
 
-struct ConfigFlagRecord {
+struct ConfigFlagRecord
+{
     Int32Le PowerOnValue; // 0 OFF, 1 ON after power-on
     Int32Le LC;
     LadderCommentText LadderComment;
@@ -58,7 +62,8 @@ struct ConfigFlagRecord {
 };
 static_assert(sizeof(ConfigFlagRecord) == 76);
 
-struct PasswordFlagRecord {
+struct PasswordFlagRecord
+{
     ShortString<4> Password; // four characters 0-9 or A-F
     std::uint8_t Padding1[3] = {};
     Int32Le LC;

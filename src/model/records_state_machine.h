@@ -8,7 +8,8 @@ namespace ziru {
 
 constexpr int kStateCount = 48;
 
-struct StateRecord {
+struct StateRecord
+{
     Int32Le C1Operand; // 0 none, 1 the machine's timer, 2..17 In1..In16
     Int32Le C1Status;  // 0 ON, 1 OFF, 2 rising edge, 3 falling edge
     Int32Le C1Next;    // next state 1..48
@@ -30,7 +31,8 @@ static_assert(offsetof(StateRecord, Comment) == 104);
 
 // Coil inputs 1..20 of a machine (SmARst, SmAJmp, SmAInt, SmAEn, SmAIn1..16) and its
 // outputs Q1..Q16.
-struct StateMachineAnnex {
+struct StateMachineAnnex
+{
     Int32Le InputLC[20];
     LadderCommentText InputLadderComment[20];
     CommentText InputComment[20];
@@ -45,7 +47,8 @@ static_assert(offsetof(StateMachineAnnex, OutputLC) == 1420);
 static_assert(offsetof(StateMachineAnnex, OutputLadderComment) == 1484);
 static_assert(offsetof(StateMachineAnnex, OutputComment) == 1820);
 
-struct StateMachineBlock {
+struct StateMachineBlock
+{
     Int32Le RetentiveA;
     Int32Le RetentiveB;
     StateRecord StatesA[kStateCount];

@@ -5,7 +5,8 @@
 // Parameter records of the timers, counters and fast counters.
 namespace ziru {
 
-struct TimerRecord {
+struct TimerRecord
+{
     Int32Le TimerFunction; // A..L as 0..11
     Int32Le Retentive;
     Int32Le TimeUnit; // 0..8, a numeric display format code
@@ -24,7 +25,8 @@ static_assert(sizeof(TimerRecord) == 108);
 static_assert(offsetof(TimerRecord, LadderComment) == 40);
 static_assert(offsetof(TimerRecord, Comment) == 61);
 
-struct CounterRecord {
+struct CounterRecord
+{
     Int32Le CounterType; // 0 up, 1 down
     Int32Le Retentive;
     Int32Le Preset;
@@ -39,7 +41,8 @@ static_assert(sizeof(CounterRecord) == 92);
 static_assert(offsetof(CounterRecord, LadderComment) == 24);
 static_assert(offsetof(CounterRecord, Comment) == 45);
 
-struct FastCounterRecord {
+struct FastCounterRecord
+{
     Int32Le Preset; // rising edges of the fast input per output pulse, 1..250
     Int32Le LC;
     LadderCommentText LadderComment;

@@ -12,8 +12,8 @@ namespace ziru {
 // character bytes, N + 1 bytes in all, exactly as the project file stores it. Only the
 // first `Length` characters count; a stored length above the capacity (a file is taken
 // unchecked) reads as the capacity.
-template <int N>
-struct ShortString {
+template <int N> struct ShortString
+{
     static constexpr int Capacity = N;
 
     std::uint8_t Length = 0;

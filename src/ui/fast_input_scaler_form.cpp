@@ -34,8 +34,7 @@ constexpr int kGridLeftGap = 60; // room for the warning sign left of the grid
 
 } // namespace
 
-TFastInputScalerForm::TFastInputScalerForm(Project &project, UserPrompt &prompt,
-                                           QWidget *parent)
+TFastInputScalerForm::TFastInputScalerForm(Project &project, UserPrompt &prompt, QWidget *parent)
     : TParamTableForm(FastCountersTable(), project, prompt, parent)
 {
     setObjectName(QStringLiteral("TFastInputScalerForm"));

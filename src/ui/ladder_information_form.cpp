@@ -17,13 +17,13 @@ constexpr int kTextTop = 10;
 constexpr int kPictureLeft = 10;
 constexpr int kPictureTop = 10;
 constexpr int kMinimumTextHeight = 40;
-constexpr int kButtonGap = 20;       // between the text and the buttons
-constexpr int kBottomExtra = 65;     // added to text and button heights
-constexpr int kSideExtra = 80;       // added to the text width
-constexpr int kPairExtra = 35;       // added to the two button widths when they crowd
-constexpr int kPairInset = 10;       // left edge of the first of two crowded buttons
+constexpr int kButtonGap = 20;        // between the text and the buttons
+constexpr int kBottomExtra = 65;      // added to text and button heights
+constexpr int kSideExtra = 80;        // added to the text width
+constexpr int kPairExtra = 35;        // added to the two button widths when they crowd
+constexpr int kPairInset = 10;        // left edge of the first of two crowded buttons
 constexpr int kPairSecondOffset = 20; // second crowded button: the first's width plus this
-constexpr int kCentreGap = 5;        // each button's distance from the centre line
+constexpr int kCentreGap = 5;         // each button's distance from the centre line
 constexpr int kMinimumButtonWidth = 75;
 constexpr int kMinimumButtonHeight = 25;
 
@@ -122,8 +122,8 @@ bool SecondButtonIsDefault(int defaultButton)
 }
 
 TLadderInformationForm::TLadderInformationForm(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName("LadderInformationForm");
     setModal(true);
@@ -133,8 +133,7 @@ TLadderInformationForm::TLadderInformationForm(QWidget *parent)
         picture->setObjectName(QString("Picture%1").arg(i));
         const QIcon icon = style()->standardIcon(PictureOf(int(i)), nullptr, this);
         picture->setPixmap(icon.pixmap(kMessagePictureSize, kMessagePictureSize));
-        picture->setGeometry(kPictureLeft, kPictureTop, kMessagePictureSize,
-                             kMessagePictureSize);
+        picture->setGeometry(kPictureLeft, kPictureTop, kMessagePictureSize, kMessagePictureSize);
         picture->setAlignment(Qt::AlignCenter);
         picture->hide();
         pictures_[i] = picture;
@@ -174,8 +173,7 @@ void TLadderInformationForm::Prepare(const MessageRequest &request)
 
     // One line that sizes itself; a line wider than the wrap width wraps and grows down.
     messageLabel_->setWordWrap(false);
-    messageLabel_->setText(
-        QString::fromUtf8(request.text.data(), qsizetype(request.text.size())));
+    messageLabel_->setText(QString::fromUtf8(request.text.data(), qsizetype(request.text.size())));
     messageLabel_->adjustSize();
     if (messageLabel_->width() > kMessageWrapWidth) {
         messageLabel_->setWordWrap(true);
@@ -185,8 +183,7 @@ void TLadderInformationForm::Prepare(const MessageRequest &request)
     messageLabel_->move(kTextLeft, kTextTop);
 
     setWindowTitle(QString::fromUtf8(MessageDialogTitle(request.icon, request.english)));
-    firstButton_->setText(
-        QString::fromUtf8(FirstButtonCaption(request.buttons, request.english)));
+    firstButton_->setText(QString::fromUtf8(FirstButtonCaption(request.buttons, request.english)));
     secondButton_->setText(
         QString::fromUtf8(SecondButtonCaption(request.buttons, request.english)));
 
@@ -202,8 +199,8 @@ void TLadderInformationForm::Prepare(const MessageRequest &request)
     sizes.textHeight = messageLabel_->height();
     sizes.firstWidth = first ? firstSize.width() : 0;
     sizes.secondWidth = second ? secondSize.width() : 0;
-    sizes.buttonHeight = std::max(first ? firstSize.height() : 0,
-                                  second ? secondSize.height() : 0);
+    sizes.buttonHeight =
+        std::max(first ? firstSize.height() : 0, second ? secondSize.height() : 0);
     const MessageDialogGeometry g = LayOutMessageDialog(sizes);
 
     firstButton_->move(g.firstLeft, g.buttonTop);

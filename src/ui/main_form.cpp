@@ -19,8 +19,8 @@
 #include "ui/ladder_draw_grid.h"
 #include "ui/ladder_popup_menus.h"
 #include "ui/main_menu.h"
-#include "ui/print_doc_form.h"
 #include "ui/param_editors_ui.h"
+#include "ui/print_doc_form.h"
 #include "ui/simulation_controller.h"
 #include "ui/wellcome_form.h"
 

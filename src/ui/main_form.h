@@ -159,8 +159,8 @@ private:
     DeviceCommandsUi *devices_ = nullptr;
     TPrintDocForm *printForm_ = nullptr; // created once, keeps its ticks between openings
     ParamEditorsUi *paramEditors_ = nullptr;
-    QTimer *timer3_ = nullptr; // start-up sequence, every 50 ms
-    QTimer *timer4_ = nullptr; // refits the grid every second
+    QTimer *timer3_ = nullptr;        // start-up sequence, every 50 ms
+    QTimer *timer4_ = nullptr;        // refits the grid every second
     QTimer *recoveryTimer_ = nullptr; // writes the recovery copy every 30 s
     std::unique_ptr<RecoveryCopy> recovery_;
     int startUpCountdown_ = 0;

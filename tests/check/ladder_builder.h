@@ -10,13 +10,15 @@
 // Builds small ladder programs on a new project for the check tests.
 namespace ziru::test {
 
-struct Op {
+struct Op
+{
     std::int32_t kind = kEmpty;
     std::int32_t index = 0;
     std::int32_t variant = 0; // contact variant or coil type
 };
 
-class LadderBuilder {
+class LadderBuilder
+{
 public:
     LadderBuilder() : project_(MakeProject()) {}
 

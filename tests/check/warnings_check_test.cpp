@@ -55,7 +55,8 @@ const Op kErrRTC{kSysFlag, ziru::kErrRTC};
 const Op kErrRetention{kSysFlag, ziru::kErrRetention};
 const Op kErrCommG1{kSysFlag, ziru::kErrCommG1};
 
-struct WarningCase {
+struct WarningCase
+{
     const char *name;
     std::function<void(LadderBuilder &)> build;
     std::vector<Warning> expected;
@@ -299,7 +300,9 @@ const WarningCase kCases[] = {
 };
 // clang-format on
 
-class WarningRules : public testing::TestWithParam<WarningCase> {};
+class WarningRules : public testing::TestWithParam<WarningCase>
+{
+};
 
 TEST_P(WarningRules, ListsTheExpectedWarningsInOrder)
 {

@@ -23,7 +23,8 @@ std::tm FixedTime()
     return t;
 }
 
-struct CalibrationFixture : test::RelayFixture {
+struct CalibrationFixture : test::RelayFixture
+{
     using RelayFixture::RelayFixture;
     CalibrationSession session{context, FixedTime};
 };
@@ -43,7 +44,8 @@ TEST(CalibrationTest, ReadingFormats)
 
 TEST(CalibrationTest, StartResults)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::uint16_t model;
         std::uint16_t firmware;
@@ -99,15 +101,15 @@ TEST(CalibrationTest, PollReadsEveryChannelAndSetsOutputs)
 
 TEST(CalibrationTest, ScrollBarsSendTheirSteps)
 {
-    struct Case {
+    struct Case
+    {
         CalibrationChannel channel;
         int position;
         int expected; // net steps up minus down
     };
     const Case cases[] = {
-        {kChannelV12, 49, -1}, {kChannelV12, 51, 1},  {kChannelAn1, 40, -3},
-        {kChannelAn2, 60, 3},  {kChannelPTC, 49, 2},  {kChannelPTC, 51, -2},
-        {kChannelPTC, 50, 0},
+        {kChannelV12, 49, -1}, {kChannelV12, 51, 1},  {kChannelAn1, 40, -3}, {kChannelAn2, 60, 3},
+        {kChannelPTC, 49, 2},  {kChannelPTC, 51, -2}, {kChannelPTC, 50, 0},
     };
     for (const auto &c : cases) {
         CalibrationFixture f;

@@ -71,8 +71,8 @@ TEST(CliDeviceTest, PortTakesAComNameOrAPath)
 
 TEST(CliDeviceTest, DownloadWritesTheImages)
 {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("ziru_cli_device_" + std::to_string(getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("ziru_cli_device_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const auto project = (dir / "empty.ldr").string();
     ASSERT_EQ(RunZiru("new " + project).exitCode, 0);
@@ -96,8 +96,8 @@ TEST(CliDeviceTest, DownloadWritesTheImages)
                                    " --param-image " + (dir / "param.bin").string();
         const std::string device = " --port " + emulator.devicePath();
         ToolRun refused = RunZiru("download " + project + device + " --param-image " +
-                              (dir / "param.bin").string() + " --program-image " +
-                              (dir / "short.bin").string());
+                                  (dir / "param.bin").string() + " --program-image " +
+                                  (dir / "short.bin").string());
         EXPECT_EQ(refused.exitCode, 1);
         ToolRun built = RunZiru("download " + project + device + " --yes");
         EXPECT_EQ(built.exitCode, 0) << built.output;

@@ -14,13 +14,13 @@ using test::FakeSerialPort;
 using test::ScriptedRandomBytes;
 
 // A link over an in-memory port whose far end is the relay emulator.
-struct LinkFixture {
+struct LinkFixture
+{
     explicit LinkFixture(RelayOptions options = {}, std::vector<std::uint8_t> random = {})
         : relay(options), random(std::move(random))
     {
-        port.setResponder([this](std::span<const std::uint8_t> bytes) {
-            return relay.Receive(bytes);
-        });
+        port.setResponder(
+            [this](std::span<const std::uint8_t> bytes) { return relay.Receive(bytes); });
         port.Open("fake");
     }
     RelayEmulator relay;
@@ -54,21 +54,29 @@ TEST(CommLinkTest, ExchangeSucceedsAgainstRelayAndReadsIdentification)
 // Each kind of broken answer costs exactly one error and no retry.
 TEST(CommLinkTest, BrokenAnswersFailOnceEach)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::function<std::vector<std::uint8_t>(std::vector<std::uint8_t>)> damage;
     };
     const Case cases[] = {
-        {"wrong check byte", [](auto a) { a[3] ^= 0x01; return a; }},
-        {"three of four bytes", [](auto a) { a.pop_back(); return a; }},
+        {"wrong check byte",
+         [](auto a) {
+             a[3] ^= 0x01;
+             return a;
+         }},
+        {"three of four bytes",
+         [](auto a) {
+             a.pop_back();
+             return a;
+         }},
         {"no answer", [](auto) { return std::vector<std::uint8_t>{}; }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         LinkFixture f;
-        f.port.setResponder([&](std::span<const std::uint8_t> bytes) {
-            return c.damage(f.relay.Receive(bytes));
-        });
+        f.port.setResponder(
+            [&](std::span<const std::uint8_t> bytes) { return c.damage(f.relay.Receive(bytes)); });
         const std::size_t writesBefore = f.port.writes.size();
         std::uint16_t model = 0xBEEF;
         EXPECT_FALSE(f.link.ReadModel(model));
@@ -126,7 +134,8 @@ TEST(CommLinkTest, KeyExchangeThatFailsStillMovesTheEditorsKey)
 
 TEST(CommLinkTest, BuildersSendTheirFrames)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::function<bool(CommLink &)> send;
         Frame expected; // plain, check byte ignored
@@ -142,23 +151,28 @@ TEST(CommLinkTest, BuildersSendTheirFrames)
         {"cal up 1", [](CommLink &l) { return l.CalibrationUp(1); }, {8, 6, 1, 0}},
         {"cal down 2", [](CommLink &l) { return l.CalibrationDown(2); }, {8, 7, 2, 0}},
         {"reboot", [](CommLink &l) { return l.Reboot(); }, {8, 8, 0, 0}},
-        {"year 2024", [](CommLink &l) { return l.SendClockField(kCmdYear, 24); },
+        {"year 2024",
+         [](CommLink &l) { return l.SendClockField(kCmdYear, 24); },
          {8, 11, 0x24, 0}},
-        {"hour 15", [](CommLink &l) { return l.SendClockField(kCmdHour, 15); },
-         {8, 14, 0x15, 0}},
-        {"hour masked", [](CommLink &l) { return l.SendClockField(kCmdHour, 45); },
+        {"hour 15", [](CommLink &l) { return l.SendClockField(kCmdHour, 15); }, {8, 14, 0x15, 0}},
+        {"hour masked",
+         [](CommLink &l) { return l.SendClockField(kCmdHour, 45); },
          {8, 14, 0x05, 0}},
-        {"second 59", [](CommLink &l) { return l.SendClockField(kCmdSecond, 59); },
+        {"second 59",
+         [](CommLink &l) { return l.SendClockField(kCmdSecond, 59); },
          {8, 16, 0x59, 0}},
         {"clock commit", [](CommLink &l) { return l.CommitClock(); }, {8, 17, 0, 0}},
-        {"program read address", [](CommLink &l) { return l.SetProgramReadAddress(0x1234); },
+        {"program read address",
+         [](CommLink &l) { return l.SetProgramReadAddress(0x1234); },
          {0, 0x34, 0x12, 0}},
-        {"program write address", [](CommLink &l) { return l.SetProgramWriteAddress(7519); },
+        {"program write address",
+         [](CommLink &l) { return l.SetProgramWriteAddress(7519); },
          {1, 0x5F, 0x1D, 0}},
         {"read word", [&](CommLink &l) { return l.ReadProgramWord(40, word); }, {2, 40, 0, 0}},
         {"write word", [](CommLink &l) { return l.WriteProgramWord(0xABCD); }, {3, 0xCD, 0xAB, 0}},
         {"param read address", [](CommLink &l) { return l.SetParamReadAddress(5); }, {4, 5, 0, 0}},
-        {"param write address", [](CommLink &l) { return l.SetParamWriteAddress(511); },
+        {"param write address",
+         [](CommLink &l) { return l.SetParamWriteAddress(511); },
          {5, 0xFF, 0x01, 0}},
         {"read param word", [&](CommLink &l) { return l.ReadParamWord(0, word); }, {6, 0, 0, 0}},
         {"write param word", [](CommLink &l) { return l.WriteParamWord(7); }, {7, 7, 0, 0}},

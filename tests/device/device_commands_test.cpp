@@ -11,7 +11,8 @@ using CommandFixture = test::RelayFixture;
 
 TEST(DeviceCommandsTest, CheckDeviceOutcomes)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::uint16_t model;
         std::uint16_t firmware;

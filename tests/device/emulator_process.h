@@ -29,7 +29,8 @@ inline std::string EmulatorPath()
 #endif
 }
 
-class EmulatorProcess {
+class EmulatorProcess
+{
 public:
     explicit EmulatorProcess(std::vector<std::string> args)
     {

@@ -14,7 +14,8 @@
 // does when its time-out passes, but without waiting.
 namespace ziru::test {
 
-class FakeSerialPort : public SerialPort {
+class FakeSerialPort : public SerialPort
+{
 public:
     using Responder = std::function<std::vector<std::uint8_t>(std::span<const std::uint8_t>)>;
 
@@ -90,7 +91,8 @@ private:
 };
 
 // Key exchange bytes in a fixed order, then zeros.
-class ScriptedRandomBytes : public RandomBytes {
+class ScriptedRandomBytes : public RandomBytes
+{
 public:
     explicit ScriptedRandomBytes(std::vector<std::uint8_t> bytes = {}) : bytes_(std::move(bytes))
     {

@@ -36,16 +36,38 @@ std::vector<std::uint8_t> Ascii16(const std::string &text)
 
 TEST(LcdText, TurkishLettersAndSymbolsMapToTheRelaysCharacterSet)
 {
-    const struct {
+    const struct
+    {
         int cp1254, lcd;
     } cases[] = {
-        {0xB0, 0xDF}, {0xC7, 0x04}, {0xD0, 0x00}, {0xD6, 0xEF}, {0xF6, 0xEF}, {0xDC, 0x07},
-        {0xFC, 0x07}, {0xDD, 0x69}, {0xDE, 0x02}, {0xE7, 0x05}, {0xF0, 0x01}, {0xFD, 0x06},
+        {0xB0, 0xDF},
+        {0xC7, 0x04},
+        {0xD0, 0x00},
+        {0xD6, 0xEF},
+        {0xF6, 0xEF},
+        {0xDC, 0x07},
+        {0xFC, 0x07},
+        {0xDD, 0x69},
+        {0xDE, 0x02},
+        {0xE7, 0x05},
+        {0xF0, 0x01},
+        {0xFD, 0x06},
         {0xFE, 0x03},
         // Other codes below 0x20 or from 0x80 up have no glyph and show as a space.
-        {0x00, 0x20}, {0x1F, 0x20}, {0x80, 0x20}, {0xA9, 0x20}, {0xFF, 0x20}, {0xC4, 0x20},
+        {0x00, 0x20},
+        {0x1F, 0x20},
+        {0x80, 0x20},
+        {0xA9, 0x20},
+        {0xFF, 0x20},
+        {0xC4, 0x20},
         // Everything else stays.
-        {0x20, 0x20}, {'A', 'A'}, {'I', 'I'}, {'i', 'i'}, {'~', '~'}, {0x7F, 0x7F}, {'"', '"'},
+        {0x20, 0x20},
+        {'A', 'A'},
+        {'I', 'I'},
+        {'i', 'i'},
+        {'~', '~'},
+        {0x7F, 0x7F},
+        {'"', '"'},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(LcdCharCode(std::uint8_t(c.cp1254)), c.lcd) << std::hex << c.cp1254;
@@ -54,7 +76,8 @@ TEST(LcdText, TurkishLettersAndSymbolsMapToTheRelaysCharacterSet)
 
 TEST(LcdText, LinesArePaddedOrCutToSixteenBytes)
 {
-    const LcdLine degrees = ConvertLcdText("12\xB0" "C");
+    const LcdLine degrees = ConvertLcdText("12\xB0"
+                                           "C");
     EXPECT_EQ(std::vector<std::uint8_t>(degrees.begin(), degrees.end()),
               Padded(Bytes({0x31, 0x32, 0xDF, 0x43})));
     const LcdLine sik = ConvertLcdText("\xDEIK");
@@ -67,7 +90,8 @@ TEST(LcdText, LinesArePaddedOrCutToSixteenBytes)
               Ascii16("ABCDEFGHIJKLMNOP"));
 }
 
-class ImageBlocks : public test::ImageFixture {
+class ImageBlocks : public test::ImageFixture
+{
 protected:
     std::vector<std::uint8_t> ProgramBytes(std::size_t offset, std::size_t count) const
     {
@@ -94,13 +118,13 @@ TEST_F(ImageBlocks, NewProjectProgramMemory)
     Build();
     EXPECT_EQ(ProgramBytes(3695, 56), std::vector<std::uint8_t>(56, 0)); // DIn filters
     EXPECT_EQ(ProgramBytes(3751, 6), std::vector<std::uint8_t>(6, 0));   // no down counter
-    EXPECT_EQ(ProgramBytes(3757, 4), Bytes({1, 0, 1, 0})); // unit 1, function A
-    EXPECT_EQ(ProgramBytes(3819, 3), Bytes({1, 0, 0}));    // timer 32, separator
+    EXPECT_EQ(ProgramBytes(3757, 4), Bytes({1, 0, 1, 0}));               // unit 1, function A
+    EXPECT_EQ(ProgramBytes(3819, 3), Bytes({1, 0, 0}));                  // timer 32, separator
     EXPECT_EQ(ProgramBytes(3822, 10), Bytes({1, 0, 0, 0, 0, 3, 3, 3, 3, 0}));
     EXPECT_EQ(ProgramBytes(3832, 8), Bytes({1, 0, 0, 0, 1, 0, 0, 0}));
     EXPECT_EQ(ProgramBytes(3956, 6), Bytes({1, 0, 0, 0, 0, 3})); // screen 32 page 4, sep
-    EXPECT_EQ(ProgramBytes(4085, 5), Bytes({3, 3, 3, 3, 10}));    // screen 32 durations
-    EXPECT_EQ(ProgramByte(4120), 10);                             // screen 32 loops
+    EXPECT_EQ(ProgramBytes(4085, 5), Bytes({3, 3, 3, 3, 10}));   // screen 32 durations
+    EXPECT_EQ(ProgramByte(4120), 10);                            // screen 32 loops
     EXPECT_EQ(ProgramBytes(4121, 4), Bytes({5, 5, 1, 0}));
     EXPECT_EQ(ProgramBytes(4125, 16), Ascii16("   ZIRU - LX7"));
     EXPECT_EQ(ProgramBytes(4141, 16), Ascii16(kMakerWebAddress));
@@ -115,9 +139,8 @@ TEST_F(ImageBlocks, NewProjectProgramMemory)
     // Menu levels: active (level 3 only), pos(2, 7) = 22, digits of 8361 last first.
     EXPECT_EQ(ProgramBytes(8989, 18),
               Bytes({0, 22, 1, 6, 3, 8, 0, 22, 1, 6, 3, 8, 1, 22, 1, 6, 3, 8}));
-    EXPECT_EQ(ProgramBytes(9007, 16),
-              Bytes({0x02, 'i', 'f', 'r', 'e', ' ', '/', ' ', 'P', 'a', 's', 's', 'w', 'o',
-                     'r', 'd'}));
+    EXPECT_EQ(ProgramBytes(9007, 16), Bytes({0x02, 'i', 'f', 'r', 'e', ' ', '/', ' ', 'P', 'a',
+                                             's', 's', 'w', 'o', 'r', 'd'}));
     EXPECT_EQ(ProgramBytes(9023 + 64, 16), Ascii16("L3:"));
     // Item 1 of level 1: type tA, timer 1 − 1, pos(2, 6) = 21, unit 1 shows as code 2.
     EXPECT_EQ(ProgramBytes(9103, 4), Bytes({0, 0, 21, 2}));
@@ -125,13 +148,12 @@ TEST_F(ImageBlocks, NewProjectProgramMemory)
     EXPECT_EQ(ProgramBytes(9487, 3), Bytes({0, 0, 0})); // every item end-marked
     EXPECT_EQ(ProgramBytes(9490, 16), Ascii16("  Parameter 1"));
     EXPECT_EQ(ProgramBytes(9506, 16), Ascii16("L1"));
-    EXPECT_EQ(ProgramBytes(11538 + 31 * 32, 32),
-              [] {
-                  auto b = Ascii16("  Parameter 32");
-                  auto l = Ascii16("L3");
-                  b.insert(b.end(), l.begin(), l.end());
-                  return b;
-              }());
+    EXPECT_EQ(ProgramBytes(11538 + 31 * 32, 32), [] {
+        auto b = Ascii16("  Parameter 32");
+        auto l = Ascii16("L3");
+        b.insert(b.end(), l.begin(), l.end());
+        return b;
+    }());
     // State 1 of each machine: no conditions, next state 2 − 1, no outputs, unit 1.
     EXPECT_EQ(ProgramBytes(12562, 9), Bytes({0, 0, 1, 0, 0, 1, 0, 0, 1}));
     EXPECT_EQ(ProgramBytes(12562 + 47 * 9, 9), Bytes({0, 0, 0, 0, 0, 0, 0, 0, 1}));
@@ -162,8 +184,8 @@ TEST_F(ImageBlocks, NewProjectParameterMemory)
 {
     Build();
     const std::vector<std::uint16_t> fixed(param_.begin(), param_.begin() + 10);
-    EXPECT_EQ(fixed, (std::vector<std::uint16_t>{3376, 10230, 10230, 22000, 0, 0x6464, 2000,
-                                                 2000, 2000, 2000}));
+    EXPECT_EQ(fixed, (std::vector<std::uint16_t>{3376, 10230, 10230, 22000, 0, 0x6464, 2000, 2000,
+                                                 2000, 2000}));
     EXPECT_EQ(ParamWordAt(20), 10); // TA of timer 1
     EXPECT_EQ(ParamWordAt(22), 0);  // TB
     EXPECT_EQ(ParamWordAt(146), 0); // TB of timer 32
@@ -172,8 +194,8 @@ TEST_F(ImageBlocks, NewProjectParameterMemory)
     EXPECT_EQ(ParamWordAt(276), 10);
     EXPECT_EQ(ParamWordAt(466), 10); // SmB state 48
     EXPECT_EQ(ParamWordAt(468), 2100);
-    EXPECT_EQ(ParamBytes(500, 17), Bytes({10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10,
-                                          10, 10, 10, 0}));
+    EXPECT_EQ(ParamBytes(500, 17),
+              Bytes({10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 0}));
     EXPECT_EQ(ParamBytes(517, 160), std::vector<std::uint8_t>(160, 0));
     // Yearly dates: open day and month are 0, the open year choice 0 is BCD(0 + 8).
     EXPECT_EQ(ParamBytes(677, 6), Bytes({0, 0, 8, 0, 0, 8}));
@@ -188,12 +210,13 @@ TEST_F(ImageBlocks, ScreenFormatCodes)
     model().Timers[3].TimeUnit = 7;
     model().AnalogInputs[1].LCDFormat = 2;
     model().AnalogComparators[15].PresetLCDFormat = 1;
-    const struct {
+    const struct
+    {
         std::int32_t type, number;
         int code;
     } cases[] = {
-        {0, 1, 0},  {1, 2, 1},  {2, 1, 2},   {3, 3, 5},   {5, 4, 6},   {4, 32, 2},
-        {6, 1, 7},  {9, 32, 7}, {10, 1, 0},  {15, 1, 0},  {16, 2, 8},  {17, 2, 11},
+        {0, 1, 0},    {1, 2, 1},   {2, 1, 2},   {3, 3, 5},  {5, 4, 6},  {4, 32, 2},
+        {6, 1, 7},    {9, 32, 7},  {10, 1, 0},  {15, 1, 0}, {16, 2, 8}, {17, 2, 11},
         {18, 16, 10}, {19, 1, 12}, {20, 1, 13}, {11, 7, 0},
     };
     int screen = 1;
@@ -221,11 +244,12 @@ TEST_F(ImageBlocks, MenuFormatCodes)
     model().AnalogComparators[0].PresetLCDFormat = 2;
     model().AnalogComparators[1].HysLCDFormat = 1;
     model().AnalogInputs[3].LCDFormat = 1;
-    const struct {
+    const struct
+    {
         std::int32_t type, number;
         int code;
     } cases[] = {
-        {0, 5, 3}, {1, 6, 6},  {2, 32, 7}, {3, 1, 7},  {4, 48, 0}, {5, 1, 0},
+        {0, 5, 3},  {1, 6, 6},  {2, 32, 7}, {3, 1, 7}, {4, 48, 0}, {5, 1, 0},
         {6, 1, 10}, {7, 2, 12}, {8, 4, 14}, {9, 2, 8}, {10, 4, 9}, {11, 4, 15},
     };
     int item = 1;
@@ -249,11 +273,13 @@ TEST_F(ImageBlocks, MenuFormatCodes)
 
 TEST_F(ImageBlocks, ScreenTextsAndFlagsLandAtTheirScreenAndPage)
 {
-    model().page(32, 4).Line2 = "\xDE" "IK \xFD\xFE\xF0\xFC\xF6\xE7 \xDC\xD6\xC7\xD0\xDD";
+    model().page(32, 4).Line2 = "\xDE"
+                                "IK \xFD\xFE\xF0\xFC\xF6\xE7 \xDC\xD6\xC7\xD0\xDD";
     model().page(32, 4).Active = 1;
     model().page(32, 4).Duration = 240;
     model().page(32, 1).Loops = 250;
-    model().page(0, 4).Line1 = "12\xB0" "C";
+    model().page(0, 4).Line1 = "12\xB0"
+                               "C";
     Build();
     EXPECT_EQ(ProgramBytes(7325 + 31 * 32 + 16, 16),
               Bytes({0x02, 'I', 'K', ' ', 0x06, 0x03, 0x01, 0x07, 0xEF, 0x05, ' ', 0x07, 0xEF,
@@ -293,10 +319,10 @@ TEST_F(ImageBlocks, StateMachineRecords)
     state.C2Operand = 1;
     state.C2Status = 0;
     state.C2Next = 1;
-    state.Q[0] = 1;  // ON
-    state.Q[1] = 2;  // PLS
+    state.Q[0] = 1; // ON
+    state.Q[1] = 2; // PLS
     state.Q[15] = 1;
-    state.Q[2] = 5;  // neither ON nor PLS
+    state.Q[2] = 5; // neither ON nor PLS
     state.Unit = 3;
     state.TSet = 5999;
     state.TMin = 60;
@@ -413,7 +439,8 @@ TEST_F(ImageBlocks, ClockAlarmsInBcdAndTheirFlags)
 
 TEST_F(ImageBlocks, TimeZoneByte)
 {
-    const struct {
+    const struct
+    {
         std::int32_t zone, daylight;
         int byte;
     } cases[] = {{0, 0, 0x01}, {0, 1, 0x81}, {4, 1, 0x85}, {2, 2, 0x03}};

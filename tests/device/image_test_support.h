@@ -11,7 +11,8 @@
 // byte addresses.
 namespace ziru::test {
 
-class ImageFixture : public testing::Test {
+class ImageFixture : public testing::Test
+{
 protected:
     void SetUp() override { project_ = MakeProject(); }
 

@@ -7,7 +7,8 @@
 namespace ziru {
 namespace {
 
-struct GoldenFrame {
+struct GoldenFrame
+{
     const char *name;
     Frame plain;
     std::uint8_t linkKey;

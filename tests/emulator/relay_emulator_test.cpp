@@ -56,8 +56,7 @@ TEST(RelayEmulatorTest, PointersAdvanceWithEveryWord)
     relay.Receive(Wire(kWriteParamWord, 8, 0, kBaseKey)); // past the end: ignored
     EXPECT_EQ(relay.paramMemory()[511], 7);
     relay.Receive(Wire(kSetParamReadAddress, 0xFF, 0x01, kBaseKey));
-    EXPECT_EQ(FrameWord(Answer(relay.Receive(Wire(kReadParamWord, 0, 0, kBaseKey)), kBaseKey)),
-              7);
+    EXPECT_EQ(FrameWord(Answer(relay.Receive(Wire(kReadParamWord, 0, 0, kBaseKey)), kBaseKey)), 7);
     EXPECT_EQ(FrameWord(Answer(relay.Receive(Wire(kReadParamWord, 0, 0, kBaseKey)), kBaseKey)),
               0xFFFF);
 }

@@ -9,7 +9,8 @@ using namespace ziru;
 
 TEST(Operands, ContactAndCoilTexts)
 {
-    struct Row {
+    struct Row
+    {
         std::string text;
         std::string expected;
     };
@@ -81,14 +82,15 @@ TEST(Operands, CommentsFollowRecords)
 
 TEST(Formatting, FormatValue)
 {
-    struct Row {
+    struct Row
+    {
         int code, value;
         std::string expected;
     };
     const Row rows[] = {
-        {0, 5, "00.05"},   {1, 1234, "123.4"}, {2, 125, "02:05"},   {3, 61, "01:01"},
-        {4, 7, "0007"},    {5, 65535, "65535"}, {8, 12, "00012"},   {0, 12345, "12.345"},
-        {2, 5999, "99:59"},
+        {0, 5, "00.05"},  {1, 1234, "123.4"},   {2, 125, "02:05"},
+        {3, 61, "01:01"}, {4, 7, "0007"},       {5, 65535, "65535"},
+        {8, 12, "00012"}, {0, 12345, "12.345"}, {2, 5999, "99:59"},
     };
     for (const auto &row : rows) {
         EXPECT_EQ(FormatValue(row.code, row.value), row.expected) << row.code << " " << row.value;

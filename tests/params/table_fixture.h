@@ -48,7 +48,7 @@ protected:
         return EnterCellValue(table, model(), Row(table, row), Column(table, column), value);
     }
     TableCell Cell(const ParamTable &table, std::string_view row, std::string_view column,
-                  bool english = true)
+                   bool english = true)
     {
         return table.cell(model(), Row(table, row), Column(table, column), english);
     }

@@ -198,7 +198,7 @@ TEST_F(CalibrationWindowTest, StartPollStepsAndStopAgainstTheEmulator)
         EXPECT_TRUE(form().timer1()->isActive());
         EXPECT_EQ(form().timer1()->interval(), 300);
         form().timer1()->stop(); // the test runs the polls itself
-        form().reject(); // Escape or the close box: refused while running
+        form().reject();         // Escape or the close box: refused while running
         closedWhileRunning = !form().isVisible();
 
         form().relaysOn()->setChecked(true);

@@ -3,8 +3,8 @@
 #include "editor/cell_pictures.h"
 #include "editor/picture_lists.h"
 #include "model/project.h"
-#include "ui/ladder_draw_grid.h"
 #include "render/ladder_pictures.h"
+#include "ui/ladder_draw_grid.h"
 
 #include <QImage>
 #include <QPainter>

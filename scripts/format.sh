@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Formats every C++ source of the project with its .clang-format; the source_format test
+# checks the same set of files.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+find src tests bench fuzz examples \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    xargs -0 clang-format -i --style=file
