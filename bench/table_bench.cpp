@@ -18,7 +18,13 @@ void BM_FillTable(benchmark::State &state)
     }
     state.SetLabel(std::string(table.name()));
 }
-BENCHMARK(BM_FillTable)->DenseRange(0, 10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FillTable)
+    ->Apply([](benchmark::internal::Benchmark *b) {
+        for (std::size_t i = 0; i < ParamTables().size(); ++i) {
+            b->Arg(std::int64_t(i));
+        }
+    })
+    ->Unit(benchmark::kMicrosecond);
 
 // The costliest edit: a timer's tA.Max with its range check and follow-up of tA.
 void BM_EditTimerMaximum(benchmark::State &state)
@@ -33,6 +39,22 @@ void BM_EditTimerMaximum(benchmark::State &state)
     }
 }
 BENCHMARK(BM_EditTimerMaximum)->Unit(benchmark::kMicrosecond);
+
+// A comparator's kind, which resets its number, and the condition line the window then
+// writes under the grid.
+void BM_EditCounterComparatorKind(benchmark::State &state)
+{
+    const ParamTable &table = CounterComparatorsTable();
+    auto project = MakeProject();
+    const int column = table.FindColumn("Parameter A");
+    int kind = 0;
+    for (auto _ : state) {
+        kind = (kind + 1) % 3;
+        benchmark::DoNotOptimize(table.Edit(project->model, 17, column, CellInput::Item(kind)));
+        benchmark::DoNotOptimize(table.conditionLines(project->model, 17, true));
+    }
+}
+BENCHMARK(BM_EditCounterComparatorKind)->Unit(benchmark::kMicrosecond);
 
 void BM_EditLadderComment(benchmark::State &state)
 {

@@ -1,24 +1,42 @@
 #include "cli/commands.h"
 #include "cli/open_project.h"
 #include "cli/table_commands_help.h"
+#include "messages/message_table.h"
 #include "params/param_tables.h"
 
 #include <iostream>
 
-// `ziru show FILE.ldr TABLE [--lang en|tr]`: prints a parameter table as its window fills
-// it: the header row, then one line per row, the cells separated by tabs.
+// `ziru show FILE.ldr TABLE [--conditions] [--lang en|tr]`: prints a parameter table as
+// its window fills it: the header row, then one line per row, the cells separated by
+// tabs. A row the window marks red ends with a tab and "*", and the window's message about
+// the marks follows the table. With --conditions each row of a comparator table is
+// followed by its condition lines, indented by two blanks.
 namespace ziru::cli {
 
 namespace {
 
-void PrintTable(const ParamTable &table, const ProjectModel &model, bool english)
+void PrintTable(const ParamTable &table, const ProjectModel &model, bool english, bool conditions)
 {
     const TableTexts texts = FillTable(table, model, english);
-    for (const auto &row : texts.cells) {
+    bool marked = false;
+    for (std::size_t r = 0; r < texts.cells.size(); ++r) {
+        const auto &row = texts.cells[r];
         for (std::size_t c = 0; c < row.size(); ++c) {
             std::cout << (c == 0 ? "" : "\t") << row[c].text;
         }
+        if (r > 0 && table.rowMarked(model, int(r))) {
+            std::cout << "\t*";
+            marked = true;
+        }
         std::cout << '\n';
+        if (r > 0 && conditions) {
+            for (const std::string &line : table.conditionLines(model, int(r), english)) {
+                std::cout << "  " << line << '\n';
+            }
+        }
+    }
+    if (marked && table.markedRowsMessage() != MessageId::kNone) {
+        std::cout << "* " << MessageText(table.markedRowsMessage(), english) << '\n';
     }
 }
 
@@ -33,16 +51,20 @@ void AddShowCommand(CLI::App &app, CommandContext &context)
     cmd->add_option("TABLE", *tableName, "Table to print (listed below)")
         ->required()
         ->check(CLI::IsMember(TableNames()));
+    auto conditions = std::make_shared<bool>(false);
+    cmd->add_flag("--conditions", *conditions,
+                  "Follow each comparator with its condition lines as the window spells them");
     cmd->footer(TableListHelp());
     auto options = AddMessageOptions(*cmd);
-    cmd->callback([&context, file, tableName, options] {
+    cmd->callback([&context, file, tableName, conditions, options] {
         auto prompt = options->prompt();
         const OpenedProject opened = OpenProjectFile(*file, *options, prompt);
         if (opened.outcome == OpenOutcome::Refused) {
             context.exitCode = 1;
             return;
         }
-        PrintTable(*FindParamTable(*tableName), opened.project->model, options->english());
+        PrintTable(*FindParamTable(*tableName), opened.project->model, options->english(),
+                   *conditions);
         context.exitCode = 0;
     });
 }

@@ -128,6 +128,12 @@ enum class MessageId : int {
     kTimerTickNotes = 169,
     kConfigurationFlagsPowerOnValues = 206,
     kPasswordFlagSettings = 208,
+    kCounterComparatorParameters = 149,
+    kComparatorTable = 151,
+    kComparatorPresets = 152,
+    kAnalogInputParameters = 166,
+    kAnalogComparatorParameters = 171,
+    kComparatorHysteresisValues = 175,
 };
 
 constexpr int MessageNumber(MessageId id)

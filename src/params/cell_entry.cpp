@@ -105,10 +105,10 @@ CellEntryResult EnterToggle(const ParamTable &table, ProjectModel &model, int ro
 CellEntryResult EnterChoice(const ParamTable &table, ProjectModel &model, int row, int column,
                             std::string_view value)
 {
-    const TableColumn &col = table.columns()[std::size_t(column)];
-    const int item = FindItem(col.items, value);
+    const std::vector<BilingualText> items = table.choiceItems(model, row, column);
+    const int item = FindItem(items, value);
     if (item < 0) {
-        return Usage(CellName(table, row, column) + " takes " + ItemList(col.items));
+        return Usage(CellName(table, row, column) + " takes " + ItemList(items));
     }
     return FromEdit(table.Edit(model, row, column, CellInput::Item(item)),
                     CellName(table, row, column) + " cannot be chosen");
@@ -124,6 +124,9 @@ CellEntryResult EnterNumber(const ParamTable &table, ProjectModel &model, int ro
         if (mask.separator != 0) {
             form.insert(std::size_t(mask.integerDigits), 1, mask.separator);
         }
+        if (mask.sign) {
+            form += " or -" + form.substr(1);
+        }
         return Usage(CellName(table, row, column) + " takes a number of the form " + form +
                      ", not '" + std::string(value) + "'");
     }
@@ -137,6 +140,16 @@ std::optional<std::string> DigitsForMask(std::string_view value, const NumberMas
 {
     if (mask.digits <= 0) {
         return std::nullopt;
+    }
+    // A signed mask's first place holds the sign or a digit.
+    if (mask.sign && !value.empty() && value.front() == '-') {
+        const NumberMask rest{mask.digits - 1, std::max(mask.integerDigits - 1, 0), mask.separator,
+                              false};
+        const std::optional<std::string> digits = DigitsForMask(value.substr(1), rest);
+        if (!digits || digits->empty()) {
+            return std::nullopt;
+        }
+        return "-" + *digits;
     }
     if (mask.separator == 0) {
         if (!AllDigits(value) || int(value.size()) > mask.digits) {

@@ -1,5 +1,6 @@
 #include "model/ladder_declarations.h"
 #include "params/param_tables.h"
+#include "params/preset_rules.h"
 #include "params/record_table.h"
 
 // The counter and fast counter tables.
@@ -87,34 +88,16 @@ protected:
         if (input.kind != CellInput::Kind::Number) {
             return EditResult::Ignored();
         }
-        const std::int32_t n = input.value;
         switch (column) {
         case kPreset:
-            if (n > c.MaxSet || n < c.MinSet) {
-                return EditResult::Refused(ParamMessage::CounterPresetRange);
-            }
-            c.Preset = n;
-            return EditResult::Stored();
+            return EditPresetField(PresetField::Value, input.value, c.Preset, c.MinSet, c.MaxSet,
+                                   kCounterPresetRules);
         case kMinSet:
-            if (n > c.MaxSet || n < 0) {
-                return EditResult::Refused(ParamMessage::CounterMinSetRange);
-            }
-            c.MinSet = n;
-            if (c.Preset < n) {
-                c.Preset = n;
-                return EditResult::Warned(ParamMessage::CounterPresetRaised);
-            }
-            return EditResult::Stored();
+            return EditPresetField(PresetField::MinSet, input.value, c.Preset, c.MinSet, c.MaxSet,
+                                   kCounterPresetRules);
         case kMaxSet:
-            if (n > kCounterLimit || n < c.MinSet) {
-                return EditResult::Refused(ParamMessage::CounterMaxSetRange);
-            }
-            c.MaxSet = n;
-            if (n < c.Preset) {
-                c.Preset = n;
-                return EditResult::Warned(ParamMessage::CounterPresetLowered);
-            }
-            return EditResult::Stored();
+            return EditPresetField(PresetField::MaxSet, input.value, c.Preset, c.MinSet, c.MaxSet,
+                                   kCounterPresetRules);
         default:
             return EditResult::Ignored();
         }

@@ -80,6 +80,36 @@ Texts FixedTexts(ParamMessage message)
                 "value...",
                 "Tanımlı filtre süresi aralığı: 0.00 - 2.50 saniyedir. Lütfen yeni bir değer "
                 "girin..."};
+    case ParamMessage::CntCmpOffsetRange:
+        return {"Valid range: -9999...9999", "Tanımlı aralık: -9999...9999"};
+    case ParamMessage::AnalogReadingRange:
+        return {"Valid range: -999...1000", "Tanımlı aralık: -999...1000"};
+    case ParamMessage::AnCmpFilterRange:
+        return {"Valid filter time interval is: 0.0 - 25.0 seconds. Please enter a new value...",
+                "Tanımlı filtre süresi aralığı: 0.0 - 25.0 saniyedir. Lütfen yeni bir değer "
+                "girin..."};
+    case ParamMessage::AnCmpMinSetRange:
+        return {"Valid range: -999 ... Max.SET. Enter a new value...",
+                "Tanımlı aralık: -999 ... Maks.SET. Yeni bir değer girin..."};
+    case ParamMessage::AnCmpMaxSetRange:
+        return {"Valid range: Min.SET ... 1000. Enter a new value...",
+                "Tanımlı aralık: Min.SET ... 1000. Yeni bir değer girin..."};
+    case ParamMessage::HysMinSetRange:
+        return {"Valid range: 1 ... Max.SET. Enter a new value...",
+                "Tanımlı aralık: 1 ... Maks.SET. Yeni bir değer girin..."};
+    case ParamMessage::HysMaxSetRange:
+        return {"Valid range: Min.SET ... 250. Enter a new value...",
+                "Tanımlı aralık: Min.SET ... 250. Yeni bir değer girin..."};
+    case ParamMessage::HysRaised:
+        return {"Min.SET value, you have entered, is GREATER than Hysteresis Value. Hysteresis "
+                "value will be set to Min.SET value.",
+                "Girdiğiniz Min.SET değeri Histeresiz değerinden daha BÜYÜK. Histeresiz değeri "
+                "Min.SET değerine eşitlenecek."};
+    case ParamMessage::HysLowered:
+        return {"Max.SET value, you have entered, is LESS than Hysteresis Value. Hysteresis "
+                "value will be set to Max.SET value.",
+                "Girdiğiniz Maks.SET değeri Histeresiz değerinden daha KÜÇÜK. Histeresiz "
+                "değeri Maks.SET değerine eşitlenecek."};
     case ParamMessage::WrongTimeValue:
     case ParamMessage::PasswordCharacters:
         break;
@@ -104,6 +134,8 @@ bool IsParamWarning(ParamMessage message)
     case ParamMessage::TimerTbLowered:
     case ParamMessage::CounterPresetRaised:
     case ParamMessage::CounterPresetLowered:
+    case ParamMessage::HysRaised:
+    case ParamMessage::HysLowered:
         return true;
     default:
         return false;
@@ -129,6 +161,10 @@ std::string ParamMessageText(ParamMessage message, std::string_view argument, bo
         break;
     case ParamMessage::FastCounterRange:
         text.append("1...250").append(EnterNewValueEnding(english));
+        break;
+    case ParamMessage::CntCmpOffsetRange:
+    case ParamMessage::AnalogReadingRange:
+        text.append(EnterNewValueEnding(english));
         break;
     default:
         break;

@@ -28,6 +28,15 @@ enum class ParamMessage {
     FastCounterRange,     // fast counter preset outside 1 ... 250
     FilterTimeRange,      // filter time above 2.50 seconds
     PasswordCharacters,   // a password character outside 0-9, A-F
+    CntCmpOffsetRange,    // counter comparator offset outside -9999 ... 9999
+    AnalogReadingRange,   // 0 V or 10 V reading outside -999 ... 1000
+    AnCmpFilterRange,     // analog comparator filter time above 25.0 seconds
+    AnCmpMinSetRange,     // analog preset Min.SET outside -999 ... Max.SET
+    AnCmpMaxSetRange,     // analog preset Max.SET outside Min.SET ... 1000
+    HysMinSetRange,       // hysteresis Min.SET outside 1 ... Max.SET
+    HysMaxSetRange,       // hysteresis Max.SET outside Min.SET ... 250
+    HysRaised,            // warning: the hysteresis follows a raised Min.SET
+    HysLowered,           // warning: the hysteresis follows a lowered Max.SET
 };
 
 // Whether the message is a warning (the value was stored and another followed it) rather

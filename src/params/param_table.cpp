@@ -52,6 +52,33 @@ int ParamTable::selectedItem(const ProjectModel &, int, int) const
     return -1;
 }
 
+std::vector<BilingualText> ParamTable::choiceItems(const ProjectModel &, int, int column) const
+{
+    if (column < 0 || column >= columnCount()) {
+        return {};
+    }
+    return columns_[std::size_t(column)].items;
+}
+
+std::vector<std::string> ParamTable::conditionLines(const ProjectModel &, int, bool) const
+{
+    return {};
+}
+
+bool ParamTable::rowMarked(const ProjectModel &, int) const
+{
+    return false;
+}
+
+std::string ParamTable::printTitle(bool english) const
+{
+    std::string text = title(english);
+    if (!tabCaption_.english.empty()) {
+        text.append(" - ").append(tabCaption_.in(english));
+    }
+    return text;
+}
+
 const std::vector<TableSetting> &ParamTable::settings() const
 {
     static const std::vector<TableSetting> none;
@@ -99,25 +126,33 @@ int ParamTable::FindColumn(std::string_view header) const
 std::int32_t ReadNumberText(std::string_view digits)
 {
     std::int64_t n = 0;
+    bool negative = false;
+    bool started = false;
     for (const char c : digits) {
         int d = 0;
         if (c >= '0' && c <= '9') {
             d = c - '0';
+            started = true;
+        } else if (c == '-' && !started) {
+            negative = true;
+            continue;
         } else if (c != ' ') {
             continue;
         }
         n = std::min<std::int64_t>(n * 10 + d, std::numeric_limits<std::int32_t>::max());
     }
-    return std::int32_t(n);
+    return std::int32_t(negative ? -n : n);
 }
 
 std::string MaskDigits(std::int32_t value, const NumberMask &mask)
 {
-    std::string text = std::to_string(value);
-    if (int(text.size()) < mask.digits) {
-        text.insert(0, std::size_t(mask.digits) - text.size(), '0');
+    const bool negative = value < 0;
+    std::string text = std::to_string(negative ? -std::int64_t(value) : std::int64_t(value));
+    const int places = negative ? mask.digits - 1 : mask.digits;
+    if (int(text.size()) < places) {
+        text.insert(0, std::size_t(places) - text.size(), '0');
     }
-    return text;
+    return negative ? "-" + text : text;
 }
 
 TableTexts FillTable(const ParamTable &table, const ProjectModel &model, bool english)

@@ -50,12 +50,21 @@ struct TableColumn
 };
 
 // The edit mask of a number cell: `digits` digits; when `separator` is not 0 it stands
-// after the first `integerDigits` of them ("99.99" is {4, 2, '.'}).
+// after the first `integerDigits` of them ("99.99" is {4, 2, '.'}). With `sign` the
+// first place takes a minus sign or a digit ("#9999" is {5, 0, 0, true}).
 struct NumberMask
 {
     int digits = 0;
     int integerDigits = 0;
     char separator = 0;
+    bool sign = false;
+};
+
+// Text colours besides black and red: some tables tell kinds and operators apart by them.
+enum class CellInk {
+    Plain,   // black, or red when `red` is set
+    Blue,    // RGB 0, 0, 255
+    Magenta, // RGB 255, 0, 255
 };
 
 // A cell as the window draws it: UTF-8 text, red when the value differs from its default.
@@ -63,6 +72,8 @@ struct TableCell
 {
     std::string text;
     bool red = false;
+    CellInk ink = CellInk::Plain;
+    bool alert = false; // the row is marked faulty: red background, white text
 };
 
 // What the user did in a cell.
@@ -170,6 +181,19 @@ public:
     virtual std::string editorText(const ProjectModel &model, int row, int column) const = 0;
     // The stored index that a choice cell's list selects (-1: none).
     virtual int selectedItem(const ProjectModel &model, int row, int column) const;
+    // The items of a choice cell's list; by default the column's `items`. A table whose
+    // list depends on the row's setting (a number list sized by the parameter's kind)
+    // gives them here.
+    virtual std::vector<BilingualText> choiceItems(const ProjectModel &model, int row,
+                                                   int column) const;
+    // Lines that spell out what a row means (a comparator's condition), in the language;
+    // empty when the table has none.
+    virtual std::vector<std::string> conditionLines(const ProjectModel &model, int row,
+                                                    bool english) const;
+    // Whether the row is marked faulty (drawn red with white text), and the message that
+    // says what the marks mean (kNone for a table that marks no rows).
+    virtual bool rowMarked(const ProjectModel &model, int row) const;
+    virtual MessageId markedRowsMessage() const { return MessageId::kNone; }
     // The rules: applies `input` to the cell and says what happened. Row and column
     // outside the table, or an input the column's kind does not take, are ignored.
     virtual EditResult Edit(ProjectModel &model, int row, int column,
@@ -181,6 +205,11 @@ public:
     virtual EditResult SetSetting(ProjectModel &model, int setting, int item) const;
 
     std::string header(int column, bool english) const;
+    // The caption of the tab that shows the table in a window of several tables; empty
+    // for a window of one table.
+    const BilingualText &tabCaption() const { return tabCaption_; }
+    // The printout's page title: the title, and " - " and the tab's caption if any.
+    std::string printTitle(bool english) const;
     // The row whose column-0 name is `name` (case-insensitive), 0 when none is.
     int FindRow(std::string_view name) const;
     // The column whose English header is `header` (case-insensitive), -1 when none is.
@@ -191,6 +220,7 @@ protected:
                TableLayout layout, PrintPlacement print, std::vector<TableColumn> columns);
 
     std::string_view rowPrefix() const { return rowPrefix_; }
+    void setTabCaption(BilingualText caption) { tabCaption_ = caption; }
     bool validCell(int row, int column) const
     {
         return row >= 1 && row <= rowCount() && column >= 1 && column < columnCount();
@@ -203,13 +233,16 @@ private:
     TableLayout layout_;
     PrintPlacement print_;
     std::vector<TableColumn> columns_;
+    BilingualText tabCaption_;
 };
 
 // Reads a number editor's digits as the window does: an empty text is 0 and every blank
-// counts as the digit 0; any other non-digit is skipped. Saturates instead of overflowing.
+// counts as the digit 0; a minus sign before the first digit makes the number negative;
+// any other non-digit is skipped. Saturates instead of overflowing.
 std::int32_t ReadNumberText(std::string_view digits);
 
-// The stored number as the number editor's digits, zero-padded to the mask's digits.
+// The stored number as the number editor's digits, zero-padded to the mask's digits; a
+// negative number is "-" and its absolute value padded to the places after the sign.
 std::string MaskDigits(std::int32_t value, const NumberMask &mask);
 
 // Every cell of the table as the window fills it: row 0 the headers, then one row per

@@ -6,12 +6,21 @@ namespace ziru {
 
 std::span<const ParamTable *const> ParamTables()
 {
-    static const std::array<const ParamTable *, 11> tables = {
-        &DiscreteInputsTable(), &KeysTable(),          &DiscreteOutputsTable(),
-        &AuxiliariesTable(),    &TimerTicksTable(),    &SystemFlagsTable(),
-        &ConfigFlagsTable(),    &PasswordFlagsTable(), &TimersTable(),
-        &CountersTable(),       &FastCountersTable(),
-    };
+    static const auto tables = std::to_array<const ParamTable *>({
+        &DiscreteInputsTable(),
+        &KeysTable(),
+        &DiscreteOutputsTable(),
+        &AuxiliariesTable(),
+        &TimerTicksTable(),
+        &SystemFlagsTable(),
+        &ConfigFlagsTable(),
+        &PasswordFlagsTable(),
+        &TimersTable(),
+        &CountersTable(),
+        &FastCountersTable(),
+        &CounterComparatorsTable(),
+        &CounterComparatorPresetsTable(),
+    });
     return tables;
 }
 

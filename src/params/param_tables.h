@@ -20,6 +20,8 @@ const ParamTable &PasswordFlagsTable();
 const ParamTable &TimersTable();
 const ParamTable &CountersTable();
 const ParamTable &FastCountersTable();
+const ParamTable &CounterComparatorsTable();
+const ParamTable &CounterComparatorPresetsTable();
 
 std::span<const ParamTable *const> ParamTables();
 

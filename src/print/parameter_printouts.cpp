@@ -22,7 +22,8 @@ void PrintParamTable(PrintDocument &doc, const ProjectModel &model, const ParamT
         }
         grid.cells.push_back(std::move(line));
     }
-    PrintTablePage(doc, table.title(english), grid, table.print().scale, table.print().offset);
+    PrintTablePage(doc, table.printTitle(english), grid, table.print().scale,
+                   table.print().offset);
 }
 
 void PrintDiscreteInputs(PrintDocument &doc, const ProjectModel &model, const PrintLines &)
@@ -78,6 +79,18 @@ void PrintCounters(PrintDocument &doc, const ProjectModel &model, const PrintLin
 void PrintFastInputCounters(PrintDocument &doc, const ProjectModel &model, const PrintLines &)
 {
     PrintParamTable(doc, model, FastCountersTable());
+}
+
+void PrintCounterComparatorsTable(PrintDocument &doc, const ProjectModel &model,
+                                  const PrintLines &)
+{
+    PrintParamTable(doc, model, CounterComparatorsTable());
+}
+
+void PrintCounterComparatorsPreset(PrintDocument &doc, const ProjectModel &model,
+                                   const PrintLines &)
+{
+    PrintParamTable(doc, model, CounterComparatorPresetsTable());
 }
 
 } // namespace ziru

@@ -22,5 +22,9 @@ void PrintPasswordFlags(PrintDocument &doc, const ProjectModel &model, const Pri
 void PrintTimers(PrintDocument &doc, const ProjectModel &model, const PrintLines &);
 void PrintCounters(PrintDocument &doc, const ProjectModel &model, const PrintLines &);
 void PrintFastInputCounters(PrintDocument &doc, const ProjectModel &model, const PrintLines &);
+void PrintCounterComparatorsTable(PrintDocument &doc, const ProjectModel &model,
+                                  const PrintLines &);
+void PrintCounterComparatorsPreset(PrintDocument &doc, const ProjectModel &model,
+                                   const PrintLines &);
 
 } // namespace ziru

@@ -1,6 +1,7 @@
 #include "ui/param_editors_ui.h"
 
 #include "model/project.h"
+#include "ui/counter_comparator_form.h"
 #include "ui/counter_form.h"
 #include "ui/discrete_input_form.h"
 #include "ui/fast_input_scaler_form.h"
@@ -30,6 +31,7 @@ ParamEditorsUi::ParamEditorsUi(TMainForm &window, Project &project, UserPrompt &
     add(Item::Timers, new TTimerForm(m, prompt, &window));
     add(Item::TimerTicks, new TTimerTickForm(m, prompt, &window));
     add(Item::Counters, new TCounterForm(m, prompt, &window));
+    add(Item::CounterComparators, new TCounterComparatorForm(m, prompt, &window));
     add(Item::FastCounters, new TFastInputScalerForm(m, prompt, &window));
     add(Item::Keys, new TKeysForm(m, prompt, &window));
     add(Item::PasswordFlags, new TPasswordFlagsForm(m, prompt, &window));

@@ -39,14 +39,33 @@ QString InputMaskOf(const NumberMask &mask)
     if (mask.separator != 0) {
         pattern.insert(mask.integerDigits, QLatin1Char(mask.separator));
     }
+    if (mask.sign && !pattern.isEmpty()) {
+        pattern[0] = QLatin1Char('#'); // a sign or a digit
+    }
     return pattern + QStringLiteral("; ");
+}
+
+QColor CellTextColor(const TableCell &cell)
+{
+    if (cell.alert) {
+        return Qt::white;
+    }
+    switch (cell.ink) {
+    case CellInk::Blue:
+        return QColor(0, 0, 255);
+    case CellInk::Magenta:
+        return QColor(255, 0, 255);
+    case CellInk::Plain:
+        break;
+    }
+    return cell.red ? kRed : QColor(Qt::black);
 }
 
 } // namespace
 
 TParamTableForm::TParamTableForm(const ParamTable &table, Project &project, UserPrompt &prompt,
                                  QWidget *parent)
-    : QDialog(parent), table_(table), project_(project), model_(project.model), prompt_(prompt)
+    : QDialog(parent), table_(&table), project_(project), model_(project.model), prompt_(prompt)
 {
     setModal(true);
     // No system menu and no close box: Done is the only way out.
@@ -59,9 +78,6 @@ TParamTableForm::TParamTableForm(const ParamTable &table, Project &project, User
     titleLabel_->setFont(titleFont);
 
     grid_ = new QTableWidget(this);
-    grid_->setObjectName(QString::fromLatin1(table.name()));
-    grid_->setRowCount(table.rowCount());
-    grid_->setColumnCount(table.columnCount() - 1);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setFrameShape(QFrame::Box);
@@ -89,23 +105,7 @@ TParamTableForm::TParamTableForm(const ParamTable &table, Project &project, User
         "200); padding-left: 2px; color: black; }"
         "QTableWidget { gridline-color: rgb(220, 220, 220); }"
         "QTableWidget::item { padding-left: 1px; padding-right: 0px; }"));
-    // The name column keeps its width unless the longest name needs a little more.
-    int nameWidth = table.columns()[0].width;
-    const QFontMetrics names(gridFont);
-    for (int r = 1; r <= table.rowCount(); ++r) {
-        nameWidth = std::max(nameWidth, names.horizontalAdvance(FromUtf8(table.rowName(r))) + 6);
-    }
-    grid_->verticalHeader()->setFixedWidth(nameWidth);
-    for (int c = 1; c < table.columnCount(); ++c) {
-        grid_->setColumnWidth(c - 1, table.columns()[std::size_t(c)].width);
-    }
-    for (int r = 0; r < table.rowCount(); ++r) {
-        for (int c = 0; c + 1 < table.columnCount(); ++c) {
-            auto *item = new QTableWidgetItem;
-            item->setBackground(r % 2 == 0 ? kOddRowColor : kEvenRowColor);
-            grid_->setItem(r, c, item);
-        }
-    }
+    configureGrid();
     connect(grid_, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int column) { StartEdit(row + 1, column + 1); });
     connect(grid_, &QTableWidget::currentCellChanged, this, [this] {
@@ -139,6 +139,61 @@ TParamTableForm::TParamTableForm(const ParamTable &table, Project &project, User
     connect(done_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
+void TParamTableForm::configureGrid()
+{
+    const ParamTable &table = *table_;
+    grid_->setObjectName(QString::fromLatin1(table.name()));
+    grid_->clear();
+    grid_->setRowCount(table.rowCount());
+    grid_->setColumnCount(table.columnCount() - 1);
+    // The name column keeps its width unless the longest name needs a little more.
+    int nameWidth = table.columns()[0].width;
+    const QFontMetrics names(grid_->font());
+    for (int r = 1; r <= table.rowCount(); ++r) {
+        nameWidth = std::max(nameWidth, names.horizontalAdvance(FromUtf8(table.rowName(r))) + 6);
+    }
+    grid_->verticalHeader()->setFixedWidth(nameWidth);
+    for (int c = 1; c < table.columnCount(); ++c) {
+        grid_->setColumnWidth(c - 1, table.columns()[std::size_t(c)].width);
+    }
+    for (int r = 0; r < table.rowCount(); ++r) {
+        for (int c = 0; c + 1 < table.columnCount(); ++c) {
+            auto *item = new QTableWidgetItem;
+            item->setBackground(r % 2 == 0 ? kOddRowColor : kEvenRowColor);
+            grid_->setItem(r, c, item);
+        }
+    }
+}
+
+void TParamTableForm::SetTable(const ParamTable &table)
+{
+    if (&table == table_) {
+        return;
+    }
+    if (openControl_) {
+        leaveEditor(openControl_, false);
+    }
+    filling_ = true;
+    table_ = &table;
+    configureGrid();
+    grid_->setCurrentCell(0, 0);
+    filling_ = false;
+}
+
+int TParamTableForm::frameWidth() const
+{
+    return table_->layout().gridWidth;
+}
+
+void TParamTableForm::setOpenControl(QWidget *control)
+{
+    const bool wasOpen = openControl_ != nullptr;
+    openControl_ = control;
+    if (wasOpen != (control != nullptr)) {
+        InPlaceControlChanged(control != nullptr);
+    }
+}
+
 QLineEdit *TParamTableForm::makeEditor(int maxLength)
 {
     auto *editor = new QLineEdit(grid_->viewport());
@@ -170,7 +225,7 @@ void TParamTableForm::ShowModal()
 void TParamTableForm::FormActivate()
 {
     const bool en = english();
-    const QString title = FromUtf8(table_.title(en));
+    const QString title = FromUtf8(table_->title(en));
     setWindowTitle(title);
     titleLabel_->setText(title);
     done_->setText(FromUtf8(MessageText(MessageId::kDone, en)));
@@ -185,10 +240,10 @@ int TParamTableForm::LayOutExtras(int, int, int top)
 
 void TParamTableForm::layOut()
 {
-    const TableLayout &layout = table_.layout();
-    const int windowWidth = std::max(layout.gridWidth, ExtrasWidth()) + 2 * kWindowMargin;
+    const TableLayout &layout = table_->layout();
+    const int windowWidth = std::max(frameWidth(), ExtrasWidth()) + 2 * kWindowMargin;
     windowWidth_ = windowWidth;
-    const int gridLeft = (windowWidth - layout.gridWidth) / 2;
+    const int gridLeft = (windowWidth - frameWidth()) / 2;
     // A short table shows all its rows without scrolling, whatever the font.
     int contentWidth = grid_->verticalHeader()->width() + 2 * grid_->frameWidth();
     for (int c = 0; c < grid_->columnCount(); ++c) {
@@ -197,14 +252,15 @@ void TParamTableForm::layOut()
     const int scrollBar =
         contentWidth > layout.gridWidth ? grid_->horizontalScrollBar()->sizeHint().height() : 0;
     const int wholeHeight =
-        kRowHeight + 1 + table_.rowCount() * kRowHeight + 2 * grid_->frameWidth() + scrollBar;
+        kRowHeight + 1 + table_->rowCount() * kRowHeight + 2 * grid_->frameWidth() + scrollBar;
     const int gridHeight =
-        table_.rowCount() <= 8 ? std::max(layout.gridHeight, wholeHeight) : layout.gridHeight;
-    grid_->setGeometry(gridLeft, kGridTop, layout.gridWidth, gridHeight);
+        table_->rowCount() <= 8 ? std::max(layout.gridHeight, wholeHeight) : layout.gridHeight;
+    const int top = gridTop();
+    grid_->setGeometry(gridLeft, top, layout.gridWidth, gridHeight);
     titleLabel_->adjustSize();
-    titleLabel_->move(gridLeft + (layout.gridWidth - titleLabel_->width()) / 2,
-                      kGridTop - titleLabel_->height() - 10);
-    const int extrasBottom = LayOutExtras(gridLeft, layout.gridWidth, kGridTop + gridHeight + 10);
+    titleLabel_->move(gridLeft + (frameWidth() - titleLabel_->width()) / 2,
+                      top - titleLabel_->height() - titleGap());
+    const int extrasBottom = LayOutExtras(gridLeft, layout.gridWidth, top + gridHeight + 10);
     done_->adjustSize();
     done_->resize(std::max(done_->width(), 90), done_->height());
     const int doneTop = extrasBottom + 10;
@@ -217,22 +273,23 @@ void TParamTableForm::UpdateCells()
     filling_ = true;
     const bool en = english();
     QStringList headers;
-    for (int c = 1; c < table_.columnCount(); ++c) {
-        headers << FromUtf8(table_.header(c, en));
+    for (int c = 1; c < table_->columnCount(); ++c) {
+        headers << FromUtf8(table_->header(c, en));
     }
     grid_->setHorizontalHeaderLabels(headers);
     QStringList names;
-    for (int r = 1; r <= table_.rowCount(); ++r) {
-        names << FromUtf8(table_.rowName(r));
+    for (int r = 1; r <= table_->rowCount(); ++r) {
+        names << FromUtf8(table_->rowName(r));
     }
     grid_->setVerticalHeaderLabels(names);
     grid_->setCornerButtonEnabled(false);
-    for (int r = 1; r <= table_.rowCount(); ++r) {
-        for (int c = 1; c < table_.columnCount(); ++c) {
-            const TableCell cell = table_.cell(model_, r, c, en);
+    for (int r = 1; r <= table_->rowCount(); ++r) {
+        for (int c = 1; c < table_->columnCount(); ++c) {
+            const TableCell cell = table_->cell(model_, r, c, en);
             QTableWidgetItem *item = grid_->item(r - 1, c - 1);
             item->setText(FromUtf8(cell.text));
-            item->setForeground(cell.red ? kRed : QColor(Qt::black));
+            item->setForeground(CellTextColor(cell));
+            item->setBackground(cell.alert ? kRed : r % 2 == 1 ? kOddRowColor : kEvenRowColor);
         }
     }
     if (grid_->currentRow() < 0) {
@@ -273,15 +330,15 @@ void TParamTableForm::placeOver(QWidget *control, int row, int column, int width
 
 void TParamTableForm::StartEdit(int row, int column)
 {
-    if (row < 1 || row > table_.rowCount() || column < 1 || column >= table_.columnCount() ||
-        !table_.applies(model_, row, column)) {
+    if (row < 1 || row > table_->rowCount() || column < 1 || column >= table_->columnCount() ||
+        !table_->applies(model_, row, column)) {
         return;
     }
     if (openControl_) {
         leaveEditor(openControl_, true);
     }
     grid_->setCurrentCell(row - 1, column - 1);
-    const TableColumn &col = table_.columns()[std::size_t(column)];
+    const TableColumn &col = table_->columns()[std::size_t(column)];
     switch (col.kind) {
     case ColumnKind::Toggle:
     case ColumnKind::LcFlag:
@@ -294,7 +351,7 @@ void TParamTableForm::StartEdit(int row, int column)
         openNumberEditor(row, column);
         break;
     case ColumnKind::Password:
-        openTextEditor(passwordEdit_, row, column, table_.layout().numberEditorWidth);
+        openTextEditor(passwordEdit_, row, column, table_->layout().numberEditorWidth);
         break;
     case ColumnKind::LadderComment:
         openTextEditor(ladderCommentEdit_, row, column, 0);
@@ -310,10 +367,10 @@ void TParamTableForm::StartEdit(int row, int column)
 void TParamTableForm::openNumberEditor(int row, int column)
 {
     editRow_ = row, editColumn_ = column;
-    numberEdit_->setInputMask(InputMaskOf(table_.numberMask(model_, row, column)));
-    numberEdit_->setText(FromUtf8(table_.editorText(model_, row, column)));
-    placeOver(numberEdit_, row, column, table_.layout().numberEditorWidth);
-    openControl_ = numberEdit_;
+    numberEdit_->setInputMask(InputMaskOf(table_->numberMask(model_, row, column)));
+    numberEdit_->setText(FromUtf8(table_->editorText(model_, row, column)));
+    placeOver(numberEdit_, row, column, table_->layout().numberEditorWidth);
+    setOpenControl(numberEdit_);
     numberEdit_->show();
     numberEdit_->setFocus();
     numberEdit_->selectAll();
@@ -322,8 +379,8 @@ void TParamTableForm::openNumberEditor(int row, int column)
 void TParamTableForm::openTextEditor(QLineEdit *editor, int row, int column, int width)
 {
     editRow_ = row, editColumn_ = column;
-    openControl_ = editor;
-    editor->setText(FromUtf8(table_.editorText(model_, row, column)));
+    setOpenControl(editor);
+    editor->setText(FromUtf8(table_->editorText(model_, row, column)));
     placeOver(editor, row, column, width);
     editor->show();
     editor->setFocus();
@@ -333,20 +390,21 @@ void TParamTableForm::openTextEditor(QLineEdit *editor, int row, int column, int
 void TParamTableForm::openChoiceList(int row, int column)
 {
     editRow_ = row, editColumn_ = column;
-    const TableColumn &col = table_.columns()[std::size_t(column)];
+    const TableColumn &col = table_->columns()[std::size_t(column)];
+    const std::vector<BilingualText> items = table_->choiceItems(model_, row, column);
     choiceList_->clear();
-    for (const BilingualText &item : col.items) {
+    for (const BilingualText &item : items) {
         choiceList_->addItem(FromUtf8(item.in(english())));
     }
-    choiceList_->setCurrentRow(table_.selectedItem(model_, row, column));
+    choiceList_->setCurrentRow(table_->selectedItem(model_, row, column));
     const QRect cell = grid_->visualRect(grid_->model()->index(row - 1, column - 1));
-    const int height = std::min(int(col.items.size()) * choiceList_->sizeHintForRow(0) + 4,
+    const int height = std::min(int(items.size()) * choiceList_->sizeHintForRow(0) + 4,
                                 grid_->viewport()->height() - 4);
-    const int top = std::max(0, std::min(cell.top() + table_.layout().listOffsetY,
+    const int top = std::max(0, std::min(cell.top() + table_->layout().listOffsetY,
                                          grid_->viewport()->height() - height));
-    choiceList_->setGeometry(cell.left() + table_.layout().listOffsetX, top,
+    choiceList_->setGeometry(cell.left() + table_->layout().listOffsetX, top,
                              col.listWidth > 0 ? col.listWidth : cell.width(), height);
-    openControl_ = choiceList_;
+    setOpenControl(choiceList_);
     choiceList_->show();
     choiceList_->setFocus();
 }
@@ -369,7 +427,7 @@ void TParamTableForm::leaveEditor(QWidget *editor, bool commit)
         return;
     }
     const int row = editRow_, column = editColumn_;
-    openControl_ = nullptr;
+    setOpenControl(nullptr);
     editRow_ = editColumn_ = 0;
     const QString text = editor == numberEdit_ ? numberEdit_->displayText()
                          : editor == choiceList_ || editor == passwordEdit_
@@ -384,7 +442,7 @@ void TParamTableForm::leaveEditor(QWidget *editor, bool commit)
         // The digits typed count from the right, as in a mask whose optional places are
         // leading blanks: "20" typed over a five-digit preset is 20, not 20000.
         QString digits = text;
-        const NumberMask mask = table_.numberMask(model_, row, column);
+        const NumberMask mask = table_->numberMask(model_, row, column);
         if (mask.separator != 0) {
             digits.remove(QLatin1Char(mask.separator));
         }
@@ -409,11 +467,11 @@ void TParamTableForm::onPasswordChanged(const QString &text)
         return;
     }
     const EditResult result =
-        table_.Edit(model_, editRow_, editColumn_, CellInput::Text(text.toStdString()));
+        table_->Edit(model_, editRow_, editColumn_, CellInput::Text(text.toStdString()));
     if (result.status == EditStatus::Refused && result.message) {
         showMessage(*result.message);
         // Putting the stored password back checks it again and keeps it.
-        passwordEdit_->setText(FromUtf8(table_.editorText(model_, editRow_, editColumn_)));
+        passwordEdit_->setText(FromUtf8(table_->editorText(model_, editRow_, editColumn_)));
         passwordEdit_->setFocus();
     }
 }
@@ -423,7 +481,7 @@ EditResult TParamTableForm::Commit(int row, int column, const CellInput &input)
     // One committed cell, its forced follow-up values included, is one undo step.
     const EditResult result =
         RecordEdit(project_, kEditTableCell, EditPlace{kParamTableView, row, column},
-                   [&] { return table_.Edit(model_, row, column, input); });
+                   [&] { return table_->Edit(model_, row, column, input); });
     if (result.message) {
         showMessage(*result.message);
     }

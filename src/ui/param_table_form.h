@@ -44,7 +44,7 @@ public:
     QString cellText(int row, int column) const;
     QColor cellColor(int row, int column) const;
 
-    const ParamTable &table() const { return table_; }
+    const ParamTable &table() const { return *table_; }
     QTableWidget *grid() const { return grid_; }
     QLabel *titleLabel() const { return titleLabel_; }
     QLineEdit *numberEditor() const { return numberEdit_; }
@@ -58,6 +58,18 @@ public:
     static constexpr int kRowHeight = 18;
 
 protected:
+    // Shows another table in the grid (a window with tabs shows one table per tab):
+    // columns, rows and widths follow it; the caller lays out and fills.
+    void SetTable(const ParamTable &table);
+    // An in-place control was opened (true) or closed (false).
+    virtual void InPlaceControlChanged(bool) {}
+    // Where the grid sits: its top, the gap between the title and the grid, and the width
+    // that the window centres (a window of several tables centres the widest and keeps one
+    // left edge for all).
+    virtual int gridTop() const { return kGridTop; }
+    virtual int titleGap() const { return 10; }
+    virtual int frameWidth() const;
+    bool inPlaceControlOpen() const { return openControl_ != nullptr; }
     // Below-the-grid controls of a derived window: placed from `top` (under the grid),
     // they return the bottom edge they use. `gridLeft` and `gridWidth` locate the grid.
     virtual int LayOutExtras(int gridLeft, int gridWidth, int top);
@@ -82,6 +94,8 @@ protected:
 
 private:
     QLineEdit *makeEditor(int maxLength);
+    void configureGrid();
+    void setOpenControl(QWidget *control);
     void placeOver(QWidget *control, int row, int column, int width);
     void openNumberEditor(int row, int column);
     void openTextEditor(QLineEdit *editor, int row, int column, int width);
@@ -93,7 +107,7 @@ private:
     void showMessage(const EditMessage &message);
     void layOut();
 
-    const ParamTable &table_;
+    const ParamTable *table_;
     Project &project_;
     ProjectModel &model_;
     UserPrompt &prompt_;

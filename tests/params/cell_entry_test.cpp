@@ -29,6 +29,11 @@ TEST(DigitsForMask, TakesTheValueAsTheCellShowsIt)
         {"a sign", "-1", {5, 0, 0}, std::nullopt},
         {"letters", "1a", {5, 0, 0}, std::nullopt},
         {"empty", "", {5, 0, 0}, ""},
+        {"signed mask: minus and four digits", "-9999", {5, 0, 0, true}, "-9999"},
+        {"signed mask: five digits", "12345", {5, 0, 0, true}, "12345"},
+        {"signed mask: minus and five digits", "-12345", {5, 0, 0, true}, std::nullopt},
+        {"signed mask: a lone minus", "-", {5, 0, 0, true}, std::nullopt},
+        {"signed mask: a plus", "+5", {5, 0, 0, true}, std::nullopt},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(DigitsForMask(c.value, c.mask), c.digits) << c.name;

@@ -30,6 +30,8 @@ TEST_F(EveryTable, FillsAHeaderRowAndOneRowPerOperandInBothLanguages)
         {"timers", 32, "Tmr32", "Timer Parameters"},
         {"counters", 32, "Cnt32", "Counter Parameters"},
         {"fast-counters", 2, "FstCnt2", "Fast Input Counter Parameters"},
+        {"counter-comparators", 32, "CntCmp32", "Counter Comparator Parameters"},
+        {"counter-comparator-presets", 32, "CntCmpPrst32", "Counter Comparator Parameters"},
     };
     ASSERT_EQ(ParamTables().size(), std::size(cases));
     for (const Case &c : cases) {
@@ -51,14 +53,17 @@ TEST_F(EveryTable, FillsAHeaderRowAndOneRowPerOperandInBothLanguages)
     EXPECT_EQ(FindParamTable("nothing"), nullptr);
 }
 
-TEST_F(EveryTable, NewProjectShowsNoRedButThePasswords)
+// Red marks a value that differs from its default; the passwords and the comparators'
+// operator ">" are red by design.
+TEST_F(EveryTable, NewProjectShowsNoRedButThePasswordsAndOperators)
 {
     for (const ParamTable *table : ParamTables()) {
         const TableTexts texts = FillTable(*table, model(), true);
         for (std::size_t r = 1; r < texts.cells.size(); ++r) {
             for (std::size_t c = 1; c < texts.cells[r].size(); ++c) {
                 const bool password = table == &PasswordFlagsTable() && c == 1;
-                EXPECT_EQ(texts.cells[r][c].red, password)
+                const bool greaterThan = texts.cells[0][c].text == "Operator";
+                EXPECT_EQ(texts.cells[r][c].red, password || greaterThan)
                     << table->name() << " row " << r << " column " << c;
             }
         }
@@ -89,6 +94,12 @@ TEST(ReadNumberText, ReadsAsTheNumberEditorDoes)
     EXPECT_EQ(ReadNumberText("1 2"), 102);
     EXPECT_EQ(ReadNumberText("00250"), 250);
     EXPECT_EQ(ReadNumberText("99999999999999"), 2147483647);
+    EXPECT_EQ(ReadNumberText("-0005"), -5);
+    EXPECT_EQ(ReadNumberText("-"), 0);
+    EXPECT_EQ(ReadNumberText("5-"), 5); // a sign after a digit is not a sign
+    EXPECT_EQ(MaskDigits(-5, {5, 0, 0, true}), "-0005");
+    EXPECT_EQ(MaskDigits(-999, {4, 0, 0, true}), "-999");
+    EXPECT_EQ(MaskDigits(42, {5, 0, 0}), "00042");
 }
 
 } // namespace

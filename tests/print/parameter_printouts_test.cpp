@@ -57,12 +57,21 @@ TEST(ParameterPrintouts, EveryTablePrintsItsTitleHeadersAndRows)
         {Id::Timers, "Timer Parameters", {"Tmr32", "tA.Max.", "A:ON delay", "---.-", "Pump"}},
         {Id::Counters, "Counter Parameters", {"Cnt32", "Max.SET", "65535"}},
         {Id::FastCounters, "Fast Input Counter Parameters", {"FstCnt2", "15"}},
+        {Id::CounterComparatorTable,
+         "Counter Comparator Parameters - Comparator Table",
+         {"CntCmp32", "Param.A No", "-20", "CntPrst", "<>, !="}},
+        {Id::CounterComparatorPresets,
+         "Counter Comparator Parameters - Comparator Presets",
+         {"CntCmpPrst32", "Max.SET", "65535"}},
     };
     auto project = MakeProject();
     ProjectModel &model = project->model;
     model.Language = 0;
     model.DiscreteInputs[0].FilterOn = 25;
     model.Timers[2].LadderComment.assign("Pump");
+    model.CounterComparators[3].Offset = -20;
+    model.CounterComparators[3].ParamAType = 1;
+    model.CounterComparators[3].Operator = 3;
     for (const Case &c : cases) {
         const std::vector<std::string> texts = PrintedTexts(model, c.id);
         EXPECT_TRUE(Holds(texts, c.title)) << c.title;

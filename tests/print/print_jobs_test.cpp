@@ -68,7 +68,6 @@ TEST_F(PrintJobs, TickingNothingPrintsNothing)
     EXPECT_TRUE(layOut(PrintSelection{}).empty());
     // Documents whose editor does not exist yet print nothing either.
     PrintSelection missing;
-    missing.tick(PrintDocumentId::CounterComparatorPresets);
     missing.tick(PrintDocumentId::RunTimeScreens);
     EXPECT_TRUE(layOut(missing).empty());
 }

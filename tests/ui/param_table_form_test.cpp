@@ -72,11 +72,10 @@ TEST_F(ParamTableWindow, SettingsItemsOfTheTableWindowsAreEnabledWithShortcuts)
     for (Item item :
          {Item::DiscreteInputs, Item::DiscreteOutputs, Item::AuxiliaryRelays, Item::Timers,
           Item::TimerTicks, Item::Counters, Item::FastCounters, Item::Keys, Item::PasswordFlags,
-          Item::ConfigurationFlags, Item::SystemSettings}) {
+          Item::ConfigurationFlags, Item::SystemSettings, Item::CounterComparators}) {
         EXPECT_TRUE(menu.settingsItems[item]->isEnabled()) << item;
         EXPECT_NE(window->paramEditors()->form(item), nullptr) << item;
     }
-    EXPECT_FALSE(menu.settingsItems[Item::CounterComparators]->isEnabled());
     EXPECT_EQ(menu.settingsItems[Item::Timers]->shortcut(),
               QKeySequence(QStringLiteral("Ctrl+T")));
 }

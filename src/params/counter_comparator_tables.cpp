@@ -1,0 +1,346 @@
+#include "messages/message_table.h"
+#include "model/ladder_declarations.h"
+#include "params/list_items.h"
+#include "params/param_tables.h"
+#include "params/preset_rules.h"
+#include "params/record_table.h"
+
+#include <cstdlib>
+
+// The counter comparator window's two tables: the comparators, (parameter A + offset)
+// compared by an operator with parameter B, and their 32 presets.
+namespace ziru {
+
+namespace {
+
+constexpr std::int32_t kOffsetLimit = 9999;
+// "#9999": the first place takes the sign or a fifth digit, so a five-digit offset can be
+// typed and is then refused by the range check.
+constexpr NumberMask kOffsetMask{5, 0, 0, true};
+constexpr NumberMask kPresetMask{5, 0, 0};
+
+enum ComparatorColumn { kTypeA = 1, kNoA, kOffset, kOperator, kTypeB, kNoB };
+enum PresetColumn { kPreset = 1, kMinSet, kMaxSet, kPresetComment };
+
+enum ParamType : std::int32_t { kCnt = 0, kCntPrst = 1, kCntCmpPrst = 2 };
+constexpr std::int32_t kNotEqual = 3;
+
+const std::vector<BilingualText> kTypes = {
+    {"Cnt", "Cnt"}, {"CntPrst", "CntPrst"}, {"CntCmpPrst", "CntCmpPrst"}};
+const std::vector<BilingualText> kOperators = {{">", ">"},           {">=", ">="}, {"=", "="},
+                                               {"<>, !=", "<>, !="}, {"<", "<"},   {"<=", "<="}};
+
+BilingualText Caption(MessageId id)
+{
+    return {MessageText(id, true), MessageText(id, false)};
+}
+
+CellInk TypeInk(std::int32_t type, bool &red)
+{
+    red = type == kCntCmpPrst;
+    return type == kCntPrst ? CellInk::Blue : CellInk::Plain;
+}
+
+// Operators ">" and ">=" red, "<" and "<=" blue, the others black.
+TableCell OperatorCell(const std::vector<BilingualText> &names, std::int32_t op)
+{
+    TableCell cell{ItemText(names, op, true), op == 0 || op == 1, CellInk::Plain, false};
+    if (op == 4 || op == 5) {
+        cell.ink = CellInk::Blue;
+    }
+    return cell;
+}
+
+class CounterComparatorTable final
+    : public RecordTable<CounterComparatorRecord, 32, &ProjectModel::CounterComparators>
+{
+public:
+    CounterComparatorTable()
+        : RecordTable("counter-comparators", MessageId::kCounterComparatorParameters, "CntCmp",
+                      {10 + 836, 333, 2, 2, 51}, {1010, 56},
+                      WithCommentColumns({
+                          RowNameColumn(55),
+                          {{"Parameter A", "Parametre A"}, 62, ColumnKind::Choice, kTypes, 66},
+                          {{"Param.A No", "Param.A No"}, 62, ColumnKind::Choice, {}, 40},
+                          {{"Offset", "Ofset"}, 50, ColumnKind::Number, {}, 0},
+                          {{"Operator", "İşlem"}, 50, ColumnKind::Choice, kOperators, 54},
+                          {{"Parameter B", "Parametre B"}, 62, ColumnKind::Choice, kTypes, 66},
+                          {{"Param.B No", "Param.B No"}, 62, ColumnKind::Choice, {}, 40},
+                      }))
+    {
+        setTabCaption(Caption(MessageId::kComparatorTable));
+    }
+
+    NumberMask numberMask(const ProjectModel &, int, int column) const override
+    {
+        return column == kOffset ? kOffsetMask : NumberMask{};
+    }
+
+    std::vector<BilingualText> choiceItems(const ProjectModel &model, int row,
+                                           int column) const override
+    {
+        if (column == kNoA || column == kNoB) {
+            return NumberItems(kCounterComparatorCount);
+        }
+        return ParamTable::choiceItems(model, row, column);
+    }
+
+    int selectedItem(const ProjectModel &model, int row, int column) const override
+    {
+        if (!validCell(row, column)) {
+            return -1;
+        }
+        const CounterComparatorRecord &c = record(model, row);
+        switch (column) {
+        case kTypeA:
+            return c.ParamAType;
+        case kNoA:
+            return c.ParamANo - 1;
+        case kOperator:
+            return c.Operator;
+        case kTypeB:
+            return c.ParamBType;
+        case kNoB:
+            return c.ParamBNo - 1;
+        default:
+            return -1;
+        }
+    }
+
+    // CntCmp5 = ON, if;   (CntPrst3 - 20) != (CntCmpPrst7)
+    std::vector<std::string> conditionLines(const ProjectModel &model, int row,
+                                            bool english) const override
+    {
+        if (row < 1 || row > rowCount()) {
+            return {};
+        }
+        const CounterComparatorRecord &c = record(model, row);
+        std::string line = rowName(row) + (english ? " = ON, if;   " : " = ON, Eğer;   ");
+        line += "(" + ItemText(kTypes, c.ParamAType, english) + std::to_string(c.ParamANo);
+        if (c.Offset < 0) {
+            line += " - " + std::to_string(-std::int64_t(c.Offset));
+        } else if (c.Offset > 0) {
+            line += " + " + std::to_string(c.Offset);
+        }
+        line += ") ";
+        line += c.Operator == kNotEqual ? "!=" : ItemText(kOperators, c.Operator, english);
+        line += " (" + ItemText(kTypes, c.ParamBType, english) + std::to_string(c.ParamBNo) + ")";
+        return {line};
+    }
+
+protected:
+    TableCell valueCell(const ProjectModel &model, int row, int column,
+                        bool english) const override
+    {
+        const CounterComparatorRecord &c = record(model, row);
+        TableCell cell;
+        switch (column) {
+        case kTypeA:
+        case kTypeB: {
+            const std::int32_t type = column == kTypeA ? c.ParamAType : c.ParamBType;
+            cell.text = ItemText(kTypes, type, english);
+            cell.ink = TypeInk(type, cell.red);
+            return cell;
+        }
+        case kNoA:
+            return {std::to_string(c.ParamANo)};
+        case kNoB:
+            return {std::to_string(c.ParamBNo)};
+        case kOffset:
+            cell.text = std::to_string(c.Offset);
+            cell.red = c.Offset > 0;
+            cell.ink = c.Offset < 0 ? CellInk::Blue : CellInk::Plain;
+            return cell;
+        case kOperator:
+            return OperatorCell(kOperators, c.Operator);
+        default:
+            return {};
+        }
+    }
+
+    // The offset editor holds a negative offset as "-" and four digits (-0005), any
+    // other as plain decimal.
+    std::string valueEditorText(const ProjectModel &model, int row, int column) const override
+    {
+        if (column != kOffset) {
+            return {};
+        }
+        const std::int32_t offset = record(model, row).Offset;
+        return offset < 0 ? MaskDigits(offset, kOffsetMask) : std::to_string(offset);
+    }
+
+    EditResult EditValue(ProjectModel &model, int row, int column,
+                         const CellInput &input) const override
+    {
+        CounterComparatorRecord &c = record(model, row);
+        if (column == kOffset) {
+            if (input.kind != CellInput::Kind::Number) {
+                return EditResult::Ignored();
+            }
+            if (input.value < -kOffsetLimit || input.value > kOffsetLimit) {
+                return EditResult::Refused(ParamMessage::CntCmpOffsetRange);
+            }
+            return Store(c.Offset, input.value);
+        }
+        if (input.kind != CellInput::Kind::Item) {
+            return EditResult::Ignored();
+        }
+        const int item = input.value;
+        switch (column) {
+        case kTypeA:
+        case kTypeB:
+            if (item < 0 || item >= int(kTypes.size())) {
+                return EditResult::Ignored();
+            }
+            return StoreType(column == kTypeA ? c.ParamAType : c.ParamBType,
+                             column == kTypeA ? c.ParamANo : c.ParamBNo, item);
+        case kNoA:
+        case kNoB:
+            if (item < 0 || item >= kCounterComparatorCount) {
+                return EditResult::Ignored();
+            }
+            return Store(column == kNoA ? c.ParamANo : c.ParamBNo, item + 1);
+        case kOperator:
+            if (item < 0 || item >= int(kOperators.size())) {
+                return EditResult::Ignored();
+            }
+            return Store(c.Operator, item);
+        default:
+            return EditResult::Ignored();
+        }
+    }
+
+private:
+    static EditResult Store(Int32Le &field, std::int32_t value)
+    {
+        if (field == value) {
+            return EditResult::Unchanged();
+        }
+        field = value;
+        return EditResult::Stored();
+    }
+
+    // Another kind starts its numbers again at 1; the same kind keeps the number.
+    static EditResult StoreType(Int32Le &type, Int32Le &number, std::int32_t item)
+    {
+        if (type == item) {
+            return EditResult::Unchanged();
+        }
+        number = 1;
+        type = item;
+        return EditResult::Stored();
+    }
+};
+
+class CounterComparatorPresetTable final : public ParamTable
+{
+public:
+    CounterComparatorPresetTable()
+        : ParamTable("counter-comparator-presets", MessageId::kCounterComparatorParameters,
+                     "CntCmpPrst", {5 + 553, 333, 10, 5, 61}, {720, 55},
+                     {
+                         RowNameColumn(75),
+                         {{"Preset", "Preset"}, 60, ColumnKind::Number, {}, 0},
+                         {{"Min.SET", "Min.SET"}, 60, ColumnKind::Number, {}, 0},
+                         {{"Max.SET", "Maks.SET"}, 60, ColumnKind::Number, {}, 0},
+                         {kHeaderComment, 280, ColumnKind::Comment, {}, 0},
+                     })
+    {
+        setTabCaption(Caption(MessageId::kComparatorPresets));
+    }
+
+    int rowCount() const override { return kCounterComparatorCount; }
+
+    NumberMask numberMask(const ProjectModel &, int, int column) const override
+    {
+        return column >= kPreset && column <= kMaxSet ? kPresetMask : NumberMask{};
+    }
+
+    TableCell cell(const ProjectModel &model, int row, int column, bool) const override
+    {
+        if (!validCell(row, column)) {
+            return {};
+        }
+        const CounterComparatorRecord &c = record(model, row);
+        switch (column) {
+        case kPreset:
+            return {std::to_string(c.Preset)};
+        case kMinSet:
+            return {std::to_string(c.MinSet), c.MinSet != 0};
+        case kMaxSet:
+            return {std::to_string(c.MaxSet), c.MaxSet != kCounterPresetRules.highest};
+        case kPresetComment:
+            return {Cp1254ToUtf8(c.PresetComment.view())};
+        default:
+            return {};
+        }
+    }
+
+    std::string editorText(const ProjectModel &model, int row, int column) const override
+    {
+        if (!validCell(row, column)) {
+            return {};
+        }
+        const CounterComparatorRecord &c = record(model, row);
+        switch (column) {
+        case kPreset:
+            return MaskDigits(c.Preset, kPresetMask);
+        case kMinSet:
+            return MaskDigits(c.MinSet, kPresetMask);
+        case kMaxSet:
+            return MaskDigits(c.MaxSet, kPresetMask);
+        case kPresetComment:
+            return Cp1254ToUtf8(c.PresetComment.view());
+        default:
+            return {};
+        }
+    }
+
+    EditResult Edit(ProjectModel &model, int row, int column,
+                    const CellInput &input) const override
+    {
+        if (!validCell(row, column)) {
+            return EditResult::Ignored();
+        }
+        CounterComparatorRecord &c = record(model, row);
+        if (column == kPresetComment) {
+            return input.kind == CellInput::Kind::Text
+                       ? StoreTextField(c.PresetComment, input.text)
+                       : EditResult::Ignored();
+        }
+        if (input.kind != CellInput::Kind::Number) {
+            return EditResult::Ignored();
+        }
+        const PresetField field = column == kPreset   ? PresetField::Value
+                                  : column == kMinSet ? PresetField::MinSet
+                                                      : PresetField::MaxSet;
+        return EditPresetField(field, input.value, c.Preset, c.MinSet, c.MaxSet,
+                               kCounterPresetRules);
+    }
+
+private:
+    static const CounterComparatorRecord &record(const ProjectModel &model, int row)
+    {
+        return model.CounterComparators[std::size_t(row - 1)];
+    }
+    static CounterComparatorRecord &record(ProjectModel &model, int row)
+    {
+        return model.CounterComparators[std::size_t(row - 1)];
+    }
+};
+
+} // namespace
+
+const ParamTable &CounterComparatorsTable()
+{
+    static const CounterComparatorTable table;
+    return table;
+}
+
+const ParamTable &CounterComparatorPresetsTable()
+{
+    static const CounterComparatorPresetTable table;
+    return table;
+}
+
+} // namespace ziru
