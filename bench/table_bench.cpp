@@ -1,4 +1,5 @@
 #include "model/project.h"
+#include "params/analog_comparator_rules.h"
 #include "params/param_tables.h"
 
 #include <benchmark/benchmark.h>
@@ -9,22 +10,14 @@ namespace {
 
 using namespace ziru;
 
-void BM_FillTable(benchmark::State &state)
+// Registered from main for every table of the registry (one run per table, named after it).
+void BM_FillTable(benchmark::State &state, const ParamTable *table)
 {
-    const ParamTable &table = *ParamTables()[std::size_t(state.range(0))];
     auto project = MakeProject();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(FillTable(table, project->model, false));
+        benchmark::DoNotOptimize(FillTable(*table, project->model, false));
     }
-    state.SetLabel(std::string(table.name()));
 }
-BENCHMARK(BM_FillTable)
-    ->Apply([](benchmark::internal::Benchmark *b) {
-        for (std::size_t i = 0; i < ParamTables().size(); ++i) {
-            b->Arg(std::int64_t(i));
-        }
-    })
-    ->Unit(benchmark::kMicrosecond);
 
 // The costliest edit: a timer's tA.Max with its range check and follow-up of tA.
 void BM_EditTimerMaximum(benchmark::State &state)
@@ -68,6 +61,37 @@ void BM_EditLadderComment(benchmark::State &state)
 }
 BENCHMARK(BM_EditLadderComment)->Unit(benchmark::kMicrosecond);
 
+// Choosing an analog comparator's hysteresis operator and the condition lines and the
+// LCD format marks the window then recomputes.
+void BM_EditAnalogComparatorOperator(benchmark::State &state)
+{
+    const ParamTable &table = AnalogComparatorsTable();
+    auto project = MakeProject();
+    const int column = table.FindColumn("Operator");
+    int op = 0;
+    for (auto _ : state) {
+        op = (op + 1) % 8;
+        benchmark::DoNotOptimize(table.Edit(project->model, 9, column, CellInput::Item(op)));
+        benchmark::DoNotOptimize(table.conditionLines(project->model, 9, true));
+        benchmark::DoNotOptimize(CheckAnCmpLCDFormats(project->model));
+    }
+}
+BENCHMARK(BM_EditAnalogComparatorOperator)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    for (const ParamTable *table : ParamTables()) {
+        benchmark::RegisterBenchmark(("BM_FillTable/" + std::string(table->name())).c_str(),
+                                     BM_FillTable, table)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

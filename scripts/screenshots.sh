@@ -24,5 +24,26 @@ SOURCE_DATE_EPOCH=1767225600 "$build/ziru" print "$build/examples/interlock.ldr"
 pdftoppm -r 100 -f 1 -l 1 -W 827 -H 420 -png -singlefile "$pdf/interlock.pdf" "$pdf/page"
 cp "$pdf/page.png" docs/print-ladder.png
 rm -rf "$pdf"
+# The comparator and analog input windows, from the motor example with a few rows set.
+cmp=$(mktemp -d)
+cp "$example" "$cmp/plant.ldr"
+"$build/ziru" set "$cmp/plant.ldr" --lang en 'CntCmp1/Parameter A=CntPrst' CntCmp1/Offset=-5 \
+    'CntCmp1/Operator=>=' 'CntCmp1/Param.B No=2' 'CntCmp1/Ladder Comment (LC)=Batch full' \
+    'CntCmp1/Comment=Batch reached its preset minus five' 'CntCmp2/Parameter B=CntCmpPrst' \
+    'CntCmp2/Param.B No=2' 'CntCmp2/Operator=<' 'CntCmp2/Comment=Below the refill mark' \
+    'CntCmp2/Ladder Comment (LC)=Refill' CntCmp3/Offset=120 'CntCmp3/Operator=<>, !=' \
+    'An10VIn1/LCD Format=# . #' 'An10VIn1/Comment=Tank level, 0.0 ... 100.0 %' \
+    'An10VIn2/0V Reading Value=1000' 'An10VIn2/10V Reading Value=-999' \
+    'An10VIn2/Comment=Valve position, falling' An10VIn3/Samples=16 'AnCmp1/Parameter A=AnIn' \
+    'AnCmp1/Operator=(-) Hys' 'AnCmp1/Parameter B=AnCmpPrst' 'AnCmp1/AnCmpHys No=2' \
+    'AnCmp1/FtON(sec)=2.5' 'AnCmp1/Ladder Comment (LC)=Tank low' \
+    'AnCmp1/Comment=Refill below the low mark' 'AnCmpPrst1/LCD Format=# . #' \
+    AnCmpPrst1/Preset=150 'AnCmpHys2/LCD Format=# . #' 'AnCmp2/Operator=>=' \
+    'AnCmp2/Parameter B=AnIn' 'AnCmp2/Comment=PTC1 against An10VIn1: formats differ' \
+    'AnCmp3/Operator=<' 'AnCmp3/FtOFF(sec)=10.0' >/dev/null
+for table in counter-comparators analog-inputs analog-comparators; do
+    "$editor" --screenshot "docs/params-$table.png" --window "$table" --row 1 "$cmp/plant.ldr"
+done
+rm -rf "$cmp"
 echo "docs/editor-ladder.png docs/editor-electrical.png docs/simulation.png" \
     "docs/print-window.png docs/print-ladder.png"

@@ -19,7 +19,7 @@ std::string TableListHelp()
     for (const ParamTable *table : ParamTables()) {
         std::string name(table->name());
         name.resize(std::max<std::size_t>(name.size(), 18), ' ');
-        help += "  " + name + table->title(true) + "\n";
+        help += "  " + name + table->printTitle(true) + "\n";
     }
     return help;
 }

@@ -20,6 +20,10 @@ std::span<const ParamTable *const> ParamTables()
         &FastCountersTable(),
         &CounterComparatorsTable(),
         &CounterComparatorPresetsTable(),
+        &AnalogInputsTable(),
+        &AnalogComparatorsTable(),
+        &AnalogComparatorPresetsTable(),
+        &AnalogComparatorHysteresisTable(),
     });
     return tables;
 }

@@ -22,6 +22,10 @@ const ParamTable &CountersTable();
 const ParamTable &FastCountersTable();
 const ParamTable &CounterComparatorsTable();
 const ParamTable &CounterComparatorPresetsTable();
+const ParamTable &AnalogInputsTable();
+const ParamTable &AnalogComparatorsTable();
+const ParamTable &AnalogComparatorPresetsTable();
+const ParamTable &AnalogComparatorHysteresisTable();
 
 std::span<const ParamTable *const> ParamTables();
 

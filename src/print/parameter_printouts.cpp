@@ -93,4 +93,25 @@ void PrintCounterComparatorsPreset(PrintDocument &doc, const ProjectModel &model
     PrintParamTable(doc, model, CounterComparatorPresetsTable());
 }
 
+void Print_0_10VInputs(PrintDocument &doc, const ProjectModel &model, const PrintLines &)
+{
+    PrintParamTable(doc, model, AnalogInputsTable());
+}
+
+void PrintAnalogComparatorTable(PrintDocument &doc, const ProjectModel &model, const PrintLines &)
+{
+    PrintParamTable(doc, model, AnalogComparatorsTable());
+}
+
+void PrintAnalogComparatorPresets(PrintDocument &doc, const ProjectModel &model,
+                                  const PrintLines &)
+{
+    PrintParamTable(doc, model, AnalogComparatorPresetsTable());
+}
+
+void PrintAnalogComparatorHys(PrintDocument &doc, const ProjectModel &model, const PrintLines &)
+{
+    PrintParamTable(doc, model, AnalogComparatorHysteresisTable());
+}
+
 } // namespace ziru

@@ -26,5 +26,10 @@ void PrintCounterComparatorsTable(PrintDocument &doc, const ProjectModel &model,
                                   const PrintLines &);
 void PrintCounterComparatorsPreset(PrintDocument &doc, const ProjectModel &model,
                                    const PrintLines &);
+void Print_0_10VInputs(PrintDocument &doc, const ProjectModel &model, const PrintLines &);
+void PrintAnalogComparatorTable(PrintDocument &doc, const ProjectModel &model, const PrintLines &);
+void PrintAnalogComparatorPresets(PrintDocument &doc, const ProjectModel &model,
+                                  const PrintLines &);
+void PrintAnalogComparatorHys(PrintDocument &doc, const ProjectModel &model, const PrintLines &);
 
 } // namespace ziru

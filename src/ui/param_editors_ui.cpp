@@ -1,6 +1,8 @@
 #include "ui/param_editors_ui.h"
 
 #include "model/project.h"
+#include "ui/analog_comparator_form.h"
+#include "ui/analog_inputs_form.h"
 #include "ui/counter_comparator_form.h"
 #include "ui/counter_form.h"
 #include "ui/discrete_input_form.h"
@@ -32,6 +34,8 @@ ParamEditorsUi::ParamEditorsUi(TMainForm &window, Project &project, UserPrompt &
     add(Item::TimerTicks, new TTimerTickForm(m, prompt, &window));
     add(Item::Counters, new TCounterForm(m, prompt, &window));
     add(Item::CounterComparators, new TCounterComparatorForm(m, prompt, &window));
+    add(Item::AnalogInputs, new T_0_10V_AnalogInputsForm(m, prompt, &window));
+    add(Item::AnalogComparators, new TAnalogComparatorForm(m, prompt, &window));
     add(Item::FastCounters, new TFastInputScalerForm(m, prompt, &window));
     add(Item::Keys, new TKeysForm(m, prompt, &window));
     add(Item::PasswordFlags, new TPasswordFlagsForm(m, prompt, &window));

@@ -73,6 +73,46 @@ TEST_F(ComparatorCommands, CounterComparatorRowsAndTheirConditions)
               "CntCmpPrst5\t5\t0\t5\tKasa");
 }
 
+TEST_F(ComparatorCommands, AnalogRowsConditionsAndTheInconsistentMark)
+{
+    const ToolRun edits =
+        ziru("set " + file() +
+             " 'An10VIn2/0V Reading Value=1000' 'An10VIn2/10V Reading Value=-999'"
+             " An10VIn2/Samples=16 'An10VIn2/LCD Format=# . #'"
+             " 'AnCmp3/Parameter A=AnIn' 'AnCmp3/Param.A No=2' 'AnCmp3/Operator=(+) Hys'"
+             " 'AnCmp3/Parameter B=AnCmpPrst' 'AnCmp3/Param.B No=3' 'AnCmp3/AnCmpHys No=3'"
+             " 'AnCmp3/FtON(sec)=2.5' AnCmpPrst3/Min.SET=-999 AnCmpPrst3/Preset=-500"
+             " AnCmpHys3/Min.SET=20 'AnCmpHys3/LCD Format=# . #'");
+    ASSERT_EQ(edits.exitCode, 0) << edits.output;
+    EXPECT_NE(edits.output.find("Min.SET value, you have entered, is GREATER than Hysteresis "
+                                "Value. Hysteresis value will be set to Min.SET value."),
+              std::string::npos)
+        << edits.output;
+
+    EXPECT_EQ(Lines(show("analog-inputs --lang en").output, "An10VIn2\t").first,
+              "An10VIn2\t1000\t-999\t16\t# . #\t");
+    const ToolRun shown = show("analog-comparators --conditions --lang en");
+    ASSERT_EQ(shown.exitCode, 0) << shown.output;
+    const auto [row, on] = Lines(shown.output, "AnCmp3\t");
+    EXPECT_EQ(row, "AnCmp3\tAnIn\t2\t(+) Hys\tAnCmpPrst\t3\tAnCmpHys3\t02.5\t00.0\t\tNo\t\t*");
+    EXPECT_EQ(on, "  AnCmp3 = ON, if;     (AnIn2) >= (AnCmpPrst3  +  AnCmpHys3)");
+    EXPECT_EQ(Lines(shown.output, "  AnCmp3 = ON").second,
+              "  AnCmp3 = OFF, if;   (AnIn2) <= (AnCmpPrst3)");
+    EXPECT_NE(shown.output.find("\n* The lines highlighted with red color, at Analog Comparator "
+                                "Table, have inconsistency in LCD format."),
+              std::string::npos);
+    EXPECT_EQ(Lines(shown.output, "AnCmp4\t").first.back(), '\t') << "consistent rows unmarked";
+    EXPECT_EQ(Lines(show("analog-comparator-presets --lang en").output, "AnCmpPrst3\t").first,
+              "AnCmpPrst3\t-500\t-999\t1000\t#\t");
+    EXPECT_EQ(Lines(show("analog-comparator-hysteresis --lang tr").output, "No\t").first,
+              "No\tHisteresiz\tMin.SET\tMaks.SET\tLCD Formatı\tNotlar");
+
+    // The preset's format made equal clears the mark and the message.
+    ASSERT_EQ(ziru("set " + file() + " 'AnCmpPrst3/LCD Format=# . #'").exitCode, 0);
+    const ToolRun clean = show("analog-comparators");
+    EXPECT_EQ(clean.output.find('*'), std::string::npos) << clean.output;
+}
+
 TEST_F(ComparatorCommands, RefusalsUseTheWindowsMessages)
 {
     struct Case
@@ -88,6 +128,14 @@ TEST_F(ComparatorCommands, RefusalsUseTheWindowsMessages)
         {"number outside the list", "'CntCmp5/Param.A No=33'", 2, "'32'"},
         {"preset Min.SET above Max.SET", "CntCmpPrst5/Min.SET=65536", 1,
          "Valid range: 0 ... Max.SET."},
+        {"reading below -999", "'An10VIn1/0V Reading Value=-1000'", 2, "9999 or -999"},
+        {"reading above 1000", "'An10VIn1/10V Reading Value=1001'", 1,
+         "Valid range: -999...1000. Enter a new value..."},
+        {"filter time 25.1", "'AnCmp1/FtOFF(sec)=25.1'", 1,
+         "Valid filter time interval is: 0.0 - 25.0 seconds."},
+        {"hysteresis Min.SET 0", "AnCmpHys1/Min.SET=0", 1, "Valid range: 1 ... Max.SET."},
+        {"hysteresis number of a plain operator", "'AnCmp1/AnCmpHys No=2'", 1, "does not apply"},
+        {"PTC3", "'AnCmp1/Param.B No=3'", 2, "takes '1', '2'"},
     };
     for (const Case &c : cases) {
         const ToolRun run = ziru("set " + file() + " --lang en " + c.edit);

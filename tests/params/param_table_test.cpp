@@ -32,6 +32,10 @@ TEST_F(EveryTable, FillsAHeaderRowAndOneRowPerOperandInBothLanguages)
         {"fast-counters", 2, "FstCnt2", "Fast Input Counter Parameters"},
         {"counter-comparators", 32, "CntCmp32", "Counter Comparator Parameters"},
         {"counter-comparator-presets", 32, "CntCmpPrst32", "Counter Comparator Parameters"},
+        {"analog-inputs", 4, "An10VIn4", "0 - 10V Analog Input Parameters"},
+        {"analog-comparators", 16, "AnCmp16", "Analog Comparator Parameters"},
+        {"analog-comparator-presets", 16, "AnCmpPrst16", "Analog Comparator Parameters"},
+        {"analog-comparator-hysteresis", 16, "AnCmpHys16", "Analog Comparator Parameters"},
     };
     ASSERT_EQ(ParamTables().size(), std::size(cases));
     for (const Case &c : cases) {

@@ -63,6 +63,18 @@ TEST(ParameterPrintouts, EveryTablePrintsItsTitleHeadersAndRows)
         {Id::CounterComparatorPresets,
          "Counter Comparator Parameters - Comparator Presets",
          {"CntCmpPrst32", "Max.SET", "65535"}},
+        {Id::AnalogInputs,
+         "0 - 10V Analog Input Parameters",
+         {"An10VIn4", "10V Reading Value", "-999", "# . #"}},
+        {Id::AnalogComparatorTable,
+         "Analog Comparator Parameters - Comparator Table",
+         {"AnCmp16", "AnCmpHys No", "(-) Hys", "AnCmpHys2", "---", "02.5"}},
+        {Id::AnalogComparatorPresets,
+         "Analog Comparator Parameters - Comparator Presets",
+         {"AnCmpPrst16", "Preset", "1000"}},
+        {Id::AnalogComparatorHysteresis,
+         "Analog Comparator Parameters - Comparator Hysteresis Values",
+         {"AnCmpHys16", "Hysteresis", "250"}},
     };
     auto project = MakeProject();
     ProjectModel &model = project->model;
@@ -72,6 +84,11 @@ TEST(ParameterPrintouts, EveryTablePrintsItsTitleHeadersAndRows)
     model.CounterComparators[3].Offset = -20;
     model.CounterComparators[3].ParamAType = 1;
     model.CounterComparators[3].Operator = 3;
+    model.AnalogInputs[3].Reading10V = -999;
+    model.AnalogInputs[3].LCDFormat = 1;
+    model.AnalogComparators[4].Operator = 7;
+    model.AnalogComparators[4].HysNo = 2;
+    model.AnalogComparators[4].FilterOn = 25;
     for (const Case &c : cases) {
         const std::vector<std::string> texts = PrintedTexts(model, c.id);
         EXPECT_TRUE(Holds(texts, c.title)) << c.title;

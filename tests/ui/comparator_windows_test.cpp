@@ -1,11 +1,14 @@
 #include "main_window_fixture.h"
 
+#include "ui/analog_comparator_form.h"
+#include "ui/analog_inputs_form.h"
 #include "ui/counter_comparator_form.h"
 #include "ui/param_editors_ui.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -132,6 +135,102 @@ TEST_F(ComparatorWindow, ReopeningShowsTheTabLastSelected)
     EXPECT_EQ(model.CounterComparators[2].Preset, 50);
     ASSERT_EQ(prompt.shown().size(), 1u);
     EXPECT_EQ(prompt.shown()[0].icon, kIconWarning);
+}
+
+TEST_F(ComparatorWindow, AnalogNumberListFollowsTheKindAndHysteresisLinesShow)
+{
+    auto &form = open<TAnalogComparatorForm>(MainMenu::AnalogComparators);
+    EXPECT_EQ(form.tabSet()->count(), 3);
+    doubleClick(form, 3, 2);
+    QListWidget *list = form.choiceList();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->count(), 2) << "PTC1 and PTC2";
+    EXPECT_FALSE(form.tabSet()->isEnabled());
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_TRUE(form.tabSet()->isEnabled());
+
+    doubleClick(form, 3, 1);
+    clickItem(list, 2); // AnCmpPrst
+    doubleClick(form, 3, 2);
+    EXPECT_EQ(list->count(), 16);
+    clickItem(list, 11);
+    EXPECT_EQ(model.AnalogComparators[2].ParamANo, 12);
+
+    doubleClick(form, 3, 6); // the hysteresis number of a plain operator: nothing opens
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_FALSE(form.hysteresisLabel()->isVisible());
+    doubleClick(form, 3, 3);
+    clickItem(list, 6); // (+) Hys
+    EXPECT_EQ(form.cellText(3, 6), QStringLiteral("AnCmpHys1"));
+    EXPECT_EQ(form.cellColor(3, 3), QColor(255, 0, 255));
+    EXPECT_EQ(form.conditionLabel()->text(),
+              QStringLiteral("AnCmp3 = ON, if;     (AnCmpPrst12) >= (PTC1  +  AnCmpHys1)"));
+    EXPECT_TRUE(form.hysteresisLabel()->isVisible());
+    EXPECT_EQ(form.hysteresisLabel()->text(),
+              QStringLiteral("AnCmp3 = OFF, if;   (AnCmpPrst12) <= (PTC1)"));
+    doubleClick(form, 3, 6);
+    EXPECT_EQ(list->count(), 16);
+    clickItem(list, 4);
+    EXPECT_EQ(model.AnalogComparators[2].HysNo, 5);
+}
+
+TEST_F(ComparatorWindow, InconsistentRowIsRedAndClosingWarns)
+{
+    model.AnalogInputs[1].LCDFormat = 1;
+    AnalogComparatorRecord &r = model.AnalogComparators[3];
+    r.ParamAType = 1, r.ParamANo = 2, r.ParamBType = 2, r.ParamBNo = 1;
+    auto &form = open<TAnalogComparatorForm>(MainMenu::AnalogComparators);
+    const QTableWidgetItem *cell = form.grid()->item(3, 10);
+    EXPECT_EQ(cell->background().color(), QColor(255, 0, 0));
+    EXPECT_EQ(cell->foreground().color(), QColor(Qt::white));
+    EXPECT_NE(form.grid()->item(2, 10)->background().color(), QColor(255, 0, 0));
+    form.doneButton()->click();
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].icon, kIconWarning);
+    EXPECT_EQ(prompt.shown()[0].text.rfind("The lines highlighted with red color", 0), 0u);
+
+    // The preset's format made equal on the presets tab clears the mark.
+    auto &again = open<TAnalogComparatorForm>(MainMenu::AnalogComparators);
+    again.SelectTab(1);
+    EXPECT_TRUE(again.presetInfoLabel()->isVisible());
+    EXPECT_FALSE(again.conditionLabel()->isVisible());
+    EXPECT_EQ(again.grid()->horizontalHeaderItem(0)->text(), QStringLiteral("Preset"));
+    doubleClick(again, 1, 4);
+    clickItem(again.choiceList(), 1);
+    EXPECT_EQ(r.ParamAType, 1);
+    EXPECT_EQ(model.AnalogComparators[0].PresetLCDFormat, 1);
+    again.SelectTab(2);
+    EXPECT_EQ(again.grid()->horizontalHeaderItem(0)->text(), QStringLiteral("Hysteresis"));
+    EXPECT_EQ(again.grid()->verticalHeaderItem(15)->text(), QStringLiteral("AnCmpHys16"));
+    EXPECT_TRUE(again.hysteresisInfoLabel()->isVisible());
+    again.SelectTab(0);
+    EXPECT_NE(again.grid()->item(3, 10)->background().color(), QColor(255, 0, 0));
+    again.doneButton()->click();
+    EXPECT_EQ(prompt.shown().size(), 1u) << "no warning once the formats agree";
+}
+
+TEST_F(ComparatorWindow, AnalogInputsSamplesListAndTheReadingRange)
+{
+    auto &form = open<T_0_10V_AnalogInputsForm>(MainMenu::AnalogInputs);
+    EXPECT_EQ(form.infoLabel()->text(),
+              QStringLiteral("0V Reading Value, 10V Reading Value; Valid range: -999 ... +1000"));
+    EXPECT_EQ(form.cellText(1, 3), QStringLiteral("8"));
+    doubleClick(form, 1, 3);
+    QListWidget *list = form.choiceList();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->count(), 5);
+    EXPECT_EQ(list->currentRow(), 3);
+    clickItem(list, 0);
+    EXPECT_EQ(model.AnalogInputs[0].Samples, 0);
+    EXPECT_EQ(form.cellText(1, 3), QStringLiteral("1"));
+
+    doubleClick(form, 4, 2);
+    ASSERT_TRUE(form.numberEditor()->isVisible());
+    form.numberEditor()->selectAll();
+    QTest::keyClicks(form.numberEditor(), QStringLiteral("-999"));
+    QTest::keyClick(form.numberEditor(), Qt::Key_Return);
+    EXPECT_EQ(model.AnalogInputs[3].Reading10V, -999);
+    EXPECT_EQ(form.cellText(4, 2), QStringLiteral("-999"));
 }
 
 } // namespace
