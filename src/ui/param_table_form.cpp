@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -44,6 +45,35 @@ QString InputMaskOf(const NumberMask &mask)
     }
     return pattern + QStringLiteral("; ");
 }
+
+// The row-name column: a row the table marks faulty is drawn red with white text, like
+// the rest of the row.
+class RowNameHeader : public QHeaderView
+{
+public:
+    explicit RowNameHeader(QWidget *parent) : QHeaderView(Qt::Vertical, parent)
+    {
+        setSectionsClickable(true);
+        setHighlightSections(true);
+    }
+
+    std::vector<bool> marked;
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int section) const override
+    {
+        if (section < 0 || section >= int(marked.size()) || !marked[std::size_t(section)]) {
+            QHeaderView::paintSection(painter, rect, section);
+            return;
+        }
+        painter->save();
+        painter->fillRect(rect, kRed);
+        painter->setPen(Qt::white);
+        painter->drawText(rect.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                          model()->headerData(section, Qt::Vertical).toString());
+        painter->restore();
+    }
+};
 
 QColor CellTextColor(const TableCell &cell)
 {
@@ -78,6 +108,8 @@ TParamTableForm::TParamTableForm(const ParamTable &table, Project &project, User
     titleLabel_->setFont(titleFont);
 
     grid_ = new QTableWidget(this);
+    rowNames_ = new RowNameHeader(grid_);
+    grid_->setVerticalHeader(rowNames_);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setFrameShape(QFrame::Box);
@@ -283,6 +315,12 @@ void TParamTableForm::UpdateCells()
     }
     grid_->setVerticalHeaderLabels(names);
     grid_->setCornerButtonEnabled(false);
+    auto *rowNames = static_cast<RowNameHeader *>(rowNames_);
+    rowNames->marked.assign(std::size_t(table_->rowCount()), false);
+    for (int r = 1; r <= table_->rowCount(); ++r) {
+        rowNames->marked[std::size_t(r - 1)] = table_->rowMarked(model_, r);
+    }
+    rowNames->viewport()->update();
     for (int r = 1; r <= table_->rowCount(); ++r) {
         for (int c = 1; c < table_->columnCount(); ++c) {
             const TableCell cell = table_->cell(model_, r, c, en);

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QHeaderView;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -113,6 +114,7 @@ private:
     UserPrompt &prompt_;
     QLabel *titleLabel_ = nullptr;
     QTableWidget *grid_ = nullptr;
+    QHeaderView *rowNames_ = nullptr; // the grid's row-name column
     QLineEdit *numberEdit_ = nullptr;
     QLineEdit *ladderCommentEdit_ = nullptr;
     QLineEdit *commentEdit_ = nullptr;

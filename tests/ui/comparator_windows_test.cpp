@@ -5,6 +5,7 @@
 #include "ui/counter_comparator_form.h"
 #include "ui/param_editors_ui.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -184,6 +185,11 @@ TEST_F(ComparatorWindow, InconsistentRowIsRedAndClosingWarns)
     EXPECT_EQ(cell->background().color(), QColor(255, 0, 0));
     EXPECT_EQ(cell->foreground().color(), QColor(Qt::white));
     EXPECT_NE(form.grid()->item(2, 10)->background().color(), QColor(255, 0, 0));
+    // The row's name is red too.
+    QHeaderView *names = form.grid()->verticalHeader();
+    const QImage header = names->grab().toImage();
+    EXPECT_EQ(header.pixelColor(2, names->sectionViewportPosition(3) + 4), QColor(255, 0, 0));
+    EXPECT_NE(header.pixelColor(2, names->sectionViewportPosition(2) + 4), QColor(255, 0, 0));
     form.doneButton()->click();
     ASSERT_EQ(prompt.shown().size(), 1u);
     EXPECT_EQ(prompt.shown()[0].icon, kIconWarning);
