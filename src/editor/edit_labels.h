@@ -27,5 +27,7 @@ constexpr EditLabel kEditTransferSpeed{"Choose speed", "Hız seç"};
 // names the table windows' view.
 constexpr int kParamTableView = 1;
 constexpr EditLabel kEditTableCell{"Change parameter", "Parametre değiştir"};
+// A choice of a table window's own controls (the clock settings' radio groups).
+constexpr EditLabel kEditTableSetting{"Change setting", "Ayar değiştir"};
 
 } // namespace ziru

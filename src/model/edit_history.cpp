@@ -133,6 +133,16 @@ EditLabel EditHistory::redoLabel() const
     return canRedo() ? steps_[next_].label : EditLabel{};
 }
 
+std::optional<EditPlace> EditHistory::undoPlace() const
+{
+    return canUndo() ? std::optional(steps_[next_ - 1].place) : std::nullopt;
+}
+
+std::optional<EditPlace> EditHistory::redoPlace() const
+{
+    return canRedo() ? std::optional(steps_[next_].place) : std::nullopt;
+}
+
 std::optional<EditPlace> EditHistory::Undo(ProjectModel &model)
 {
     if (!canUndo()) {

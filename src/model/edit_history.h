@@ -73,6 +73,9 @@ public:
     // Label of the step Undo / Redo would take back / do again (empty when none).
     EditLabel undoLabel() const;
     EditLabel redoLabel() const;
+    // Where the step Undo / Redo would take back / do again happened (nothing when none).
+    std::optional<EditPlace> undoPlace() const;
+    std::optional<EditPlace> redoPlace() const;
 
     // Restore the model to before / after the step; return where it happened, or nothing
     // when there is no step to take.

@@ -389,6 +389,7 @@ void TParamTableForm::StartEdit(int row, int column)
         openNumberEditor(row, column);
         break;
     case ColumnKind::Password:
+        passwordStep_.emplace(project_, kEditTableCell, EditPlace{kParamTableView, row, column});
         openTextEditor(passwordEdit_, row, column, table_->layout().numberEditorWidth);
         break;
     case ColumnKind::LadderComment:
@@ -472,6 +473,9 @@ void TParamTableForm::leaveEditor(QWidget *editor, bool commit)
                              ? QString()
                              : static_cast<QLineEdit *>(editor)->text();
     editor->hide();
+    if (editor == passwordEdit_) {
+        passwordStep_.reset();
+    }
     if (!commit || editor == choiceList_ || editor == passwordEdit_) {
         UpdateCells();
         return;
@@ -527,6 +531,36 @@ EditResult TParamTableForm::Commit(int row, int column, const CellInput &input)
     return result;
 }
 
+bool TParamTableForm::UndoTableEdit()
+{
+    return takeStep(true);
+}
+
+bool TParamTableForm::RedoTableEdit()
+{
+    return takeStep(false);
+}
+
+bool TParamTableForm::takeStep(bool undo)
+{
+    EditHistory &history = project_.history;
+    const std::optional<EditPlace> place = undo ? history.undoPlace() : history.redoPlace();
+    if (openControl_ != nullptr || !place || place->view != kParamTableView) {
+        return false;
+    }
+    if (undo) {
+        history.Undo(model_);
+    } else {
+        history.Redo(model_);
+    }
+    UpdateCells();
+    if (place->row >= 1 && place->row <= grid_->rowCount() && place->column >= 1 &&
+        place->column <= grid_->columnCount()) {
+        grid_->setCurrentCell(place->row - 1, place->column - 1);
+    }
+    return true;
+}
+
 void TParamTableForm::showMessage(const EditMessage &message)
 {
     const bool en = english();
@@ -567,6 +601,15 @@ void TParamTableForm::keyPressEvent(QKeyEvent *event)
 {
     // Escape does not close the window: only Done does. Enter on a cell edits it.
     if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Backspace && (event->modifiers() & Qt::AltModifier)) {
+        if (event->modifiers() & Qt::ShiftModifier) {
+            RedoTableEdit();
+        } else {
+            UndoTableEdit();
+        }
         event->accept();
         return;
     }

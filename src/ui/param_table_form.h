@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/edit_history.h"
 #include "params/param_table.h"
 
 #include <QDialog>
@@ -38,6 +39,12 @@ public:
     void FormActivate();
     // Writes every cell from the model.
     void UpdateCells();
+
+    // Alt+Backspace / Alt+Shift+Backspace: take back / do again the last edit made in a
+    // table window, fill the grid and select the cell it changed. Refused while an
+    // in-place control is open or when the step belongs to another view (the ladder).
+    bool UndoTableEdit();
+    bool RedoTableEdit();
 
     // Starts the edit a double-click on the cell starts (row 1.., column 1..).
     void StartEdit(int row, int column);
@@ -107,6 +114,7 @@ private:
     void onChoiceClicked(int index);
     void showMessage(const EditMessage &message);
     void layOut();
+    bool takeStep(bool undo);
 
     const ParamTable *table_;
     Project &project_;
@@ -124,6 +132,9 @@ private:
     QWidget *openControl_ = nullptr; // the in-place control now shown, if any
     int editRow_ = 0;                // the cell it edits
     int editColumn_ = 0;
+    // The password editor stores on every keystroke; its keystrokes are one undo step,
+    // open from the editor's opening to its closing.
+    std::optional<EditScope> passwordStep_;
     bool filling_ = false;
     int windowWidth_ = 0;
 };

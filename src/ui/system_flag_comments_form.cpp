@@ -1,5 +1,6 @@
 #include "ui/system_flag_comments_form.h"
 
+#include "editor/edit_labels.h"
 #include "params/param_tables.h"
 
 #include <QAbstractButton>
@@ -28,7 +29,8 @@ TSystemFlagCommentsForm::TSystemFlagCommentsForm(Project &project, UserPrompt &p
             buttons->addButton(button, int(i));
         }
         connect(buttons, &QButtonGroup::idClicked, this, [this, s](int item) {
-            table().SetSetting(this->model(), int(s), item);
+            RecordEdit(this->project(), kEditTableSetting, EditPlace{kParamTableView, 0, 0},
+                       [&] { table().SetSetting(model(), int(s), item); });
             UpdateCells();
         });
         groups_.push_back(group);

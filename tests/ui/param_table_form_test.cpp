@@ -198,6 +198,52 @@ TEST_F(ParamTableWindow, SystemSettingsRadioGroupsStoreAtOnce)
     EXPECT_EQ(form.buttons(1)->button(4)->text(), QStringLiteral("GMT +4; Bakü"));
 }
 
-} // namespace
+// Alt+Backspace in a table window takes back the last table edit as one step (the
+// password's keystrokes and a radio click included), fills the grid and selects the
+// cell; Alt+Shift+Backspace does it again. Steps of the ladder are left to the main window.
+TEST_F(ParamTableWindow, AltBackspaceTakesBackTheLastTableEdit)
+{
+    model.Timers[2].TimeUnit = 2, model.Timers[2].TA = 0, model.Timers[2].TAMax = 5999;
+    TParamTableForm &timers = open(MainMenu::Timers);
+    doubleClick(timers, 3, 3);
+    type(timers.numberEditor(), QStringLiteral("0130"));
+    ASSERT_EQ(model.Timers[2].TA, 90);
+    timers.grid()->setCurrentCell(0, 0);
+    QTest::keyClick(&timers, Qt::Key_Backspace, Qt::AltModifier);
+    EXPECT_EQ(model.Timers[2].TA, 0);
+    EXPECT_EQ(timers.cellText(3, 3), QStringLiteral("00:00"));
+    EXPECT_EQ(timers.grid()->currentRow(), 2);
+    EXPECT_EQ(timers.grid()->currentColumn(), 2);
+    QTest::keyClick(&timers, Qt::Key_Backspace, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(timers.cellText(3, 3), QStringLiteral("01:30"));
+    timers.doneButton()->click();
 
+    TParamTableForm &passwords = open(MainMenu::PasswordFlags);
+    const std::string before = model.PasswordFlags[2].Password.str();
+    doubleClick(passwords, 3, 1);
+    passwords.passwordEditor()->clear();
+    QTest::keyClicks(passwords.passwordEditor(), QStringLiteral("ab"));
+    QTest::keyClick(passwords.passwordEditor(), Qt::Key_Return);
+    ASSERT_EQ(model.PasswordFlags[2].Password.str(), "00AB");
+    EXPECT_EQ(project->history.undoLabel().english, "Change parameter");
+    EXPECT_TRUE(passwords.UndoTableEdit());
+    EXPECT_EQ(model.PasswordFlags[2].Password.str(), before);
+    passwords.doneButton()->click();
+
+    auto &settings = static_cast<TSystemFlagCommentsForm &>(open(MainMenu::SystemSettings));
+    const int zone = model.TimeZone;
+    settings.buttons(1)->button(4)->click();
+    EXPECT_TRUE(settings.UndoTableEdit());
+    EXPECT_EQ(model.TimeZone, zone);
+    EXPECT_TRUE(settings.buttons(1)->button(zone)->isChecked());
+    settings.doneButton()->click();
+
+    // A step of the ladder (here a language switch) is left to the main window.
+    window->SetLanguage(1);
+    ASSERT_TRUE(project->history.canUndo());
+    EXPECT_FALSE(open(MainMenu::Timers).UndoTableEdit());
+    EXPECT_EQ(model.Language, 1);
+}
+
+} // namespace
 } // namespace ziru::testing
