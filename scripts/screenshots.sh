@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Renders the pictures in docs/ with the editor itself (off screen), from the example
 # projects: the editor with ladder and with electrical symbols, simulation mode after
-# START was pressed, the print window, and the top of a printed ladder page (through
+# START was pressed, the print window, every parameter table window, and the top of a printed ladder page (through
 # `ziru print` and poppler's pdftoppm). Builds the release configuration first; pass another build
 # directory as the first argument to use that one.
 set -euo pipefail
@@ -18,6 +18,12 @@ export QT_QPA_PLATFORM=offscreen
 "$editor" --screenshot docs/editor-electrical.png --diagram electrical "$example"
 "$editor" --screenshot docs/simulation.png --diagram ladder --simulate 10 --press DIn1 "$example"
 "$editor" --screenshot docs/print-window.png --window print "$example"
+# One picture per parameter table window, named after its `ziru show` table.
+for table in discrete-inputs keys discrete-outputs auxiliaries timer-ticks system-flags \
+    config-flags password-flags timers counters fast-counters; do
+    "$editor" --screenshot "docs/params-$table.png" --window "$table" \
+        "$build/examples/staircase_light.ldr"
+done
 pdf=$(mktemp -d)
 SOURCE_DATE_EPOCH=1767225600 "$build/ziru" print "$build/examples/interlock.ldr" \
     -o "$pdf/interlock.pdf" --lines 1-24
@@ -46,4 +52,4 @@ for table in counter-comparators analog-inputs analog-comparators; do
 done
 rm -rf "$cmp"
 echo "docs/editor-ladder.png docs/editor-electrical.png docs/simulation.png" \
-    "docs/print-window.png docs/print-ladder.png"
+    "docs/print-window.png docs/print-ladder.png docs/params-*.png"
