@@ -96,6 +96,8 @@ QFont PrintQFont(const PrintFont &font)
     qfont.setWeight(QFont::Normal);
     qfont.setItalic(false);
     qfont.setPixelSize(std::max(1, std::abs(font.height)));
+    // No ligatures: "fi" stays two letters, so a search in the PDF finds "Configuration".
+    qfont.setStyleStrategy(QFont::PreferNoShaping);
     return qfont;
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <numeric>
@@ -142,6 +143,63 @@ TEST_F(PrintCommand, SourceDateEpochFixesTheDateAndTheBytes)
         ziru("print " + file("motor.ldr") + " -o " + file("c.pdf"), "SOURCE_DATE_EPOCH=yesterday");
     EXPECT_EQ(bad.exitCode, 1);
     EXPECT_TRUE(Has(bad.output, "SOURCE_DATE_EPOCH")) << bad.output;
+}
+
+// A value set through `ziru set` reaches each table's printout: title, headers and cell text
+// read back from the PDF, one page per table.
+TEST_F(PrintCommand, EveryParameterTablePrintsWhatWasSet)
+{
+    struct Row
+    {
+        const char *doc;
+        const char *assignment;
+        std::vector<std::string> expected;
+    };
+    const Row rows[] = {
+        {"discrete-inputs", "DIn5/FtON=2.5", {"Discrete Input Settings", "FtON", "DIn5", "2.50"}},
+        {"keys", "Key3/Comment=Jog", {"Front Panel F Keys", "Key3", "Jog"}},
+        {"discrete-outputs", "DQ4/Comment=Valve", {"Discrete Output Notes", "DQ4", "Valve"}},
+        {"auxiliaries", "Aux48/Retentive=Yes", {"Auxiliary Relay Settings", "Aux48", "Yes"}},
+        {"timer-ticks", "TmrTick2/Comment=Blink", {"Timer Tick Notes", "TmrTick2", "Blink"}},
+        {"counters", "Cnt12/Preset=250", {"Counter Parameters", "Min.SET", "Cnt12", "250"}},
+        {"fast-counters",
+         "FstCnt1/Preset=120",
+         {"Fast Input Counter Parameters", "FstCnt1", "120"}},
+        {"system-flags", "ErrRTC/Comment=Clock lost", {"System Settings", "ErrRTC", "Clock lost"}},
+        {"password-flags", "Pswd3/Password=00ab", {"Special Password Flags", "Pswd3", "00AB"}},
+        {"configuration-flags", "CfgFlg2/Value=ON", {"Configuration Flags", "CfgFlg2", "ON"}},
+        {"timers",
+         "Tmr3/Unit=Min:Sec",
+         {"Timer Parameters", "tA.Max.", "Tmr3", "Min:Sec", "99:59"}},
+    };
+    std::string set = "set " + file("motor.ldr");
+    std::string docs;
+    for (const Row &row : rows) {
+        set += " \"" + std::string(row.assignment) + "\"";
+        if (docs.find(row.doc) == std::string::npos) {
+            docs += (docs.empty() ? "" : ",") + std::string(row.doc);
+        }
+    }
+    const ToolRun edit = ziru(set);
+    ASSERT_EQ(edit.exitCode, 0) << edit.output;
+    const ToolRun run =
+        ziru("print " + file("motor.ldr") + " -o " + file("tables.pdf") + " --docs " + docs);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // pdftotext ends each page with a form feed; each table's page is found by its title.
+    std::vector<std::string> pages;
+    std::istringstream all(text("tables.pdf", 1, 99));
+    for (std::string page; std::getline(all, page, '\f');) {
+        pages.push_back(page);
+    }
+    for (const Row &row : rows) {
+        const auto page = std::find_if(pages.begin(), pages.end(), [&](const std::string &p) {
+            return Has(p, row.expected[0]);
+        });
+        ASSERT_NE(page, pages.end()) << row.doc;
+        for (const std::string &expected : row.expected) {
+            EXPECT_TRUE(Has(*page, expected)) << row.doc << ": " << expected << "\n" << *page;
+        }
+    }
 }
 
 TEST_F(PrintCommand, WrongUsageAndDocumentsNotYetAvailableExitTwo)
