@@ -5,6 +5,7 @@
 #include "model/text_codec.h"
 #include "print/print_jobs.h"
 #include "render/pdf_output.h"
+#include "support/full_program.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,39 +19,7 @@
 namespace {
 
 using namespace ziru;
-
-void FillEveryCell(ProjectModel &m)
-{
-    static constexpr std::int32_t kContactKinds[] = {kDIn, kDQ, kAux,      kTmr,  kCnt,
-                                                     kDIn, kDQ, kInverter, kWire, kCntCmp};
-    static constexpr std::int32_t kCoilKinds[] = {kDQ, kAux, kTmr, kCnt, kScr, kSmA, kTmrTick};
-    for (int line = 1; line <= kLadderLines; ++line) {
-        for (int c = 1; c <= kContactColumns; ++c) {
-            const std::int32_t kind = kContactKinds[(line * 3 + c) % 10];
-            LadderCell &cell = m.contact(c, line);
-            cell.Kind = kind;
-            const int limit = ContactIndexLimit(kind);
-            cell.Index = limit > 0 ? 1 + (line + c) % limit : 0;
-            cell.Variant = limit > 0 ? (line + c) % ContactVariantCount(kind) : 0;
-            m.link(c, line) = (line + c) % 12;
-        }
-        LadderCell &coil = m.coil(line);
-        coil.Kind = kCoilKinds[line % 7];
-        coil.Index = 1 + line % CoilIndexLimit(coil.Kind);
-        coil.Variant = line % CoilTypeCount(coil.Kind);
-        m.lineComment(line).assign(
-            Utf8ToCp1254("Line " + std::to_string(line) + ": motor start interlock"));
-    }
-    for (auto &r : m.DiscreteInputs) {
-        r.LC = 1, r.LadderComment.assign("Start button");
-    }
-    for (auto &r : m.DiscreteOutputs) {
-        r.LC = 1, r.LadderComment.assign("Motor contactor");
-    }
-    for (auto &r : m.Timers) {
-        r.LC = 1, r.LadderComment.assign("Star-delta delay");
-    }
-}
+using ziru::test::FillEveryCell;
 
 struct PrintFixture
 {

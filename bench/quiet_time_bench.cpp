@@ -1,6 +1,7 @@
 #include "model/operands.h"
 #include "model/project.h"
 #include "sim/sim_script.h"
+#include "support/alarm_channels.h"
 
 #include <benchmark/benchmark.h>
 
@@ -104,27 +105,9 @@ std::unique_ptr<ProjectModel> BusyPlant()
     AddLine(*m, line++, Cell(kTmr, 2), Cell(kScr, 2, kCoilToggle));
     // Lighting Monday to Friday 08:00-17:00, heating daily 06:30-22:15, summer June to
     // August.
-    WeeklyAlarmChannel &lighting = m->WeeklyAlarms[0].Channels[0];
-    lighting.OnEnabled = 1;
-    lighting.OnTime = 8 * 60;
-    lighting.OffEnabled = 1;
-    lighting.OffTime = 17 * 60;
-    for (int d = 0; d < 5; ++d) {
-        lighting.Days[d] = 1;
-    }
-    WeeklyAlarmChannel &heating = m->WeeklyAlarms[1].Channels[0];
-    heating.OnEnabled = 1;
-    heating.OnTime = 6 * 60 + 30;
-    heating.OffEnabled = 1;
-    heating.OffTime = 22 * 60 + 15;
-    for (int d = 0; d < 7; ++d) {
-        heating.Days[d] = 1;
-    }
-    YearlyAlarmChannel &summer = m->YearlyAlarms[0].Channels[0];
-    summer.OnDay = 1;
-    summer.OnMonth = 6;
-    summer.OffDay = 31;
-    summer.OffMonth = 8;
+    test::SetWeekly(m->WeeklyAlarms[0].Channels[0], 8 * 60, 17 * 60, test::kWorkdays);
+    test::SetWeekly(m->WeeklyAlarms[1].Channels[0], 6 * 60 + 30, 22 * 60 + 15, test::kEveryDay);
+    test::SetYearly(m->YearlyAlarms[0].Channels[0], 1, 6, 31, 8);
     AddLine(*m, line++, Cell(kRTCWA, 1), Cell(kDQ, 1));
     AddLine(*m, line++, Cell(kRTCWA, 2), Cell(kDQ, 2));
     AddLine(*m, line++, Cell(kRTCYA, 1), Cell(kDQ, 3));

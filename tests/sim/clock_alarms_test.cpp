@@ -1,4 +1,5 @@
 #include "sim/clock_alarms.h"
+#include "support/alarm_channels.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +9,7 @@ namespace {
 WeeklyAlarmRecord MondayOfficeHours()
 {
     WeeklyAlarmRecord alarm{};
-    WeeklyAlarmChannel &c = alarm.Channels[0];
-    c.OnEnabled = 1;
-    c.OnTime = 8 * 60;
-    c.OffEnabled = 1;
-    c.OffTime = 17 * 60;
-    c.Days[0] = 1;
+    test::SetWeekly(alarm.Channels[0], 8 * 60, 17 * 60, {0});
     return alarm;
 }
 

@@ -1,5 +1,6 @@
 #include "sim/simulation_panel.h"
 #include "sim_test_support.h"
+#include "support/alarm_channels.h"
 
 namespace ziru {
 namespace {
@@ -407,17 +408,8 @@ TEST(AnalogComparators, PtcAndPendingState)
 TEST(ClockAlarms, FollowTheClockTrackBars)
 {
     auto m = NewModel();
-    WeeklyAlarmChannel &w = m->WeeklyAlarms[2].Channels[1];
-    w.OnEnabled = 1;
-    w.OnTime = 8 * 60;
-    w.OffEnabled = 1;
-    w.OffTime = 17 * 60;
-    w.Days[0] = 1;
-    YearlyAlarmChannel &y = m->YearlyAlarms[7].Channels[0];
-    y.OnDay = 1;
-    y.OnMonth = 6;
-    y.OffDay = 31;
-    y.OffMonth = 8;
+    test::SetWeekly(m->WeeklyAlarms[2].Channels[1], 8 * 60, 17 * 60, {0});
+    test::SetYearly(m->YearlyAlarms[7].Channels[0], 1, 6, 31, 8);
     AddLine(*m, 1, {Cell(kRTCWA, 3)}, Cell(kDQ, 1));
     AddLine(*m, 2, {Cell(kRTCYA, 8)}, Cell(kDQ, 2));
     EXPECT_SCRIPT_PASSES(*m, R"(

@@ -2,6 +2,7 @@
 #include "sim_test_support.h"
 
 #include "sim/simulator.h"
+#include "support/alarm_channels.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -283,19 +284,8 @@ TEST(QuietTime, RunningClockCrossesMonthsYearsLeapDaysAndItsEnd)
 TEST(QuietTime, AYearOfAlarms)
 {
     auto m = NewModel();
-    WeeklyAlarmChannel &weekly = m->WeeklyAlarms[0].Channels[0];
-    weekly.OnEnabled = 1;
-    weekly.OnTime = 8 * 60;
-    weekly.OffEnabled = 1;
-    weekly.OffTime = 17 * 60;
-    for (int d = 0; d < 5; ++d) {
-        weekly.Days[d] = 1;
-    }
-    YearlyAlarmChannel &yearly = m->YearlyAlarms[0].Channels[0];
-    yearly.OnDay = 1;
-    yearly.OnMonth = 6;
-    yearly.OffDay = 31;
-    yearly.OffMonth = 8;
+    test::SetWeekly(m->WeeklyAlarms[0].Channels[0], 8 * 60, 17 * 60, test::kWorkdays);
+    test::SetYearly(m->YearlyAlarms[0].Channels[0], 1, 6, 31, 8);
     AddLine(*m, 1, {Cell(kRTCWA, 1)}, Cell(kCnt, 1, kCntCount));
     AddLine(*m, 2, {Cell(kRTCYA, 1)}, Cell(kCnt, 2, kCntCount));
     m->Counters[0].Preset = 1000;
@@ -312,14 +302,7 @@ TEST(QuietTime, AYearOfAlarms)
 TEST(QuietTime, WeekdayLightingOverAWeek)
 {
     auto m = NewModel();
-    WeeklyAlarmChannel &channel = m->WeeklyAlarms[0].Channels[0];
-    channel.OnEnabled = 1;
-    channel.OnTime = 8 * 60;
-    channel.OffEnabled = 1;
-    channel.OffTime = 17 * 60;
-    for (int d = 0; d < 5; ++d) {
-        channel.Days[d] = 1;
-    }
+    test::SetWeekly(m->WeeklyAlarms[0].Channels[0], 8 * 60, 17 * 60, test::kWorkdays);
     AddLine(*m, 1, {Cell(kRTCWA, 1)}, Cell(kDQ, 1));
     const std::string script = R"(
         clock 2026-01-05 07:59      # a Monday
