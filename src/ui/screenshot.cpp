@@ -8,6 +8,7 @@
 #include "ui/simulation_controller.h"
 #include "ui/simulation_panel_view.h"
 #include "ui/simulation_panel_widgets.h"
+#include "ui/tabbed_table_form.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -91,6 +92,13 @@ TParamTableForm *FindParamWindow(TMainForm &window, const QString &name)
     for (int i = 0; i < MainMenu::SettingsItemCount; ++i) {
         TParamTableForm *form = window.paramEditors()->form(MainMenu::SettingsItem(i));
         if (form && QString::fromLatin1(form->table().name()) == name) {
+            return form;
+        }
+        // A window with tabs shows the tab of the table asked for.
+        auto *tabbed = dynamic_cast<TTabbedTableForm *>(form);
+        const int tab = tabbed ? tabbed->FindTab(name.toStdString()) : -1;
+        if (tab >= 0) {
+            tabbed->SelectTab(tab);
             return form;
         }
     }

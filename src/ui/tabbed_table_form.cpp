@@ -42,6 +42,16 @@ void TTabbedTableForm::SelectTab(int tab)
     FormActivate();
 }
 
+int TTabbedTableForm::FindTab(std::string_view name) const
+{
+    for (std::size_t t = 0; t < tabs_.size(); ++t) {
+        if (tabs_[t]->name() == name) {
+            return int(t);
+        }
+    }
+    return -1;
+}
+
 void TTabbedTableForm::showSelectedTab()
 {
     const QSignalBlocker blocker(tabSet_);

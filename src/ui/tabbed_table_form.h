@@ -2,6 +2,7 @@
 
 #include "ui/param_table_form.h"
 
+#include <string_view>
 #include <vector>
 
 class QTabBar;
@@ -24,6 +25,8 @@ public:
     int selectedTab() const { return selectedTab_; }
     // What a click on a tab does: stores the tab, shows its table and fills it.
     void SelectTab(int tab);
+    // The tab whose table `ziru show` names `name`, -1 when none is.
+    int FindTab(std::string_view name) const;
 
 protected:
     static constexpr int kTabbedGridTop = 90;
