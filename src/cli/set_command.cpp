@@ -59,16 +59,21 @@ struct Target
     int setting = -1;
 };
 
+// A setting is named by its key ("DaylightSaving", "SmA/Retentive"); a cell by its row's
+// name and its column's English header; a row command by the row and its name column.
 std::optional<Target> FindTarget(const Assignment &a, std::string &error)
 {
+    const std::string key = a.row.empty() ? a.column : a.row + "/" + a.column;
+    for (const ParamTable *table : ParamTables()) {
+        const auto &settings = table->settings();
+        for (std::size_t s = 0; s < settings.size(); ++s) {
+            if (SameIgnoringCase(settings[s].key, key)) {
+                return Target{table, 0, -1, int(s)};
+            }
+        }
+    }
     for (const ParamTable *table : ParamTables()) {
         if (a.row.empty()) {
-            const auto &settings = table->settings();
-            for (std::size_t s = 0; s < settings.size(); ++s) {
-                if (SameIgnoringCase(settings[s].key, a.column)) {
-                    return Target{table, 0, -1, int(s)};
-                }
-            }
             continue;
         }
         const int row = table->FindRow(a.row);
@@ -76,6 +81,9 @@ std::optional<Target> FindTarget(const Assignment &a, std::string &error)
             continue;
         }
         const int column = table->FindColumn(a.column);
+        if (column == 0 && !table->rowCommands(row).empty()) {
+            return Target{table, row, 0, -1};
+        }
         if (column < 1) {
             error = "'" + a.column + "' is not a column of the " + std::string(table->name()) +
                     " table";
@@ -90,9 +98,11 @@ std::optional<Target> FindTarget(const Assignment &a, std::string &error)
 
 void ShowEditMessage(UserPrompt &prompt, bool english, const EditMessage &message)
 {
-    const bool warning = IsParamWarning(message.id);
-    ShowMessageText(prompt, english, ParamMessageText(message.id, message.argument, english),
-                    warning ? kIconWarning : kIconError, kButtonsOk, 0);
+    const int icon = IsParamWarning(message.id)       ? kIconWarning
+                     : IsParamInformation(message.id) ? kIconInformation
+                                                      : kIconError;
+    ShowMessageText(prompt, english, ParamMessageText(message.id, message.argument, english), icon,
+                    kButtonsOk, 0);
 }
 
 // Applies every assignment in order; returns the exit code (0 when all succeeded).
@@ -114,6 +124,8 @@ int ApplyAssignments(ProjectModel &model, const std::vector<std::string> &assign
         const CellEntryResult result =
             target->setting >= 0
                 ? EnterSettingValue(*target->table, model, target->setting, a->value)
+            : target->column == 0
+                ? EnterRowCommand(*target->table, model, target->row, a->value, prompt, english)
                 : EnterCellValue(*target->table, model, target->row, target->column, a->value);
         switch (result.status) {
         case CellEntryResult::Status::Usage:
@@ -123,7 +135,9 @@ int ApplyAssignments(ProjectModel &model, const std::vector<std::string> &assign
             std::cerr << "ziru set: " << result.reason << '\n';
             return 1;
         case CellEntryResult::Status::Refused:
-            ShowEditMessage(prompt, english, *result.message);
+            if (result.message) {
+                ShowEditMessage(prompt, english, *result.message);
+            }
             return 1;
         case CellEntryResult::Status::Done:
             if (result.message) {
@@ -148,7 +162,9 @@ void AddSetCommand(CLI::App &app, CommandContext &context)
     cmd->add_option("ROW/COLUMN=VALUE", *assignments,
                     "Cells to edit, in order: the row's name, the English column header and "
                     "the value the cell shows after the edit; DaylightSaving=ITEM and "
-                    "TimeZone=ITEM for the system settings")
+                    "TimeZone=ITEM for the system settings, SmA/Retentive=Yes|No and "
+                    "SmB/Retentive=Yes|No for the state machines; SmA.5/State No=Insert State "
+                    "or Delete State moves states (the question is answered by --yes)")
         ->required()
         ->expected(1, -1);
     cmd->footer(TableListHelp());

@@ -60,6 +60,34 @@ enum class MessageId : int {
     kFallingEdgeNotValid = 227,
 
     // State machine table: the insert and delete questions are composed from three pieces
+    kStateMachineDesigner = 113,
+    kNextStateSuffix = 114, // ". State" after a next-state number
+    kStateTSetRange = 115,
+    kStateTMinRange = 116,
+    kStateTMaxRange = 117, // followed by the unit's maximum, then kStateTMaxRangeEnd
+    kStateTMaxRangeEnd = 118,
+    kStateTSetRaised = 119,
+    kStateTSetLowered = 120,
+    kInsertState = 121,
+    kDeleteState = 122,
+    kDeleteStateRefused = 126,
+    kInsertStateRefused = 130,
+    kSmARstInfo = 133,
+    kSmAJmpInfo = 134,
+    kSmAPriorityInfo = 135,
+    kSmBRstInfo = 136,
+    kSmBJmpInfo = 137,
+    kSmBPriorityInfo = 138,
+    kResetStateOutputs = 139,
+    kConditionPriorityInfo = 140,
+    kSmAMenuUpdated = 142,    // after "Menu Designer; " and the list number
+    kSmAMenuNotUpdated = 143, // after "Menu Designer; " and the list number; then the number
+    kSmBMenuUpdated = 144,
+    kSmBMenuNotUpdated = 145,
+    kSmATimerInfo = 156,
+    kSmBTimerInfo = 157,
+    kSmAInputsInfo = 158,
+    kSmBInputsInfo = 159,
     kInsertStateAt = 123,
     kInsertStateAndDelete = 124,
     kInsertStateEnd = 125,

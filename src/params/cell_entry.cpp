@@ -90,6 +90,14 @@ CellEntryResult EnterToggle(const ParamTable &table, ProjectModel &model, int ro
     reason += col.kind == ColumnKind::LcFlag
                   ? "LC can be switched on only while the row has a ladder comment"
                   : "the cell does not apply to the row's setting";
+    if (table.cell(model, row, column, true).text == wantedText) {
+        return {};
+    }
+    // A toggle that also has a chooser (a state's output: OFF, ON, PLS) takes the item.
+    const EditResult chosen = table.Edit(model, row, column, CellInput::Item(wanted));
+    if (chosen.status != EditStatus::Ignored) {
+        return FromEdit(chosen, reason);
+    }
     for (int flips = 0; flips < 2; ++flips) {
         if (table.cell(model, row, column, true).text == wantedText) {
             return {};
@@ -206,6 +214,31 @@ CellEntryResult EnterCellValue(const ParamTable &table, ProjectModel &model, int
         break;
     }
     return Usage("the column '" + table.header(column, true) + "' cannot be edited");
+}
+
+CellEntryResult EnterRowCommand(const ParamTable &table, ProjectModel &model, int row,
+                                std::string_view value, UserPrompt &prompt, bool english)
+{
+    const std::vector<BilingualText> commands = table.rowCommands(row);
+    if (commands.empty()) {
+        return Usage(table.rowName(row) + " offers no command");
+    }
+    const int command = FindItem(commands, value);
+    if (command < 0) {
+        return Usage(table.rowName(row) + "/" + table.header(0, true) + " takes " +
+                     ItemList(commands));
+    }
+    const EditResult result = table.RunRowCommand(model, row, command, prompt, english);
+    switch (result.status) {
+    case EditStatus::Stored:
+        return {};
+    case EditStatus::Refused:
+        return {CellEntryResult::Status::Refused, {}, std::nullopt};
+    default:
+        return {CellEntryResult::Status::Ignored,
+                std::string(commands[std::size_t(command)].english) + " was not done",
+                std::nullopt};
+    }
 }
 
 CellEntryResult EnterSettingValue(const ParamTable &table, ProjectModel &model, int setting,

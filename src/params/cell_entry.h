@@ -32,6 +32,12 @@ std::optional<std::string> DigitsForMask(std::string_view value, const NumberMas
 CellEntryResult EnterCellValue(const ParamTable &table, ProjectModel &model, int row, int column,
                                std::string_view value);
 
+// Runs the row command whose English name is `value` ("Insert State"); its questions and
+// messages go through `prompt`. Refused carries no message (the command showed it);
+// Ignored says that the user answered No.
+CellEntryResult EnterRowCommand(const ParamTable &table, ProjectModel &model, int row,
+                                std::string_view value, UserPrompt &prompt, bool english);
+
 // Chooses the item whose English text is `value` in the table's setting `setting`.
 CellEntryResult EnterSettingValue(const ParamTable &table, ProjectModel &model, int setting,
                                   std::string_view value);

@@ -112,6 +112,12 @@ Texts FixedTexts(ParamMessage message)
                 "değeri Maks.SET değerine eşitlenecek."};
     case ParamMessage::WrongTimeValue:
     case ParamMessage::PasswordCharacters:
+    case ParamMessage::StateTSetRange:
+    case ParamMessage::StateTMinRange:
+    case ParamMessage::StateTMaxRange:
+    case ParamMessage::StateTSetRaised:
+    case ParamMessage::StateTSetLowered:
+    case ParamMessage::ResetStateOutputs:
         break;
     }
     return {};
@@ -136,10 +142,17 @@ bool IsParamWarning(ParamMessage message)
     case ParamMessage::CounterPresetLowered:
     case ParamMessage::HysRaised:
     case ParamMessage::HysLowered:
+    case ParamMessage::StateTSetRaised:
+    case ParamMessage::StateTSetLowered:
         return true;
     default:
         return false;
     }
+}
+
+bool IsParamInformation(ParamMessage message)
+{
+    return message == ParamMessage::ResetStateOutputs;
 }
 
 std::string ParamMessageText(ParamMessage message, std::string_view argument, bool english)
@@ -149,6 +162,20 @@ std::string ParamMessageText(ParamMessage message, std::string_view argument, bo
         return std::string(MessageText(MessageId::kWrongTimeValue, english));
     case ParamMessage::PasswordCharacters:
         return std::string(MessageText(MessageId::kPasswordCharacters, english));
+    case ParamMessage::StateTSetRange:
+        return std::string(MessageText(MessageId::kStateTSetRange, english));
+    case ParamMessage::StateTMinRange:
+        return std::string(MessageText(MessageId::kStateTMinRange, english));
+    case ParamMessage::StateTMaxRange:
+        return std::string(MessageText(MessageId::kStateTMaxRange, english))
+            .append(argument)
+            .append(MessageText(MessageId::kStateTMaxRangeEnd, english));
+    case ParamMessage::StateTSetRaised:
+        return std::string(MessageText(MessageId::kStateTSetRaised, english));
+    case ParamMessage::StateTSetLowered:
+        return std::string(MessageText(MessageId::kStateTSetLowered, english));
+    case ParamMessage::ResetStateOutputs:
+        return std::string(MessageText(MessageId::kResetStateOutputs, english));
     default:
         break;
     }

@@ -37,11 +37,19 @@ enum class ParamMessage {
     HysMaxSetRange,       // hysteresis Max.SET outside Min.SET ... 250
     HysRaised,            // warning: the hysteresis follows a raised Min.SET
     HysLowered,           // warning: the hysteresis follows a lowered Max.SET
+    StateTSetRange,       // a state's t.SET outside t.Min ... t.Max
+    StateTMinRange,       // t.Min above t.Max
+    StateTMaxRange,       // t.Max outside t.Min ... unit maximum (argument: the maximum)
+    StateTSetRaised,      // warning: t.SET follows a raised t.Min
+    StateTSetLowered,     // warning: t.SET follows a lowered t.Max
+    ResetStateOutputs,    // information: the outputs of the RESET state are always OFF
 };
 
 // Whether the message is a warning (the value was stored and another followed it) rather
 // than an error (nothing was stored).
 bool IsParamWarning(ParamMessage message);
+// Whether the message only informs (nothing was asked, nothing changed).
+bool IsParamInformation(ParamMessage message);
 
 // The message's text in the language, with `argument` where the text quotes a value.
 std::string ParamMessageText(ParamMessage message, std::string_view argument, bool english);

@@ -95,6 +95,16 @@ EditResult ParamTable::SetSetting(ProjectModel &, int, int) const
     return EditResult::Ignored();
 }
 
+std::vector<BilingualText> ParamTable::rowCommands(int) const
+{
+    return {};
+}
+
+EditResult ParamTable::RunRowCommand(ProjectModel &, int, int, UserPrompt &, bool) const
+{
+    return EditResult::Ignored();
+}
+
 std::string ParamTable::header(int column, bool english) const
 {
     if (column < 0 || column >= columnCount()) {

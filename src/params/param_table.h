@@ -19,6 +19,7 @@
 namespace ziru {
 
 struct ProjectModel;
+class UserPrompt;
 
 // A caption in both languages, UTF-8.
 struct BilingualText
@@ -65,6 +66,7 @@ enum class CellInk {
     Plain,   // black, or red when `red` is set
     Blue,    // RGB 0, 0, 255
     Magenta, // RGB 255, 0, 255
+    Grey,    // RGB 128, 128, 128
 };
 
 // A cell as the window draws it: UTF-8 text, red when the value differs from its default.
@@ -204,14 +206,25 @@ public:
     virtual int settingValue(const ProjectModel &model, int setting) const;
     virtual EditResult SetSetting(ProjectModel &model, int setting, int item) const;
 
+    // Commands that a double-click on the row's name offers (the state table's "Insert
+    // State" and "Delete State"): they move whole rows, may ask first and tell what they
+    // did, all through `prompt`. Empty for most tables.
+    virtual std::vector<BilingualText> rowCommands(int row) const;
+    // Runs command `command` (an index into rowCommands(row)) on the row. Stored: the model
+    // changed; Refused: an error was shown and nothing changed; Unchanged: the user said No;
+    // Ignored: no such command. Every message has been shown when it returns.
+    virtual EditResult RunRowCommand(ProjectModel &model, int row, int command, UserPrompt &prompt,
+                                     bool english) const;
+
     std::string header(int column, bool english) const;
     // The caption of the tab that shows the table in a window of several tables; empty
     // for a window of one table.
     const BilingualText &tabCaption() const { return tabCaption_; }
     // The printout's page title: the title, and " - " and the tab's caption if any.
     std::string printTitle(bool english) const;
-    // The row whose column-0 name is `name` (case-insensitive), 0 when none is.
-    int FindRow(std::string_view name) const;
+    // The row whose name is `name` (case-insensitive), 0 when none is. The name is the one
+    // column 0 shows, unless the table gives its rows other names to be found by.
+    virtual int FindRow(std::string_view name) const;
     // The column whose English header is `header` (case-insensitive), -1 when none is.
     int FindColumn(std::string_view header) const;
 

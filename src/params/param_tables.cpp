@@ -24,6 +24,12 @@ std::span<const ParamTable *const> ParamTables()
         &AnalogComparatorsTable(),
         &AnalogComparatorPresetsTable(),
         &AnalogComparatorHysteresisTable(),
+        &StateTable(0),
+        &StateInputsTable(0),
+        &StateOutputsTable(0),
+        &StateTable(1),
+        &StateInputsTable(1),
+        &StateOutputsTable(1),
     });
     return tables;
 }

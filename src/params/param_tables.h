@@ -26,6 +26,10 @@ const ParamTable &AnalogInputsTable();
 const ParamTable &AnalogComparatorsTable();
 const ParamTable &AnalogComparatorPresetsTable();
 const ParamTable &AnalogComparatorHysteresisTable();
+// The state machine pages of machine 0 (A) or 1 (B).
+const ParamTable &StateTable(int machine);
+const ParamTable &StateInputsTable(int machine);
+const ParamTable &StateOutputsTable(int machine);
 
 std::span<const ParamTable *const> ParamTables();
 

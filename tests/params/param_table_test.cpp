@@ -17,6 +17,8 @@ TEST_F(EveryTable, FillsAHeaderRowAndOneRowPerOperandInBothLanguages)
         int rows;
         const char *lastRow;
         const char *title;
+        const char *firstHeader = "No";
+        const char *lastRowName = nullptr; // the name `ziru set` finds the last row by
     };
     const Case cases[] = {
         {"discrete-inputs", 28, "DIn28", "Discrete Input Settings"},
@@ -36,6 +38,12 @@ TEST_F(EveryTable, FillsAHeaderRowAndOneRowPerOperandInBothLanguages)
         {"analog-comparators", 16, "AnCmp16", "Analog Comparator Parameters"},
         {"analog-comparator-presets", 16, "AnCmpPrst16", "Analog Comparator Parameters"},
         {"analog-comparator-hysteresis", 16, "AnCmpHys16", "Analog Comparator Parameters"},
+        {"sm-a-table", 48, "48", "State Machine Designer", "State No", "SmA.48"},
+        {"sm-a-inputs", 20, "SmAIn16", "State Machine Designer"},
+        {"sm-a-outputs", 16, "SmAQ16", "State Machine Designer"},
+        {"sm-b-table", 48, "48", "State Machine Designer", "State No", "SmB.48"},
+        {"sm-b-inputs", 20, "SmBIn16", "State Machine Designer"},
+        {"sm-b-outputs", 16, "SmBQ16", "State Machine Designer"},
     };
     ASSERT_EQ(ParamTables().size(), std::size(cases));
     for (const Case &c : cases) {
@@ -50,9 +58,10 @@ TEST_F(EveryTable, FillsAHeaderRowAndOneRowPerOperandInBothLanguages)
             for (const auto &row : texts.cells) {
                 EXPECT_EQ(row.size(), texts.columnWidths.size()) << c.name;
             }
-            EXPECT_EQ(texts.cells[0][0].text, "No") << c.name;
+            EXPECT_EQ(texts.cells[0][0].text, english ? c.firstHeader : table->header(0, false))
+                << c.name;
         }
-        EXPECT_EQ(table->FindRow(c.lastRow), c.rows) << c.name;
+        EXPECT_EQ(table->FindRow(c.lastRowName ? c.lastRowName : c.lastRow), c.rows) << c.name;
     }
     EXPECT_EQ(FindParamTable("nothing"), nullptr);
 }
