@@ -21,6 +21,7 @@ struct CommandContext
     X(AddShowCommand)                                                                             \
     X(AddSetCommand)                                                                              \
     X(AddLinesCommand)                                                                            \
+    X(AddGraphCommand)                                                                            \
     X(AddCheckCommand)                                                                            \
     X(AddPrintCommand)                                                                            \
     X(AddSimulateCommand)                                                                         \

@@ -151,6 +151,8 @@ public:
                                                                      "Durum Makinesi B; Rezerv:"},
                                         {kNoYes[0], kNoYes[1]}}}
     {
+        setTabCaption(machine == 0 ? BilingualText{"Sm_A Table", "Sm_A Tablosu"}
+                                   : BilingualText{"Sm_B Table", "Sm_B Tablosu"});
     }
 
     int machine() const { return machine_; }
@@ -541,6 +543,10 @@ public:
                      {500, inputs ? 382 : 310, 10, 5, 0}, {650, 50}, InOutColumns()),
           machine_(machine), inputs_(inputs)
     {
+        static constexpr BilingualText kCaptions[2][2] = {
+            {{"Sm_A Inputs", "Sm_A Girişler"}, {"Sm_A Outputs", "Sm_A Çıkışlar"}},
+            {{"Sm_B Inputs", "Sm_B Girişler"}, {"Sm_B Outputs", "Sm_B Çıkışlar"}}};
+        setTabCaption(kCaptions[machine == 0 ? 0 : 1][inputs ? 0 : 1]);
     }
 
     int machine() const { return machine_; }

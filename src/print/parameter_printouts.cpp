@@ -9,6 +9,12 @@ namespace ziru {
 
 void PrintParamTable(PrintDocument &doc, const ProjectModel &model, const ParamTable &table)
 {
+    PrintParamTable(doc, model, table, table.printTitle(model.english()));
+}
+
+void PrintParamTable(PrintDocument &doc, const ProjectModel &model, const ParamTable &table,
+                     const std::string &title)
+{
     const bool english = model.english();
     const TableTexts texts = FillTable(table, model, english);
     PrintGridTexts grid;
@@ -22,8 +28,7 @@ void PrintParamTable(PrintDocument &doc, const ProjectModel &model, const ParamT
         }
         grid.cells.push_back(std::move(line));
     }
-    PrintTablePage(doc, table.printTitle(english), grid, table.print().scale,
-                   table.print().offset);
+    PrintTablePage(doc, title, grid, table.print().scale, table.print().offset);
 }
 
 void PrintDiscreteInputs(PrintDocument &doc, const ProjectModel &model, const PrintLines &)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The printouts of the parameter tables: each table's grid as its window fills it, in
 // the project's language, with the table's title, scale and offset.
 namespace ziru {
@@ -10,6 +12,9 @@ class ParamTable;
 struct PrintLines;
 
 void PrintParamTable(PrintDocument &doc, const ProjectModel &model, const ParamTable &table);
+// The same under another title than the table's window title (a page of a window).
+void PrintParamTable(PrintDocument &doc, const ProjectModel &model, const ParamTable &table,
+                     const std::string &title);
 
 void PrintDiscreteInputs(PrintDocument &doc, const ProjectModel &model, const PrintLines &);
 void PrintFKeys(PrintDocument &doc, const ProjectModel &model, const PrintLines &);

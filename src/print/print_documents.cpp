@@ -3,6 +3,7 @@
 #include "messages/message_table.h"
 #include "print/ladder_printout.h"
 #include "print/parameter_printouts.h"
+#include "print/state_machine_printouts.h"
 
 namespace ziru {
 
@@ -41,7 +42,7 @@ constexpr PrintDocumentEntry kDocuments[kPrintDocumentCount] = {
      131,
      -1,
      {"Sm_A Inputs", "Sm_A Girişler"},
-     nullptr},
+     PrintSmAInputs},
     {Id::SmAOutputs,
      "SmAOutputsCheckBox",
      "sma-outputs",
@@ -49,7 +50,7 @@ constexpr PrintDocumentEntry kDocuments[kPrintDocumentCount] = {
      131,
      -1,
      {"Sm_A Outputs", "Sm_A Çıkışlar"},
-     nullptr},
+     PrintSmAOutputs},
     {Id::SmBInputs,
      "SmBInputsCheckBox",
      "smb-inputs",
@@ -57,7 +58,7 @@ constexpr PrintDocumentEntry kDocuments[kPrintDocumentCount] = {
      132,
      -1,
      {"Sm_B Inputs", "Sm_B Girişler"},
-     nullptr},
+     PrintSmBInputs},
     {Id::SmBOutputs,
      "SmBOutputsCheckBox",
      "smb-outputs",
@@ -65,7 +66,7 @@ constexpr PrintDocumentEntry kDocuments[kPrintDocumentCount] = {
      132,
      -1,
      {"Sm_B Outputs", "Sm_B Çıkışlar"},
-     nullptr},
+     PrintSmBOutputs},
     {Id::FKeys, "FKeysCheckBox", "keys", P, 146, -1, kNoText, PrintFKeys},
     {Id::AnalogInputs, "_0_10VInputsCheckBox", "analog-inputs", P, 166, -1, kNoText,
      Print_0_10VInputs},
@@ -92,7 +93,7 @@ constexpr PrintDocumentEntry kDocuments[kPrintDocumentCount] = {
      131,
      -1,
      {"Sm_A Table", "Sm_A Tablosu"},
-     nullptr},
+     PrintSmATable},
     {Id::SmBTable,
      "SmBTableCheckBox",
      "smb-table",
@@ -100,7 +101,7 @@ constexpr PrintDocumentEntry kDocuments[kPrintDocumentCount] = {
      132,
      -1,
      {"Sm_B Table", "Sm_B Tablosu"},
-     nullptr},
+     PrintSmBTable},
     {Id::AnalogComparatorTable, "AnalogComparatorTableCheckBox", "analog-comparators", L, 171, 151,
      kNoText, PrintAnalogComparatorTable},
     {Id::RunTimeScreens, "RunTimeScreensCheckBox", "run-time-screens", L, 86, -1, kNoText,

@@ -85,6 +85,8 @@ QColor CellTextColor(const TableCell &cell)
         return QColor(0, 0, 255);
     case CellInk::Magenta:
         return QColor(255, 0, 255);
+    case CellInk::Grey:
+        return QColor(128, 128, 128);
     case CellInk::Plain:
         break;
     }
@@ -140,6 +142,8 @@ TParamTableForm::TParamTableForm(const ParamTable &table, Project &project, User
     configureGrid();
     connect(grid_, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int column) { StartEdit(row + 1, column + 1); });
+    connect(grid_->verticalHeader(), &QHeaderView::sectionDoubleClicked, this,
+            [this](int row) { StartRowCommand(row + 1); });
     connect(grid_, &QTableWidget::currentCellChanged, this, [this] {
         if (!filling_) {
             UpdateExtras();
@@ -428,21 +432,54 @@ void TParamTableForm::openTextEditor(QLineEdit *editor, int row, int column, int
 
 void TParamTableForm::openChoiceList(int row, int column)
 {
-    editRow_ = row, editColumn_ = column;
     const TableColumn &col = table_->columns()[std::size_t(column)];
-    const std::vector<BilingualText> items = table_->choiceItems(model_, row, column);
+    openList(row, column, table_->choiceItems(model_, row, column),
+             table_->selectedItem(model_, row, column), col.listWidth);
+}
+
+void TParamTableForm::OpenChoiceList(int row, int column)
+{
+    if (row < 1 || row > table_->rowCount() || column < 1 || column >= table_->columnCount()) {
+        return;
+    }
+    if (openControl_) {
+        leaveEditor(openControl_, true);
+    }
+    grid_->setCurrentCell(row - 1, column - 1);
+    openChoiceList(row, column);
+}
+
+void TParamTableForm::StartRowCommand(int row)
+{
+    const std::vector<BilingualText> commands = table_->rowCommands(row);
+    if (commands.empty()) {
+        return;
+    }
+    if (openControl_) {
+        leaveEditor(openControl_, true);
+    }
+    grid_->setCurrentCell(row - 1, std::max(grid_->currentColumn(), 0));
+    openList(row, 0, commands, -1, 100);
+}
+
+// The list opens near the cell's top-left corner (column 0, the row's name: at the grid's
+// left edge), as high as its items or the grid allows.
+void TParamTableForm::openList(int row, int column, const std::vector<BilingualText> &items,
+                               int selected, int width)
+{
+    editRow_ = row, editColumn_ = column;
     choiceList_->clear();
     for (const BilingualText &item : items) {
         choiceList_->addItem(FromUtf8(item.in(english())));
     }
-    choiceList_->setCurrentRow(table_->selectedItem(model_, row, column));
-    const QRect cell = grid_->visualRect(grid_->model()->index(row - 1, column - 1));
+    choiceList_->setCurrentRow(selected);
+    const QRect cell = grid_->visualRect(grid_->model()->index(row - 1, std::max(column - 1, 0)));
+    const int left = column == 0 ? 0 : cell.left() + table_->layout().listOffsetX;
     const int height = std::min(int(items.size()) * choiceList_->sizeHintForRow(0) + 4,
                                 grid_->viewport()->height() - 4);
     const int top = std::max(0, std::min(cell.top() + table_->layout().listOffsetY,
                                          grid_->viewport()->height() - height));
-    choiceList_->setGeometry(cell.left() + table_->layout().listOffsetX, top,
-                             col.listWidth > 0 ? col.listWidth : cell.width(), height);
+    choiceList_->setGeometry(left, top, width > 0 ? width : cell.width(), height);
     setOpenControl(choiceList_);
     choiceList_->show();
     choiceList_->setFocus();
@@ -455,6 +492,10 @@ void TParamTableForm::onChoiceClicked(int index)
     }
     const int row = editRow_, column = editColumn_;
     leaveEditor(choiceList_, false);
+    if (column == 0) {
+        RunRowCommand(row, index);
+        return;
+    }
     Commit(row, column, CellInput::Item(index));
 }
 
@@ -561,11 +602,36 @@ bool TParamTableForm::takeStep(bool undo)
     return true;
 }
 
+EditResult TParamTableForm::RunRowCommand(int row, int command)
+{
+    const std::vector<BilingualText> commands = table_->rowCommands(row);
+    if (command < 0 || command >= int(commands.size())) {
+        return EditResult::Ignored();
+    }
+    // The whole command, every row it moved and every number it renumbered, is one step.
+    const BilingualText name = commands[std::size_t(command)];
+    const EditResult result = RecordEdit(
+        project_, EditLabel{name.english, name.turkish}, EditPlace{kParamTableView, row, 0},
+        [&] { return table_->RunRowCommand(model_, row, command, prompt_, english()); });
+    UpdateCells();
+    if (result.status != EditStatus::Ignored) {
+        // The click that closed the messages must not reach the grid.
+        grid_->setEnabled(false);
+        repaint();
+        grid_->setEnabled(true);
+        grid_->setFocus();
+    }
+    return result;
+}
+
 void TParamTableForm::showMessage(const EditMessage &message)
 {
     const bool en = english();
-    ShowMessageText(prompt_, en, ParamMessageText(message.id, message.argument, en),
-                    IsParamWarning(message.id) ? kIconWarning : kIconError, kButtonsOk, 0);
+    const int icon = IsParamWarning(message.id)       ? kIconWarning
+                     : IsParamInformation(message.id) ? kIconInformation
+                                                      : kIconError;
+    ShowMessageText(prompt_, en, ParamMessageText(message.id, message.argument, en), icon,
+                    kButtonsOk, 0);
 }
 
 bool TParamTableForm::eventFilter(QObject *watched, QEvent *event)

@@ -48,6 +48,8 @@ public:
 
     // Starts the edit a double-click on the cell starts (row 1.., column 1..).
     void StartEdit(int row, int column);
+    // A double-click on the row's name: the list of the table's row commands, if any.
+    void StartRowCommand(int row);
     // The text and colour of a cell as the grid shows it.
     QString cellText(int row, int column) const;
     QColor cellColor(int row, int column) const;
@@ -78,6 +80,9 @@ protected:
     virtual int titleGap() const { return 10; }
     virtual int frameWidth() const;
     bool inPlaceControlOpen() const { return openControl_ != nullptr; }
+    // Opens the in-place list of the cell's items over it, whatever the column's kind (a
+    // toggle cell that also has a chooser); a click stores the item.
+    void OpenChoiceList(int row, int column);
     // Below-the-grid controls of a derived window: placed from `top` (under the grid),
     // they return the bottom edge they use. `gridLeft` and `gridWidth` locate the grid.
     virtual int LayOutExtras(int gridLeft, int gridWidth, int top);
@@ -96,6 +101,8 @@ protected:
     int currentColumn() const; // 1-based
     // Runs one edit, shows its message and fills the grid again.
     EditResult Commit(int row, int column, const CellInput &input);
+    // Runs row command `command` of the row as one undo step and fills the grid again.
+    EditResult RunRowCommand(int row, int command);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -108,6 +115,8 @@ private:
     void openNumberEditor(int row, int column);
     void openTextEditor(QLineEdit *editor, int row, int column, int width);
     void openChoiceList(int row, int column);
+    void openList(int row, int column, const std::vector<BilingualText> &items, int selected,
+                  int width);
     void leaveEditor(QWidget *editor, bool commit);
     void commitNumber();
     void onPasswordChanged(const QString &text);

@@ -8,6 +8,8 @@
 #include "ui/simulation_controller.h"
 #include "ui/simulation_panel_view.h"
 #include "ui/simulation_panel_widgets.h"
+#include "ui/state_diagram_form.h"
+#include "ui/state_machine_form.h"
 #include "ui/tabbed_table_form.h"
 
 #include <QApplication>
@@ -102,6 +104,14 @@ TParamTableForm *FindParamWindow(TMainForm &window, const QString &name)
             return form;
         }
     }
+    // The state machine window's diagram ("sm-a-diagram") over the machine's table page.
+    auto *machines =
+        qobject_cast<TStateMachineForm *>(window.paramEditors()->form(MainMenu::StateMachines));
+    const int page = machines ? TStateMachineForm::PageOf(name.toStdString()) : -1;
+    if (page >= 0) {
+        machines->SelectTab(page);
+        return machines;
+    }
     return nullptr;
 }
 
@@ -152,6 +162,12 @@ bool RenderScreenshot(TMainForm &window, const ScreenshotRequest &request)
         form->show();
         if (request.row >= 1 && request.row <= form->table().rowCount()) {
             form->grid()->setCurrentCell(request.row - 1, 0);
+        }
+        if (request.window.endsWith(QLatin1String("-diagram"))) {
+            auto *machines = static_cast<TStateMachineForm *>(form);
+            machines->StateDiagramButtonClick();
+            machines->hide();
+            return SaveImage(*machines->diagram(), request.output);
         }
         return SaveImage(*form, request.output);
     }

@@ -205,7 +205,7 @@ TEST_F(Cli, ExamplesImportPassTheSyntaxCheckAndExportAsWritten)
 {
     // The examples are hand-written JSON; each must be a valid, checked ladder whose export
     // gives back the same project.
-    for (const char *name : {"motor_start_stop", "staircase_light", "interlock"}) {
+    for (const char *name : {"motor_start_stop", "staircase_light", "interlock", "tank_batch"}) {
         SCOPED_TRACE(name);
         const std::string json = std::string("\"") + ZIRU_EXAMPLES_DIR + "/" + name + ".json\"";
         RunResult r = run("import " + json + " -o " + quoted("e.ldr"));

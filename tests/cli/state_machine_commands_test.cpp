@@ -140,4 +140,35 @@ TEST_F(StateMachineCommands, InsertAndDeleteAskFirst)
     EXPECT_EQ(ziru("set " + file() + " SmA.1/Q5=ON").exitCode, 1);
 }
 
+TEST_F(StateMachineCommands, GraphWritesTheTransitionsInDot)
+{
+    ASSERT_EQ(ziru("set " + file() +
+                   " SmB.1/C1=In1 'SmB.1/C1 Next=3' SmB.3/C1=Tmr 'SmB.3/C1 Next=1' SmB.3/C2=In2"
+                   " 'SmB.3/C2 Status=Fal.Edge' 'SmB.3/C2 Next=3' SmB.3/Q2=ON 'SmB.3/Comment=Fill'"
+                   " SmB.9/C1=In4 'SmB.9/C1 Next=1'")
+                  .exitCode,
+              0);
+    const ToolRun run = ziru("graph " + file() + " B");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string expected =
+        "digraph SmB {\n"
+        "    rankdir=TB;\n"
+        "    node [shape=box, style=rounded, fontname=\"Helvetica\"];\n"
+        "    edge [fontname=\"Helvetica\", fontsize=10];\n"
+        "    s1 [label=\"1 (Rst)\"];\n"
+        "    s2 [label=\"2 (Jmp)\"];\n"
+        "    s3 [label=\"3\\nFill\\nQ2\"];\n"
+        "    s9 [label=\"9\", style=\"rounded,dashed\", color=grey50, "
+        "fontcolor=grey50];\n"
+        "    s1 -> s3 [label=\"C1: In1 ON\", color=blue4];\n"
+        "    s3 -> s1 [label=\"C1: Tmr\", color=blue4];\n"
+        "    s3 -> s3 [label=\"C2: In2 \u2193\", style=dashed, color=red, "
+        "fontcolor=red];\n"
+        "    s9 -> s1 [label=\"C1: In4 ON\", color=blue4];\n"
+        "}\n";
+    EXPECT_EQ(run.output, expected);
+    EXPECT_EQ(ziru("graph " + file() + " a").exitCode, 0);
+    EXPECT_EQ(ziru("graph " + file() + " C").exitCode, 2);
+}
+
 } // namespace

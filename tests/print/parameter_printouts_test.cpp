@@ -75,6 +75,12 @@ TEST(ParameterPrintouts, EveryTablePrintsItsTitleHeadersAndRows)
         {Id::AnalogComparatorHysteresis,
          "Analog Comparator Parameters - Comparator Hysteresis Values",
          {"AnCmpHys16", "Hysteresis", "250"}},
+        {Id::SmATable, "State Machine A - Sm_A Table", {"1 (Rst)", "48", "C2 Next", "PLS"}},
+        {Id::SmAInputs, "State Machine A - Sm_A Inputs", {"SmARst", "SmAIn16"}},
+        {Id::SmAOutputs, "State Machine A - Sm_A Outputs", {"SmAQ16"}},
+        {Id::SmBTable, "State Machine B - Sm_B Table", {"2 (Jmp)", "t.Max."}},
+        {Id::SmBInputs, "State Machine B - Sm_B Inputs", {"SmBEn"}},
+        {Id::SmBOutputs, "State Machine B - Sm_B Outputs", {"SmBQ1"}},
     };
     auto project = MakeProject();
     ProjectModel &model = project->model;
@@ -89,6 +95,7 @@ TEST(ParameterPrintouts, EveryTablePrintsItsTitleHeadersAndRows)
     model.AnalogComparators[4].Operator = 7;
     model.AnalogComparators[4].HysNo = 2;
     model.AnalogComparators[4].FilterOn = 25;
+    model.StateMachines.StatesA[4].Q[0] = 2;
     for (const Case &c : cases) {
         const std::vector<std::string> texts = PrintedTexts(model, c.id);
         EXPECT_TRUE(Holds(texts, c.title)) << c.title;
