@@ -24,6 +24,9 @@ for table in discrete-inputs keys discrete-outputs auxiliaries timer-ticks syste
     "$editor" --screenshot "docs/params-$table.png" --window "$table" \
         "$build/examples/staircase_light.ldr"
 done
+tank="$build/examples/tank_batch.ldr"
+"$editor" --screenshot docs/params-state-machines.png --window sm-a-table --row 3 "$tank"
+"$editor" --screenshot docs/state-diagram.png --window sm-a-diagram "$tank"
 pdf=$(mktemp -d)
 SOURCE_DATE_EPOCH=1767225600 "$build/ziru" print "$build/examples/interlock.ldr" \
     -o "$pdf/interlock.pdf" --lines 1-24
@@ -52,4 +55,5 @@ for table in counter-comparators analog-inputs analog-comparators; do
 done
 rm -rf "$cmp"
 echo "docs/editor-ladder.png docs/editor-electrical.png docs/simulation.png" \
-    "docs/print-window.png docs/print-ladder.png docs/params-*.png"
+    "docs/print-window.png docs/print-ladder.png docs/params-*.png" \
+    "docs/state-diagram.png"

@@ -81,8 +81,8 @@ TStateMachineForm::TStateMachineForm(Project &project, UserPrompt &prompt, QWidg
         retentiveButtons_->addButton(retentiveItems_[std::size_t(i)], i);
     }
     connect(retentiveButtons_, &QButtonGroup::idClicked, this, [this](int item) {
-        RecordEdit(project(), kEditTableCell, EditPlace{kParamTableView, 0, 0},
-                   [&] { return table().SetSetting(model(), 0, item); });
+        RecordEdit(this->project(), kEditTableCell, EditPlace{kParamTableView, 0, 0},
+                   [&] { return table().SetSetting(this->model(), 0, item); });
         UpdateCells();
     });
 

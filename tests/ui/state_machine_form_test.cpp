@@ -5,7 +5,9 @@
 #include "ui/state_diagram_form.h"
 #include "ui/state_machine_form.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
