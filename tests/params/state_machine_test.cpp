@@ -122,7 +122,7 @@ TEST_F(StateMachineTable, CellTextsAndColoursFollowTheState)
     EXPECT_EQ(table.rowName(2), "2 (Jmp)");
     EXPECT_EQ(Cell(table, "SmA.6", "C1").text, "In2");
     EXPECT_EQ(Cell(table, "SmA.6", "C1 Next").ink, CellInk::Plain); // the following state
-    EXPECT_TRUE(Cell(table, "SmA.6", "C2 Next").red);                 // itself
+    EXPECT_TRUE(Cell(table, "SmA.6", "C2 Next").red);               // itself
     EXPECT_EQ(Cell(table, "SmA.6", "C2 Status").text, "Ris.Edge");
     EXPECT_EQ(Cell(table, "SmA.6", "C2 Status", false).text, "Yük.Ken.");
     EXPECT_EQ(Cell(table, "SmA.8", "C1 Next").ink, CellInk::Blue);
