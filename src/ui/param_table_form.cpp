@@ -127,9 +127,15 @@ TParamTableForm::TParamTableForm(const ParamTable &table, Project &project, User
     grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grid_->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    // The column widths are the table's own numbers; a compact font keeps the values in.
+    // The column widths are the table's own numbers; a compact, narrow face keeps the values
+    // in (OFF in a 23 px output column), and a value a little too wide is cut, not
+    // replaced by an ellipsis.
     QFont gridFont = grid_->font();
+    gridFont.setFamilies({QStringLiteral("DejaVu Sans Condensed"),
+                          QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow"),
+                          gridFont.family()});
     gridFont.setPixelSize(11);
+    grid_->setTextElideMode(Qt::ElideNone);
     grid_->setFont(gridFont);
     grid_->horizontalHeader()->setFont(gridFont);
     grid_->verticalHeader()->setFont(gridFont);
