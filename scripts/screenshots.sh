@@ -27,6 +27,24 @@ done
 tank="$build/examples/tank_batch.ldr"
 "$editor" --screenshot docs/params-state-machines.png --window sm-a-table --row 3 "$tank"
 "$editor" --screenshot docs/state-diagram.png --window sm-a-diagram "$tank"
+# The clock alarm windows over the example with its first alarms set from the command line.
+alarms=$(mktemp -d)
+cp "$example" "$alarms/alarms.ldr"
+"$build/ziru" set "$alarms/alarms.ldr" --lang en \
+    'RTCWA1.1/ON=Yes' 'RTCWA1.1/OFF=Yes' 'RTCWA1.1/ON Time=08:00' 'RTCWA1.1/OFF Time=17:00' \
+    'RTCWA1.1/Mon=Yes' 'RTCWA1.1/Tue=Yes' 'RTCWA1.1/Wed=Yes' 'RTCWA1.1/Thr=Yes' \
+    'RTCWA1.1/Fri=Yes' 'RTCWA1.1/Comment=Office hours' \
+    'RTCWA1.2/ON=Yes' 'RTCWA1.2/OFF=Yes' 'RTCWA1.2/ON Time=09:30' 'RTCWA1.2/OFF Time=13:00' \
+    'RTCWA1.2/Sat=Yes' 'RTCWA1.2/LCD Prog.=Yes' 'RTCWA1.2/Comment=Saturday morning' \
+    'RTCWA1/Ladder Comment=Office lights' \
+    'RTCYA1/ON Day=1' 'RTCYA1/ON Month=June' 'RTCYA1/OFF Day=15' 'RTCYA1/OFF Month=September' \
+    'RTCYA1/Comment=Summer irrigation' 'RTCYA1/Ladder Comment=Irrigation' \
+    >/dev/null
+"$editor" --screenshot docs/params-weekly-alarms.png --window weekly-alarms "$alarms/alarms.ldr"
+"$editor" --screenshot docs/params-yearly-alarms.png --window yearly-alarms "$alarms/alarms.ldr"
+"$editor" --screenshot docs/tools-calculator.png --window calculator "$example"
+"$editor" --screenshot docs/tools-about.png --window about "$example"
+rm -rf "$alarms"
 pdf=$(mktemp -d)
 SOURCE_DATE_EPOCH=1767225600 "$build/ziru" print "$build/examples/interlock.ldr" \
     -o "$pdf/interlock.pdf" --lines 1-24
@@ -55,5 +73,5 @@ for table in counter-comparators analog-inputs analog-comparators; do
 done
 rm -rf "$cmp"
 echo "docs/editor-ladder.png docs/editor-electrical.png docs/simulation.png" \
-    "docs/print-window.png docs/print-ladder.png docs/params-*.png" \
+    "docs/print-window.png docs/print-ladder.png docs/params-*.png docs/tools-*.png" \
     "docs/state-diagram.png"

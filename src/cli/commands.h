@@ -23,6 +23,7 @@ struct CommandContext
     X(AddLinesCommand)                                                                            \
     X(AddGraphCommand)                                                                            \
     X(AddCheckCommand)                                                                            \
+    X(AddConvertCommand)                                                                          \
     X(AddPrintCommand)                                                                            \
     X(AddSimulateCommand)                                                                         \
     X(AddImageCommand)                                                                            \

@@ -85,14 +85,20 @@ std::optional<Target> FindTarget(const Assignment &a, std::string &error)
             return Target{table, row, 0, -1};
         }
         if (column < 1) {
-            error = "'" + a.column + "' is not a column of the " + std::string(table->name()) +
-                    " table";
-            return std::nullopt;
+            // A row name may stand in two tables (RTCYA3: the alarm's channel and its
+            // ladder comment block); the first table with the column takes it.
+            if (error.empty()) {
+                error = "'" + a.column + "' is not a column of the " + std::string(table->name()) +
+                        " table";
+            }
+            continue;
         }
         return Target{table, row, column, -1};
     }
-    error = a.row.empty() ? "'" + a.column + "' is not a setting"
-                          : "'" + a.row + "' is not a row of any table";
+    if (error.empty()) {
+        error = a.row.empty() ? "'" + a.column + "' is not a setting"
+                              : "'" + a.row + "' is not a row of any table";
+    }
     return std::nullopt;
 }
 

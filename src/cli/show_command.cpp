@@ -1,3 +1,4 @@
+#include "cli/alarm_chart_show.h"
 #include "cli/commands.h"
 #include "cli/open_project.h"
 #include "cli/table_commands_help.h"
@@ -19,7 +20,12 @@ void PrintTable(const ParamTable &table, const ProjectModel &model, bool english
 {
     const TableTexts texts = FillTable(table, model, english);
     bool marked = false;
+    const int group = table.groupRows();
     for (std::size_t r = 0; r < texts.cells.size(); ++r) {
+        // A table shown on tabs prints each tab's rows under the line naming it.
+        if (group > 0 && r >= 1 && (int(r) - 1) % group == 0) {
+            std::cout << table.groupLine(model, (int(r) - 1) / group + 1, english) << '\n';
+        }
         const auto &row = texts.cells[r];
         for (std::size_t c = 0; c < row.size(); ++c) {
             std::cout << (c == 0 ? "" : "\t") << row[c].text;
@@ -40,6 +46,16 @@ void PrintTable(const ParamTable &table, const ProjectModel &model, bool english
     }
 }
 
+// The tables, then the alarm charts.
+std::vector<std::string> ShowNames()
+{
+    std::vector<std::string> names = TableNames();
+    for (std::string &chart : AlarmChartNames()) {
+        names.push_back(std::move(chart));
+    }
+    return names;
+}
+
 } // namespace
 
 void AddShowCommand(CLI::App &app, CommandContext &context)
@@ -50,17 +66,27 @@ void AddShowCommand(CLI::App &app, CommandContext &context)
     cmd->add_option("FILE", *file, "Project file (.ldr)")->required();
     cmd->add_option("TABLE", *tableName, "Table to print (listed below)")
         ->required()
-        ->check(CLI::IsMember(TableNames()));
+        ->check(CLI::IsMember(ShowNames()));
     auto conditions = std::make_shared<bool>(false);
     cmd->add_flag("--conditions", *conditions,
                   "Follow each comparator with its condition lines as the window spells them");
-    cmd->footer(TableListHelp());
+    cmd->footer(TableListHelp() + AlarmChartHelp());
     auto options = AddMessageOptions(*cmd);
-    cmd->callback([&context, file, tableName, conditions, options] {
+    auto chart = AddAlarmChartOptions(*cmd);
+    cmd->callback([&context, file, tableName, conditions, options, chart] {
+        if (!IsAlarmChart(*tableName) && CheckNoChartOptions(*chart) != 0) {
+            context.exitCode = 2;
+            return;
+        }
         auto prompt = options->prompt();
         const OpenedProject opened = OpenProjectFile(*file, *options, prompt);
         if (opened.outcome == OpenOutcome::Refused) {
             context.exitCode = 1;
+            return;
+        }
+        if (IsAlarmChart(*tableName)) {
+            context.exitCode =
+                PrintAlarmChart(*tableName, opened.project->model, *chart, options->english());
             return;
         }
         PrintTable(*FindParamTable(*tableName), opened.project->model, options->english(),

@@ -18,7 +18,7 @@ std::string TableListHelp()
     std::string help = "Tables:\n";
     for (const ParamTable *table : ParamTables()) {
         std::string name(table->name());
-        name.resize(std::max<std::size_t>(name.size(), 18), ' ');
+        name.resize(std::max<std::size_t>(name.size() + 2, 18), ' ');
         help += "  " + name + table->printTitle(true) + "\n";
     }
     return help;

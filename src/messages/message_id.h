@@ -32,6 +32,8 @@ enum class MessageId : int {
     kAnalogComparators = 187,
     kCalibration = 194,
     kSpecialPasswordFlags = 209,
+    kWeeklyAlarms = 224,
+    kYearlyAlarms = 228,
     kClockYear = 230,
     kClockMonth = 231,
     kClockDay = 232,

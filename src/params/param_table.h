@@ -69,13 +69,16 @@ enum class CellInk {
     Grey,    // RGB 128, 128, 128
 };
 
-// A cell as the window draws it: UTF-8 text, red when the value differs from its default.
+// A cell as the window draws it: UTF-8 text, red when the value differs from its default,
+// on grey when the value does not apply to the row's setting (a clock alarm's time while
+// it is not enabled).
 struct TableCell
 {
     std::string text;
     bool red = false;
     CellInk ink = CellInk::Plain;
     bool alert = false; // the row is marked faulty: red background, white text
+    bool grey = false;
 };
 
 // What the user did in a cell.
@@ -200,6 +203,12 @@ public:
     // outside the table, or an input the column's kind does not take, are ignored.
     virtual EditResult Edit(ProjectModel &model, int row, int column,
                             const CellInput &input) const = 0;
+
+    // Tables whose window shows one group of rows at a time, on tabs (the clock alarms:
+    // one alarm per tab): the rows of each group (0: no groups), and the line naming
+    // group 1.. that `ziru show` prints above the group's rows.
+    virtual int groupRows() const { return 0; }
+    virtual std::string groupLine(const ProjectModel &, int, bool) const { return {}; }
 
     // Settings outside the grid and their stored item.
     virtual const std::vector<TableSetting> &settings() const;

@@ -1,5 +1,7 @@
 #include "params/param_tables.h"
 
+#include "params/alarm_tables.h"
+
 #include <array>
 
 namespace ziru {
@@ -30,6 +32,10 @@ std::span<const ParamTable *const> ParamTables()
         &StateTable(1),
         &StateInputsTable(1),
         &StateOutputsTable(1),
+        &WeeklyAlarmsTable(),
+        &YearlyAlarmsTable(),
+        &WeeklyAlarmCommentsTable(),
+        &YearlyAlarmCommentsTable(),
     });
     return tables;
 }

@@ -7,15 +7,13 @@
 
 namespace ziru {
 
-void PrintParamTable(PrintDocument &doc, const ProjectModel &model, const ParamTable &table)
+PrintGridTexts PrintedTableTexts(const ParamTable &table, const ProjectModel &model, bool english)
 {
     PrintParamTable(doc, model, table, table.printTitle(model.english()));
 }
 
-void PrintParamTable(PrintDocument &doc, const ProjectModel &model, const ParamTable &table,
-                     const std::string &title)
+PrintGridTexts PrintedTableTexts(const ParamTable &table, const ProjectModel &model, bool english)
 {
-    const bool english = model.english();
     const TableTexts texts = FillTable(table, model, english);
     PrintGridTexts grid;
     grid.columnWidths = texts.columnWidths;
@@ -28,7 +26,14 @@ void PrintParamTable(PrintDocument &doc, const ProjectModel &model, const ParamT
         }
         grid.cells.push_back(std::move(line));
     }
-    PrintTablePage(doc, title, grid, table.print().scale, table.print().offset);
+    return grid;
+}
+
+void PrintParamTable(PrintDocument &doc, const ProjectModel &model, const ParamTable &table,
+                     const std::string &title)
+{
+    PrintTablePage(doc, title, PrintedTableTexts(table, model, model.english()),
+                   table.print().scale, table.print().offset);
 }
 
 void PrintDiscreteInputs(PrintDocument &doc, const ProjectModel &model, const PrintLines &)

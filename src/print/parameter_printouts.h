@@ -1,5 +1,6 @@
 #pragma once
 
+#include "print/print_grid.h"
 #include <string>
 
 // The printouts of the parameter tables: each table's grid as its window fills it, in
@@ -11,6 +12,8 @@ class PrintDocument;
 class ParamTable;
 struct PrintLines;
 
+// The table's cells as its window fills them, in the language, ready for PrintGrid.
+PrintGridTexts PrintedTableTexts(const ParamTable &table, const ProjectModel &model, bool english);
 void PrintParamTable(PrintDocument &doc, const ProjectModel &model, const ParamTable &table);
 // The same under another title than the table's window title (a page of a window).
 void PrintParamTable(PrintDocument &doc, const ProjectModel &model, const ParamTable &table,

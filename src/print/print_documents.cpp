@@ -1,6 +1,7 @@
 #include "print/print_documents.h"
 
 #include "messages/message_table.h"
+#include "print/alarm_printouts.h"
 #include "print/ladder_printout.h"
 #include "print/parameter_printouts.h"
 #include "print/state_machine_printouts.h"
@@ -81,8 +82,10 @@ constexpr PrintDocumentEntry kDocuments[kPrintDocumentCount] = {
      PrintPasswordFlags},
     {Id::ConfigurationFlags, "CfgFlgCheckBox", "configuration-flags", P, 207, -1, kNoText,
      PrintCfgFlgs},
-    {Id::WeeklyAlarms, "RTCWeeklyAlarmsCheckBox", "weekly-alarms", P, 224, -1, kNoText, nullptr},
-    {Id::YearlyAlarms, "RTCYearlyAlarmsCheckBox", "yearly-alarms", P, 228, -1, kNoText, nullptr},
+    {Id::WeeklyAlarms, "RTCWeeklyAlarmsCheckBox", "weekly-alarms", P, 224, -1, kNoText,
+     PrintRTCWeeklyAlarms},
+    {Id::YearlyAlarms, "RTCYearlyAlarmsCheckBox", "yearly-alarms", P, 228, -1, kNoText,
+     PrintRTCYearlyAlarms},
     {Id::Timers, "TimerCheckBox", "timers", L, 10, -1, kNoText, PrintTimers},
     {Id::CounterComparatorTable, "CntCmpTableCheckBox", "counter-comparators", L, 149, 151,
      kNoText, PrintCounterComparatorsTable},

@@ -46,8 +46,8 @@ int main(int argc, char **argv)
                                   QStringLiteral("WxH"), QStringLiteral("1400x860"));
     const QCommandLineOption shotWindow(
         QStringLiteral("window"),
-        QStringLiteral("window for --screenshot: main, print, or a parameter table's name "
-                       "(timers, counters, ...)"),
+        QStringLiteral("window for --screenshot: main, print, about, hakkinda, calculator, or "
+                       "a parameter table's name (timers, counters, weekly-alarms, ...)"),
         QStringLiteral("NAME"));
     const QCommandLineOption simulate(
         QStringLiteral("simulate"),

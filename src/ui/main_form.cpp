@@ -19,6 +19,7 @@
 #include "ui/ladder_draw_grid.h"
 #include "ui/ladder_popup_menus.h"
 #include "ui/main_menu.h"
+#include "ui/misc_tools_ui.h"
 #include "ui/param_editors_ui.h"
 #include "ui/print_doc_form.h"
 #include "ui/simulation_controller.h"
@@ -79,6 +80,7 @@ TMainForm::TMainForm(Project &project, UserPrompt &prompt, QWidget *parent)
     devices_ = new DeviceCommandsUi(*this, project_, prompt_);
     printForm_ = new TPrintDocForm(project_, prompt_, this);
     paramEditors_ = new ParamEditorsUi(*this, project_, prompt_);
+    miscTools_ = new MiscToolsUi(*this, project_);
 
     timer3_ = new QTimer(this);
     timer3_->setInterval(50);

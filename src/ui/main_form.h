@@ -28,6 +28,7 @@ class SimulationController;
 class DeviceCommandsUi;
 class TPrintDocForm;
 class ParamEditorsUi;
+class MiscToolsUi;
 
 // The main window: the ladder grid, the menu and the routing of every command to the
 // core. The window keeps no project state of its own besides the editor state (the
@@ -104,6 +105,8 @@ public:
     TPrintDocForm *printForm() const { return printForm_; }
     // The parameter table windows of the Settings menu.
     ParamEditorsUi *paramEditors() const { return paramEditors_; }
+    // The About windows and the conversion calculator of the Miscellaneous menu.
+    MiscToolsUi *miscTools() const { return miscTools_; }
     const EditorState &editorState() const { return state_; }
     bool simulating() const { return state_.simulating; }
     // Opens a pop-up menu of the grid at `globalPos` as a right click does.
@@ -159,6 +162,7 @@ private:
     DeviceCommandsUi *devices_ = nullptr;
     TPrintDocForm *printForm_ = nullptr; // created once, keeps its ticks between openings
     ParamEditorsUi *paramEditors_ = nullptr;
+    MiscToolsUi *miscTools_ = nullptr;
     QTimer *timer3_ = nullptr;        // start-up sequence, every 50 ms
     QTimer *timer4_ = nullptr;        // refits the grid every second
     QTimer *recoveryTimer_ = nullptr; // writes the recovery copy every 30 s

@@ -11,6 +11,7 @@
 #include "ui/main_form.h"
 #include "ui/password_flags_form.h"
 #include "ui/plain_table_forms.h"
+#include "ui/rtc_alarm_forms.h"
 #include "ui/state_machine_form.h"
 #include "ui/system_flag_comments_form.h"
 #include "ui/timer_form.h"
@@ -43,6 +44,8 @@ ParamEditorsUi::ParamEditorsUi(TMainForm &window, Project &project, UserPrompt &
     add(Item::ConfigurationFlags, new TConfigurationFlagsForm(m, prompt, &window));
     add(Item::SystemSettings, new TSystemFlagCommentsForm(m, prompt, &window));
     add(Item::StateMachines, new TStateMachineForm(m, prompt, &window));
+    add(Item::WeeklyAlarms, new TRTCWeeklyAlarmsForm(m, prompt, &window));
+    add(Item::YearlyAlarms, new TRTCYearlyAlarmsForm(m, prompt, &window));
 
     MainMenu &menu = *window.mainMenu();
     for (int i = 0; i < MainMenu::SettingsItemCount; ++i) {

@@ -22,10 +22,12 @@ namespace ziru {
 namespace {
 
 constexpr int kWindowMargin = 20;
+constexpr int kListBottomMargin = 40;
 const QColor kFixedColor(224, 224, 224);
 const QColor kOddRowColor(240, 240, 240);
 const QColor kEvenRowColor(248, 248, 248);
 const QColor kRed(255, 0, 0);
+const QColor kGreyCellColor(192, 192, 192); // a value that does not apply to the row
 
 QString FromUtf8(std::string_view text)
 {
@@ -168,7 +170,9 @@ TParamTableForm::TParamTableForm(const ParamTable &table, Project &project, User
     passwordEdit_->setObjectName(QStringLiteral("PasswordMaskEdit"));
     connect(passwordEdit_, &QLineEdit::textChanged, this, &TParamTableForm::onPasswordChanged);
 
-    choiceList_ = new QListWidget(grid_->viewport());
+    // The lists open over the window, not only the grid: a short grid (one row of a
+    // yearly alarm) still shows a list of its years.
+    choiceList_ = new QListWidget(this);
     choiceList_->setObjectName(QStringLiteral("ChoiceListBox"));
     choiceList_->hide();
     choiceList_->installEventFilter(this);
@@ -337,7 +341,10 @@ void TParamTableForm::UpdateCells()
             QTableWidgetItem *item = grid_->item(r - 1, c - 1);
             item->setText(FromUtf8(cell.text));
             item->setForeground(CellTextColor(cell));
-            item->setBackground(cell.alert ? kRed : r % 2 == 1 ? kOddRowColor : kEvenRowColor);
+            item->setBackground(cell.alert   ? kRed
+                                : cell.grey  ? kGreyCellColor
+                                : r % 2 == 1 ? kOddRowColor
+                                             : kEvenRowColor);
         }
     }
     if (grid_->currentRow() < 0) {
@@ -480,13 +487,18 @@ void TParamTableForm::openList(int row, int column, const std::vector<BilingualT
     }
     choiceList_->setCurrentRow(selected);
     const QRect cell = grid_->visualRect(grid_->model()->index(row - 1, std::max(column - 1, 0)));
-    const int left = column == 0 ? 0 : cell.left() + table_->layout().listOffsetX;
-    const int height = std::min(int(items.size()) * choiceList_->sizeHintForRow(0) + 4,
-                                grid_->viewport()->height() - 4);
-    const int top = std::max(0, std::min(cell.top() + table_->layout().listOffsetY,
-                                         grid_->viewport()->height() - height));
-    choiceList_->setGeometry(left, top, width > 0 ? width : cell.width(), height);
+    const QPoint corner = grid_->viewport()->mapTo(this, cell.topLeft());
+    const int left =
+        column == 0 ? corner.x() - cell.left() : corner.x() + table_->layout().listOffsetX;
+    // A list that would reach lower moves up to end 40 pixels above the window's bottom.
+    const int bottom = height() - kListBottomMargin;
+    const int listHeight =
+        std::max(24, std::min(int(items.size()) * choiceList_->sizeHintForRow(0) + 4, bottom));
+    const int top =
+        std::max(0, std::min(corner.y() + table_->layout().listOffsetY, bottom - listHeight));
+    choiceList_->setGeometry(left, top, width > 0 ? width : cell.width(), listHeight);
     setOpenControl(choiceList_);
+    choiceList_->raise();
     choiceList_->show();
     choiceList_->setFocus();
 }

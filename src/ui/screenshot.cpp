@@ -1,7 +1,10 @@
 #include "ui/screenshot.h"
 
+#include "ui/about_form.h"
+#include "ui/conversion_form.h"
 #include "ui/ladder_draw_grid.h"
 #include "ui/main_form.h"
+#include "ui/misc_tools_ui.h"
 #include "ui/param_editors_ui.h"
 #include "ui/param_table_form.h"
 #include "ui/print_doc_form.h"
@@ -115,6 +118,17 @@ TParamTableForm *FindParamWindow(TMainForm &window, const QString &name)
     return nullptr;
 }
 
+// The Miscellaneous menu's windows: "about" (the English window), "hakkinda" (the
+// Turkish one) and "calculator".
+QDialog *FindToolWindow(TMainForm &window, const QString &name)
+{
+    MiscToolsUi &tools = *window.miscTools();
+    return name == QLatin1String("about")        ? static_cast<QDialog *>(tools.aboutForm())
+           : name == QLatin1String("hakkinda")   ? static_cast<QDialog *>(tools.hakkindaForm())
+           : name == QLatin1String("calculator") ? static_cast<QDialog *>(tools.calculator())
+                                                 : nullptr;
+}
+
 } // namespace
 
 bool RenderScreenshot(TMainForm &window, const ScreenshotRequest &request)
@@ -126,8 +140,10 @@ bool RenderScreenshot(TMainForm &window, const ScreenshotRequest &request)
         return false;
     }
     if (!request.window.isEmpty() && request.window != QLatin1String("main") &&
-        request.window != QLatin1String("print") && !FindParamWindow(window, request.window)) {
-        err << "ziru-ladder: --window wants main, print or a table name of 'ziru show --help'\n";
+        request.window != QLatin1String("print") && !FindParamWindow(window, request.window) &&
+        !FindToolWindow(window, request.window)) {
+        err << "ziru-ladder: --window wants main, print, about, hakkinda, calculator or a table "
+               "name of 'ziru show --help'\n";
         return false;
     }
     if (!request.diagram.isEmpty() && request.diagram != QLatin1String("ladder") &&
@@ -155,6 +171,10 @@ bool RenderScreenshot(TMainForm &window, const ScreenshotRequest &request)
         form->show();
         form->adjustSize();
         return SaveImage(*form, request.output);
+    }
+    if (QDialog *tool = FindToolWindow(window, request.window)) {
+        tool->show();
+        return SaveImage(*tool, request.output);
     }
     if (!request.window.isEmpty() && request.window != QLatin1String("main")) {
         TParamTableForm *form = FindParamWindow(window, request.window);

@@ -17,8 +17,9 @@ struct ScreenshotRequest
     QString file;
     QString diagram;
     QString size;
-    QString window; // empty or "main": the main window; "print": the print window; or a
-                    // parameter table's `ziru show` name ("timers"): that table's window
+    QString window; // empty or "main": the main window; "print": the print window;
+                    // "about", "hakkinda", "calculator": the Miscellaneous menu's windows; or
+                    // a parameter table's `ziru show` name ("timers"): that table's window
     int row = 0;    // the parameter window's current row (0: the first)
     bool simulate = false;
     QString press;

@@ -82,7 +82,9 @@ TEST_F(IoTables, PasswordKeystrokesAreNormalised)
 TEST_F(IoTables, LadderCommentKeepsTheLcInvariant)
 {
     for (const ParamTable *table : ParamTables()) {
-        if (table->FindColumn("LC") < 0) {
+        // The tables with the standard ladder comment columns (a clock alarm's LC is set
+        // directly by its radio buttons).
+        if (table->FindColumn("LC") < 0 || table->FindColumn("Ladder Comment (LC)") < 0) {
             continue;
         }
         const std::string row = table->rowName(1);

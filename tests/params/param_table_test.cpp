@@ -44,6 +44,10 @@ TEST_F(EveryTable, FillsAHeaderRowAndOneRowPerOperandInBothLanguages)
         {"sm-b-table", 48, "48", "State Machine Designer", "State No", "SmB.48"},
         {"sm-b-inputs", 20, "SmBIn16", "State Machine Designer"},
         {"sm-b-outputs", 16, "SmBQ16", "State Machine Designer"},
+        {"weekly-alarms", 32, "RTCWA8.4", "Weekly Alarms", "Channel No"},
+        {"yearly-alarms", 8, "RTCYA8", "Yearly Alarms", "Channel No"},
+        {"weekly-alarm-comments", 8, "RTCWA8", "Weekly Alarms"},
+        {"yearly-alarm-comments", 8, "RTCYA8", "Yearly Alarms"},
     };
     ASSERT_EQ(ParamTables().size(), std::size(cases));
     for (const Case &c : cases) {

@@ -43,7 +43,7 @@ TEST_F(MainWindowTest, CommandsWithoutTheirWindowAreDisabledAndHiddenItemsStayHi
 {
     const MainMenu &m = *window->mainMenu();
     for (QAction *a : {m.about, m.calculator}) {
-        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     }
     // Settings items enable with their windows.
     for (int i = 0; i < MainMenu::SettingsItemCount; ++i) {
