@@ -24,6 +24,13 @@ QString FromUtf8(std::string_view text)
 
 } // namespace
 
+QFont ChartFont(const QFont &base)
+{
+    QFont font = base;
+    font.setPixelSize(11);
+    return font;
+}
+
 void PaintWeeklyChart(QPainter &painter, const WeeklyChart &chart, QPoint origin)
 {
     const int x0 = origin.x();
@@ -92,6 +99,7 @@ WeeklyChartView::WeeklyChartView(std::function<WeeklyChart()> source, QWidget *p
     : QWidget(parent), source_(std::move(source))
 {
     setObjectName(QStringLiteral("WeeklyChart"));
+    setFont(ChartFont(font()));
 }
 
 void WeeklyChartView::paintEvent(QPaintEvent *)
@@ -105,6 +113,7 @@ YearlyCalendarView::YearlyCalendarView(std::function<YearlyCalendar()> source,
     : QWidget(parent), source_(std::move(source)), english_(std::move(english))
 {
     setObjectName(QStringLiteral("YearlyCalendar"));
+    setFont(ChartFont(font()));
 }
 
 void YearlyCalendarView::paintEvent(QPaintEvent *)

@@ -18,6 +18,8 @@ namespace ziru {
 // weekday, from 14 to 2 pixels above the bottom of the weekday's label (label k's top is
 // y0 + 20 (k - 1), its height kDayLabelHeight).
 constexpr int kDayLabelHeight = 16;
+// The charts' texts, small enough for the month names in 62 pixels.
+QFont ChartFont(const QFont &base);
 void PaintWeeklyChart(QPainter &painter, const WeeklyChart &chart, QPoint origin);
 
 // Yearly calendar: month lines at x0 + 70 + 62(k - 1) from y0 - 5 to y0 + 200 with the

@@ -33,6 +33,7 @@ TRTCWeeklyAlarmsForm::TRTCWeeklyAlarmsForm(Project &project, UserPrompt &prompt,
     for (int d = 0; d < 7; ++d) {
         auto *label = new QLabel(this);
         label->setObjectName(QString::fromLatin1(kNames[d]));
+        label->setFont(ChartFont(label->font()));
         days_[std::size_t(d)] = label;
     }
     chart_ = new WeeklyChartView(
