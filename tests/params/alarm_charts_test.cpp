@@ -74,7 +74,10 @@ TEST_F(AlarmCharts, WeeklyChartEdgeCases)
         {"nothing enabled is never ON", -1, -1, {0, 1, 2, 3, 4, 5, 6}, 0},
         {"no day chosen is never ON", 600, 700, {}, 0},
         {"ON and OFF at the same minute give OFF", 600, 600, {0}, 0},
-        {"an OFF before the ON of its day ends it only a week later", 22 * 60, 6 * 60, {6},
+        {"an OFF before the ON of its day ends it only a week later",
+         22 * 60,
+         6 * 60,
+         {6},
          7 * 1440 - 16 * 60},
     };
     for (const Case &c : cases) {
