@@ -7,7 +7,7 @@
 
 namespace ziru {
 
-PrintGridTexts PrintedTableTexts(const ParamTable &table, const ProjectModel &model, bool english)
+void PrintParamTable(PrintDocument &doc, const ProjectModel &model, const ParamTable &table)
 {
     PrintParamTable(doc, model, table, table.printTitle(model.english()));
 }
