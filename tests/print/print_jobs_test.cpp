@@ -67,7 +67,6 @@ TEST_F(PrintJobs, TickingNothingPrintsNothing)
 {
     EXPECT_TRUE(layOut(PrintSelection{}).empty());
     // Documents without a printout print nothing either.
-    documents[std::size_t(PrintDocumentId::CounterComparatorPresets)].print = nullptr;
     documents[std::size_t(PrintDocumentId::RunTimeScreens)].print = nullptr;
     PrintSelection missing;
     missing.tick(PrintDocumentId::RunTimeScreens);
