@@ -20,7 +20,10 @@ std::unique_ptr<Project> DesignedProject()
 {
     auto project = MakeProject();
     ScreenPage &page = project->model.page(7, 2);
-    page.Line1.assign("S\xFDcakl\xFDk \xD6l\xE7\xFCm");
+    page.Line1.assign("S\xFD"
+                      "cakl\xFD"
+                      "k \xD6l\xE7\xFC"
+                      "m");
     page.ParamType = 17;
     page.Row = 2;
     page.Column = 9;

@@ -1,6 +1,7 @@
 #include "ui/designer_widgets.h"
 
 #include "model/text_codec.h"
+#include "ui/lcd_display_grid.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -111,6 +112,33 @@ void OpenListAt(QListWidget *list, QTableWidget *grid, int row, int column,
     list->show();
     list->raise();
     list->setFocus();
+}
+
+void PlaceLcdRuler(QWidget *parent, const LcdDisplayGrid *preview)
+{
+    const auto label = [parent](const QString &name, int number) {
+        auto *found = parent->findChild<QLabel *>(name, Qt::FindDirectChildrenOnly);
+        if (!found) {
+            found = new QLabel(QString::number(number), parent);
+            found->setObjectName(name);
+            found->setAlignment(Qt::AlignCenter);
+            QFont font = found->font();
+            font.setPixelSize(10);
+            found->setFont(font);
+        }
+        return found;
+    };
+    const QPoint origin = preview->pos();
+    for (int c = 0; c < kLcdColumns; ++c) {
+        const QRect cell = preview->cellRect(c).translated(origin);
+        label(QStringLiteral("LabelR%1").arg(c + 1), c + 1)
+            ->setGeometry(cell.left() - 2, origin.y() - 15, cell.width() + 4, 14);
+    }
+    for (int r = 0; r < kLcdLines; ++r) {
+        const QRect cell = preview->cellRect(r * kLcdColumns).translated(origin);
+        label(QStringLiteral("LabelC%1").arg(r + 1), r + 1)
+            ->setGeometry(origin.x() - 16, cell.top(), 14, cell.height());
+    }
 }
 
 QString LossesText(const LcdPreview &preview, bool english)

@@ -36,6 +36,10 @@ void OpenListAt(QListWidget *list, QTableWidget *grid, int row, int column,
                 const std::vector<std::string> &items, int selected, int width);
 void PlaceOverCell(QWidget *control, QTableWidget *grid, int row, int column, int width);
 
+// The column numbers 1..16 over the preview's cells (`LabelR1`..`LabelR16`) and the row
+// numbers 1, 2 left of them (`LabelC1`, `LabelC2`), placed after the preview moved.
+void PlaceLcdRuler(QWidget *parent, const class LcdDisplayGrid *preview);
+
 // "The relay shows: Ö as ö (row 1, column 3), € as a blank (row 2, column 5)"; empty when
 // nothing is lost.
 QString LossesText(const LcdPreview &preview, bool english);

@@ -1,5 +1,6 @@
 #include "ui/menu_designer_form.h"
 
+#include "lcd/lcd_value_types.h"
 #include "lcd/menu_design.h"
 #include "messages/message_table.h"
 #include "messages/user_prompt.h"
@@ -94,7 +95,6 @@ TV21MenuDesignerForm::TV21MenuDesignerForm(Project &project, UserPrompt &prompt,
     preview_ = new LcdDisplayGrid(this);
     preview_->setEnabled(false);
     previewCaption_ = new QLabel(this);
-    columnNumbers_ = new QLabel(this);
     losses_ = new QLabel(this);
     losses_->setObjectName(QStringLiteral("LcdLossesLabel"));
     losses_->setWordWrap(true);
@@ -175,7 +175,8 @@ void TV21MenuDesignerForm::FormActivate()
 
 void TV21MenuDesignerForm::layOut()
 {
-    const int gridWidth = WidthOf(MenuGridColumns());
+    // The item grid scrolls: its width leaves room for the scroll bar.
+    const int gridWidth = WidthOf(MenuGridColumns()) + 18;
     const int width = gridWidth + 2 * kMargin;
     title_->adjustSize();
     title_->move(kMargin, 8);
@@ -187,12 +188,10 @@ void TV21MenuDesignerForm::layOut()
     items_->setGeometry(kMargin, itemsTop, gridWidth, 14 * kRowHeight + 6);
     degreesInfo_->setGeometry(kMargin, itemsTop + items_->height() + 2, 400, 18);
     const int previewLeft = kMargin + gridWidth - preview_->width();
-    previewCaption_->setGeometry(previewLeft, 42, preview_->width(), 18);
-    columnNumbers_->setText(
-        QStringLiteral("1   2   3   4   5   6   7   8   9  10 11 12 13 14 15 16"));
-    const int previewTop = itemsTop + items_->height() + 40;
-    columnNumbers_->setGeometry(previewLeft + 5, previewTop - 18, preview_->width(), 16);
+    const int previewTop = itemsTop + items_->height() + 50;
     preview_->move(previewLeft, previewTop);
+    previewCaption_->setGeometry(previewLeft, previewTop - 36, preview_->width(), 18);
+    PlaceLcdRuler(this, preview_);
     losses_->setGeometry(previewLeft - 200, previewTop + preview_->height() + 4,
                          preview_->width() + 200, 36);
     itemCount_->setGeometry(kMargin, previewTop, 300, 18);
@@ -263,8 +262,8 @@ void TV21MenuDesignerForm::UpdateItemPreview()
     const LcdPreview preview = MenuItemPreview(model(), level_, selectedItem());
     preview_->showPreview(preview);
     losses_->setText(LossesText(preview, english()));
-    previewCaption_->setText(QString::number(selectedItem()) + QStringLiteral(". ") +
-                             FromUtf8(MenuGridColumns()[0].header.in(english())));
+    previewCaption_->setText(
+        (english() ? QStringLiteral("Item %1") : QStringLiteral("Satır %1")).arg(selectedItem()));
 }
 
 void TV21MenuDesignerForm::UpdatePasswordPreview()

@@ -87,7 +87,6 @@ private:
     QTableWidget *items_ = nullptr;
     LcdDisplayGrid *preview_ = nullptr;
     QLabel *previewCaption_ = nullptr;
-    QLabel *columnNumbers_ = nullptr;
     QLabel *losses_ = nullptr;
     QLabel *itemCount_ = nullptr;
     QLabel *degreesInfo_ = nullptr;

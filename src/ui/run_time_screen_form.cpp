@@ -1,9 +1,11 @@
 #include "ui/run_time_screen_form.h"
 
+#include "lcd/lcd_value_types.h"
 #include "lcd/screen_design.h"
 #include "messages/message_table.h"
 #include "messages/user_prompt.h"
 #include "model/project.h"
+#include "model/text_codec.h"
 #include "ui/designer_widgets.h"
 #include "ui/lcd_display_grid.h"
 
@@ -96,7 +98,6 @@ TRunTimeScreenForm::TRunTimeScreenForm(Project &project, UserPrompt &prompt, QWi
 
     preview_ = new LcdDisplayGrid(this);
     preview_->setEnabled(false);
-    columnNumbers_ = new QLabel(this);
     losses_ = new QLabel(this);
     losses_->setObjectName(QStringLiteral("LcdLossesLabel"));
     losses_->setWordWrap(true);
@@ -289,10 +290,8 @@ void TRunTimeScreenForm::layOut()
 
     const int previewTop = kGridTop + 160;
     const int previewLeft = kMargin + gridWidth - preview_->width();
-    columnNumbers_->setText(
-        QStringLiteral("1   2   3   4   5   6   7   8   9  10 11 12 13 14 15 16"));
-    columnNumbers_->setGeometry(previewLeft + 5, previewTop - 18, preview_->width(), 16);
     preview_->move(previewLeft, previewTop);
+    PlaceLcdRuler(this, preview_);
     selectedForLcd_->setGeometry(previewLeft, previewTop - 40, preview_->width() + 40, 18);
     values_->adjustSize();
     values_->move(previewLeft - values_->width() - 12, previewTop + 4);

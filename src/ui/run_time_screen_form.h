@@ -83,7 +83,6 @@ private:
     QLabel *priority_ = nullptr;
     QTableWidget *grid_ = nullptr;
     LcdDisplayGrid *preview_ = nullptr;
-    QLabel *columnNumbers_ = nullptr;
     QLabel *losses_ = nullptr;
     QLabel *selectedScreen_ = nullptr;
     QLabel *selectedForLcd_ = nullptr;

@@ -1,5 +1,6 @@
 #include "main_window_fixture.h"
 
+#include "lcd/lcd_value_types.h"
 #include "lcd/menu_design.h"
 #include "lcd/screen_design.h"
 #include "ui/lcd_display_grid.h"
@@ -7,6 +8,7 @@
 #include "ui/param_editors_ui.h"
 #include "ui/run_time_screen_form.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
