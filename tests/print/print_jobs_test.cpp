@@ -66,8 +66,7 @@ protected:
 TEST_F(PrintJobs, TickingNothingPrintsNothing)
 {
     EXPECT_TRUE(layOut(PrintSelection{}).empty());
-    // Documents without a printout print nothing either.
-    documents[std::size_t(PrintDocumentId::RunTimeScreens)].print = nullptr;
+    // Documents whose editor does not exist yet print nothing either.
     PrintSelection missing;
     missing.tick(PrintDocumentId::RunTimeScreens);
     EXPECT_TRUE(layOut(missing).empty());

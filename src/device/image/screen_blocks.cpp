@@ -1,7 +1,6 @@
 #include "device/image/image_blocks.h"
+#include "device/image/lcd_text.h"
 #include "device/image/memory_map.h"
-#include "lcd/lcd_char_set.h"
-#include "lcd/lcd_composition.h"
 
 namespace ziru::image_blocks {
 
@@ -153,7 +152,7 @@ void StoreLcdLines(ImageWriter &out, std::size_t offset, const LcdText &line1,
 
 std::int64_t LcdPosition(std::int32_t row, std::int32_t column)
 {
-    return LcdValuePosition(row, column) - 1;
+    return (std::int64_t(row) - 1) * 16 + std::int64_t(column) - 1;
 }
 
 void BuildIoAndTimerSettings(const ProjectModel &model, ImageWriter &out)
