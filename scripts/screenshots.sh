@@ -45,6 +45,20 @@ cp "$example" "$alarms/alarms.ldr"
 "$editor" --screenshot docs/tools-calculator.png --window calculator "$example"
 "$editor" --screenshot docs/tools-about.png --window about "$example"
 rm -rf "$alarms"
+# The LCD designers on a copy of the example with a designed screen and menu.
+designed=$(mktemp -d)
+"$build/ziru" set "$example" -o "$designed/panel.ldr" \
+    'Scr1.1/Line 1=Motor çalışıyor' 'Scr1.1/Line 2=Süre:' 'Scr1.1/Parameter=Tmr; Timer' \
+    'Scr1.1/Row=2' 'Scr1.1/Col.=8' 'Scr1.1/Comment=Shown while the motor runs' \
+    'Scr1.2/Active=Yes' 'Scr1.2/Line 1=Ölçüm  "C' 'Scr1.2/Parameter=PTC; Reading' \
+    'Scr1.2/Row=2' 'Scr1.2/B/Light=Flashing' 'Scr1/Loops=5' \
+    'Menu1.3/Seq.No=Erase Last Line Mark' 'Menu1.1/Line 1=Start delay' \
+    'Menu1.1/Line 2=tA:' 'Menu1.2/Line 1=Run-on time' 'Menu1.2/Parameter=Tmr; tB' \
+    'Menu1.3/Line 1=Max. temperature' 'Menu1.3/Parameter=AnCmp; Preset' \
+    'Menu1/Password Active=Yes' >/dev/null
+"$editor" --screenshot docs/screens.png --window screens --row 1 "$designed/panel.ldr"
+"$editor" --screenshot docs/menus.png --window menus --row 1 "$designed/panel.ldr"
+rm -rf "$designed"
 pdf=$(mktemp -d)
 SOURCE_DATE_EPOCH=1767225600 "$build/ziru" print "$build/examples/interlock.ldr" \
     -o "$pdf/interlock.pdf" --lines 1-24
@@ -74,4 +88,4 @@ done
 rm -rf "$cmp"
 echo "docs/editor-ladder.png docs/editor-electrical.png docs/simulation.png" \
     "docs/print-window.png docs/print-ladder.png docs/params-*.png docs/tools-*.png" \
-    "docs/state-diagram.png"
+    "docs/state-diagram.png docs/screens.png docs/menus.png"

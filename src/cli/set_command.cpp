@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 #include "cli/open_project.h"
 #include "cli/table_commands_help.h"
+#include "lcd/designer_entry.h"
 #include "params/cell_entry.h"
 #include "params/param_tables.h"
 
@@ -111,6 +112,28 @@ void ShowEditMessage(UserPrompt &prompt, bool english, const EditMessage &messag
                     kButtonsOk, 0);
 }
 
+// A cell of the screen or menu designer; returns the exit code of the entry.
+int ApplyDesignerAssignment(ProjectModel &model, const Assignment &a, bool english,
+                            UserPrompt &prompt)
+{
+    const DesignerEntryResult result =
+        EnterDesignerValue(model, a.row, a.column, a.value, prompt, english);
+    switch (result.status) {
+    case DesignerEntryResult::Status::Usage:
+        std::cerr << "ziru set: " << result.reason << '\n';
+        return 2;
+    case DesignerEntryResult::Status::Ignored:
+        std::cerr << "ziru set: " << result.reason << '\n';
+        return 1;
+    case DesignerEntryResult::Status::Refused:
+        ShowMessageByNumber(prompt, english, result.message, kIconError, kButtonsOk, 0);
+        return 1;
+    case DesignerEntryResult::Status::Done:
+        break;
+    }
+    return 0;
+}
+
 // Applies every assignment in order; returns the exit code (0 when all succeeded).
 int ApplyAssignments(ProjectModel &model, const std::vector<std::string> &assignments,
                      bool english, UserPrompt &prompt)
@@ -120,6 +143,13 @@ int ApplyAssignments(ProjectModel &model, const std::vector<std::string> &assign
         if (!a) {
             std::cerr << "ziru set: '" << text << "' is not ROW/COLUMN=VALUE\n";
             return 2;
+        }
+        if (IsDesignerRow(a->row)) {
+            const int code = ApplyDesignerAssignment(model, *a, english, prompt);
+            if (code != 0) {
+                return code;
+            }
+            continue;
         }
         std::string error;
         const std::optional<Target> target = FindTarget(*a, error);
@@ -170,7 +200,9 @@ void AddSetCommand(CLI::App &app, CommandContext &context)
                     "the value the cell shows after the edit; DaylightSaving=ITEM and "
                     "TimeZone=ITEM for the system settings, SmA/Retentive=Yes|No and "
                     "SmB/Retentive=Yes|No for the state machines; SmA.5/State No=Insert State "
-                    "or Delete State moves states (the question is answered by --yes)")
+                    "or Delete State moves states (the question is answered by --yes); "
+                    "Scr5.2/COLUMN, Scr5/Loops, Welcome/SETTING, Menu2.7/COLUMN (Seq.No=Insert "
+                    "Line ...) and Menu3/Password for the screens and menus")
         ->required()
         ->expected(1, -1);
     cmd->footer(TableListHelp());

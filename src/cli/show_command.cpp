@@ -2,6 +2,7 @@
 #include "cli/commands.h"
 #include "cli/open_project.h"
 #include "cli/table_commands_help.h"
+#include "lcd/designer_text.h"
 #include "messages/message_table.h"
 #include "params/param_tables.h"
 
@@ -12,6 +13,8 @@
 // tabs. A row the window marks red ends with a tab and "*", and the window's message about
 // the marks follows the table. With --conditions each row of a comparator table is
 // followed by its condition lines, indented by two blanks.
+// `screens`, `screen --number N` and `menus` print the screen and menu designers' grids,
+// the screens followed by their LCD lines as the relay shows them.
 namespace ziru::cli {
 
 namespace {
@@ -46,14 +49,23 @@ void PrintTable(const ParamTable &table, const ProjectModel &model, bool english
     }
 }
 
-// The tables, then the alarm charts.
+// The tables, the alarm charts, then the screen and menu designers.
 std::vector<std::string> ShowNames()
 {
     std::vector<std::string> names = TableNames();
     for (std::string &chart : AlarmChartNames()) {
         names.push_back(std::move(chart));
     }
+    names.insert(names.end(), {"screens", "screen", "menus"});
     return names;
+}
+
+std::string ShowHelp()
+{
+    return TableListHelp() + AlarmChartHelp() +
+           "  screens           Run Time Screens: every screen's pages and LCD lines\n"
+           "  screen --number N one screen (0: the welcome screen)\n"
+           "  menus             Menu Design: per level the password, then the items\n";
 }
 
 } // namespace
@@ -63,6 +75,7 @@ void AddShowCommand(CLI::App &app, CommandContext &context)
     auto *cmd = app.add_subcommand("show", "Print a parameter table as its window shows it");
     auto file = std::make_shared<std::string>();
     auto tableName = std::make_shared<std::string>();
+    auto number = std::make_shared<int>(-1);
     cmd->add_option("FILE", *file, "Project file (.ldr)")->required();
     cmd->add_option("TABLE", *tableName, "Table to print (listed below)")
         ->required()
@@ -70,10 +83,17 @@ void AddShowCommand(CLI::App &app, CommandContext &context)
     auto conditions = std::make_shared<bool>(false);
     cmd->add_flag("--conditions", *conditions,
                   "Follow each comparator with its condition lines as the window spells them");
-    cmd->footer(TableListHelp() + AlarmChartHelp());
+    cmd->add_option("--number", *number, "The screen that `screen` prints (0..32)")
+        ->check(CLI::Range(0, 32));
+    cmd->footer(ShowHelp());
     auto options = AddMessageOptions(*cmd);
     auto chart = AddAlarmChartOptions(*cmd);
-    cmd->callback([&context, file, tableName, conditions, options, chart] {
+    cmd->callback([&context, file, tableName, conditions, number, options, chart] {
+        if (*tableName == "screen" && *number < 0) {
+            std::cerr << "ziru show: screen needs --number N (0..32)\n";
+            context.exitCode = 2;
+            return;
+        }
         if (!IsAlarmChart(*tableName) && CheckNoChartOptions(*chart) != 0) {
             context.exitCode = 2;
             return;
@@ -89,8 +109,15 @@ void AddShowCommand(CLI::App &app, CommandContext &context)
                 PrintAlarmChart(*tableName, opened.project->model, *chart, options->english());
             return;
         }
-        PrintTable(*FindParamTable(*tableName), opened.project->model, options->english(),
-                   *conditions);
+        const ProjectModel &model = opened.project->model;
+        if (*tableName == "screens" || *tableName == "screen") {
+            std::cout << ScreensText(model, options->english(),
+                                     *tableName == "screen" ? *number : -1);
+        } else if (*tableName == "menus") {
+            std::cout << MenusText(model, options->english());
+        } else {
+            PrintTable(*FindParamTable(*tableName), model, options->english(), *conditions);
+        }
         context.exitCode = 0;
     });
 }

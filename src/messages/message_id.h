@@ -164,6 +164,31 @@ enum class MessageId : int {
     kAnalogInputParameters = 166,
     kAnalogComparatorParameters = 171,
     kComparatorHysteresisValues = 175,
+
+    // Run-time screens and the menu designer
+    kRunTimeScreens = 86,
+    kScreenDurationRange = 87,
+    kScreenNo = 88,  // followed by the number
+    kSubScreen = 90, // after the page number
+    kFlashingOnTime = 91,
+    kFlashingOffTime = 92,
+    kFlashTimeLimits = 93,
+    kLcdBacklight = 94,
+    kFlashTimeRange = 95,
+    kIoScreenBacklight = 96,
+    kScreenLadderComment = 97,
+    kNumberOfLoops = 98,
+    kLoopsRange = 99,
+    kScreenPriority = 102,
+    kMenuDesign = 106,
+    kEndMarked = 109, // after the item number
+    kInsertMenuLineQuestion = 110,
+    kInsertMenuLineRefused = 111,
+    kDeleteMenuLineQuestion = 112,
+    kDegreeSignHint = 188,
+    kPasswordCharactersNote = 201,
+    kReservedLevel3Password = 202,
+    kReservedPasswordsInfo = 255,
 };
 
 constexpr int MessageNumber(MessageId id)

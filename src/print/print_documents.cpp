@@ -2,6 +2,7 @@
 
 #include "messages/message_table.h"
 #include "print/alarm_printouts.h"
+#include "print/designer_printouts.h"
 #include "print/ladder_printout.h"
 #include "print/parameter_printouts.h"
 #include "print/state_machine_printouts.h"
@@ -77,7 +78,7 @@ constexpr PrintDocumentEntry kDocuments[kPrintDocumentCount] = {
      P, 171, 175, kNoText, PrintAnalogComparatorHys},
     {Id::SystemFlags, "SystemFlagsCheckBox", "system-flags", P, 165, -1, kNoText,
      PrintSystemFlags},
-    {Id::MenuDesign, "MenuDesignCheckBox", "menu-design", P, 106, -1, kNoText, nullptr},
+    {Id::MenuDesign, "MenuDesignCheckBox", "menu-design", P, 106, -1, kNoText, PrintMenuDesign},
     {Id::PasswordFlags, "PswdFlagsCheckBox", "password-flags", P, 209, -1, kNoText,
      PrintPasswordFlags},
     {Id::ConfigurationFlags, "CfgFlgCheckBox", "configuration-flags", P, 207, -1, kNoText,
@@ -108,7 +109,7 @@ constexpr PrintDocumentEntry kDocuments[kPrintDocumentCount] = {
     {Id::AnalogComparatorTable, "AnalogComparatorTableCheckBox", "analog-comparators", L, 171, 151,
      kNoText, PrintAnalogComparatorTable},
     {Id::RunTimeScreens, "RunTimeScreensCheckBox", "run-time-screens", L, 86, -1, kNoText,
-     nullptr},
+     PrintRunTimeScreens},
 };
 
 constexpr bool InIdOrder()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lcd/lcd_composition.h"
 #include "model/operand_counts.h"
 #include "sim/sim_state.h"
 
@@ -10,31 +11,6 @@
 // The emulated two-line LCD: which run-time screen is displayed, its paging, loops and
 // flashing on the tick, and the 32 characters and backlight it shows.
 namespace ziru {
-
-// The computer's clock, as the time and date fields of a screen show it.
-struct WallClockTime
-{
-    int year = 2009;
-    int month = 1;
-    int day = 1;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-};
-
-WallClockTime CurrentWallClock();
-
-// What the LCD shows: 32 Windows-1254 characters (line 1 then line 2) and the backlight.
-struct LcdImage
-{
-    std::array<char, kLcdCharacters> text{};
-    bool backlight = false;
-
-    std::string line(int row) const // row 1 or 2
-    {
-        return std::string(text.data() + (row == 2 ? kLcdColumns : 0), kLcdColumns);
-    }
-};
 
 // The page that follows `page` (1..4) of a screen: the next active one, or page 1.
 int NextScreenPage(const ProjectModel &model, int screen, int page);
@@ -63,6 +39,9 @@ WallClockTime SimulatedWallClock(const SimulatedClock &clock);
 
 // The highest-numbered screen 1..32 whose display flag is set, or -1.
 int HighestActiveScreen(const SimulationState &state);
+
+// The live values that the displayed page's embedded value reads now.
+LcdLiveValues LiveLcdValues(const SimulationState &state, const WallClockTime &now);
 
 // Composes what the LCD shows now.
 LcdImage ComposeLcd(const SimulationState &state, const ProjectModel &model,

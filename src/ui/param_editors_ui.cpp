@@ -9,9 +9,11 @@
 #include "ui/fast_input_scaler_form.h"
 #include "ui/ladder_draw_grid.h"
 #include "ui/main_form.h"
+#include "ui/menu_designer_form.h"
 #include "ui/password_flags_form.h"
 #include "ui/plain_table_forms.h"
 #include "ui/rtc_alarm_forms.h"
+#include "ui/run_time_screen_form.h"
 #include "ui/state_machine_form.h"
 #include "ui/system_flag_comments_form.h"
 #include "ui/timer_form.h"
@@ -48,6 +50,20 @@ ParamEditorsUi::ParamEditorsUi(TMainForm &window, Project &project, UserPrompt &
     add(Item::YearlyAlarms, new TRTCYearlyAlarmsForm(m, prompt, &window));
 
     MainMenu &menu = *window.mainMenu();
+    screens_ = new TRunTimeScreenForm(m, prompt, &window);
+    menus_ = new TV21MenuDesignerForm(m, prompt, &window);
+    for (QAction *action :
+         {menu.settingsItems[Item::RunTimeScreens], menu.settingsItems[Item::MenuDesigner]}) {
+        action->setEnabled(true);
+    }
+    connect(menu.settingsItems[Item::RunTimeScreens], &QAction::triggered, this, [this] {
+        screens_->ShowModal();
+        window_.grid()->viewport()->update();
+    });
+    connect(menu.settingsItems[Item::MenuDesigner], &QAction::triggered, this, [this] {
+        menus_->ShowModal();
+        window_.grid()->viewport()->update();
+    });
     for (int i = 0; i < MainMenu::SettingsItemCount; ++i) {
         if (!forms_[std::size_t(i)]) {
             continue;

@@ -12,6 +12,8 @@ struct Project;
 class UserPrompt;
 class TMainForm;
 class TParamTableForm;
+class TRunTimeScreenForm;
+class TV21MenuDesignerForm;
 
 // The parameter table windows of the Settings menu: created once with the main window,
 // shown modally from their menu items; the ladder grid repaints when one closes, since
@@ -27,8 +29,13 @@ public:
     // What the menu item does: shows the window modally, then repaints the grid.
     void Open(MainMenu::SettingsItem item);
 
+    TRunTimeScreenForm *screens() const { return screens_; }
+    TV21MenuDesignerForm *menus() const { return menus_; }
+
 private:
     TMainForm &window_;
+    TRunTimeScreenForm *screens_ = nullptr;
+    TV21MenuDesignerForm *menus_ = nullptr;
     std::array<TParamTableForm *, MainMenu::SettingsItemCount> forms_{};
 };
 

@@ -1,13 +1,16 @@
 #include "ui/screenshot.h"
 
+#include "model/ladder_declarations.h"
 #include "ui/about_form.h"
 #include "ui/conversion_form.h"
 #include "ui/ladder_draw_grid.h"
 #include "ui/main_form.h"
+#include "ui/menu_designer_form.h"
 #include "ui/misc_tools_ui.h"
 #include "ui/param_editors_ui.h"
 #include "ui/param_table_form.h"
 #include "ui/print_doc_form.h"
+#include "ui/run_time_screen_form.h"
 #include "ui/simulation_controller.h"
 #include "ui/simulation_panel_view.h"
 #include "ui/simulation_panel_widgets.h"
@@ -129,6 +132,28 @@ QDialog *FindToolWindow(TMainForm &window, const QString &name)
                                                  : nullptr;
 }
 
+// The screen and menu designers: `--row N` selects screen N or level N.
+QDialog *FindDesignerWindow(TMainForm &window, const QString &name, int row)
+{
+    ParamEditorsUi *editors = window.paramEditors();
+    if (name == QLatin1String("screens")) {
+        editors->screens()->FormActivate();
+        editors->screens()->SelectScreen(row >= 0 && row < kScreenCount ? row : 0);
+        return editors->screens();
+    }
+    if (name == QLatin1String("menus")) {
+        editors->menus()->FormActivate();
+        editors->menus()->SelectLevel(row >= 1 && row <= kMenuLevels ? row : 1);
+        return editors->menus();
+    }
+    return nullptr;
+}
+
+bool IsDesignerWindow(const QString &name)
+{
+    return name == QLatin1String("screens") || name == QLatin1String("menus");
+}
+
 } // namespace
 
 bool RenderScreenshot(TMainForm &window, const ScreenshotRequest &request)
@@ -141,9 +166,9 @@ bool RenderScreenshot(TMainForm &window, const ScreenshotRequest &request)
     }
     if (!request.window.isEmpty() && request.window != QLatin1String("main") &&
         request.window != QLatin1String("print") && !FindParamWindow(window, request.window) &&
-        !FindToolWindow(window, request.window)) {
-        err << "ziru-ladder: --window wants main, print, about, hakkinda, calculator or a table "
-               "name of 'ziru show --help'\n";
+        !FindToolWindow(window, request.window) && !IsDesignerWindow(request.window)) {
+        err << "ziru-ladder: --window wants main, print, about, hakkinda, calculator, screens, "
+               "menus or a table name of 'ziru show --help'\n";
         return false;
     }
     if (!request.diagram.isEmpty() && request.diagram != QLatin1String("ladder") &&
@@ -175,6 +200,12 @@ bool RenderScreenshot(TMainForm &window, const ScreenshotRequest &request)
     if (QDialog *tool = FindToolWindow(window, request.window)) {
         tool->show();
         return SaveImage(*tool, request.output);
+    }
+    if (IsDesignerWindow(request.window)) {
+        QDialog *form = FindDesignerWindow(window, request.window, request.row);
+        form->show();
+        QApplication::processEvents();
+        return SaveImage(*form, request.output);
     }
     if (!request.window.isEmpty() && request.window != QLatin1String("main")) {
         TParamTableForm *form = FindParamWindow(window, request.window);

@@ -232,8 +232,7 @@ TEST_F(PrintCommand, WrongUsageAndDocumentsNotYetAvailableExitTwo)
         const char *says;
     };
     const Row rows[] = {
-        {"a table whose editor is missing", base + " --docs ladder,run-time-screens", 2,
-         "run-time-screens"},
+        {"a table whose editor is missing", base + " --docs ladder,smb-outputs", 2, "smb-outputs"},
         {"an unknown document", base + " --docs ladder,bogus", 2, "bogus"},
         {"a document named twice", base + " --docs ladder,ladder", 2, "twice"},
         {"line 0", base + " --lines 0-5", 2, "--lines"},

@@ -1,7 +1,7 @@
 #include "device/image/image_blocks.h"
-#include "device/image/lcd_text.h"
 #include "device/image/memory_map.h"
 #include "image_test_support.h"
+#include "lcd/lcd_char_set.h"
 
 #include <gtest/gtest.h>
 

@@ -66,7 +66,8 @@ protected:
 TEST_F(PrintJobs, TickingNothingPrintsNothing)
 {
     EXPECT_TRUE(layOut(PrintSelection{}).empty());
-    // Documents whose editor does not exist yet print nothing either.
+    // Documents without a printout print nothing either.
+    documents[std::size_t(PrintDocumentId::RunTimeScreens)].print = nullptr;
     PrintSelection missing;
     missing.tick(PrintDocumentId::RunTimeScreens);
     EXPECT_TRUE(layOut(missing).empty());

@@ -1,5 +1,5 @@
+#include "lcd/lcd_value_format.h"
 #include "sim/lcd_emulation.h"
-#include "sim/lcd_value_format.h"
 #include "sim/simulation_panel.h"
 #include "sim_test_support.h"
 

@@ -48,7 +48,9 @@ TEST_F(MainWindowTest, CommandsWithoutTheirWindowAreDisabledAndHiddenItemsStayHi
     // Settings items enable with their windows.
     for (int i = 0; i < MainMenu::SettingsItemCount; ++i) {
         QAction *a = m.settingsItems[std::size_t(i)];
-        const bool hasWindow = window->paramEditors()->form(MainMenu::SettingsItem(i)) != nullptr;
+        const bool hasWindow =
+            window->paramEditors()->form(MainMenu::SettingsItem(i)) != nullptr ||
+            i == MainMenu::RunTimeScreens || i == MainMenu::MenuDesigner;
         EXPECT_EQ(a->isEnabled(), hasWindow) << a->text().toStdString();
     }
     EXPECT_FALSE(m.settingsItems[MainMenu::DateTimeSettings]->isVisible());

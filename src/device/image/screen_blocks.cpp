@@ -1,6 +1,7 @@
 #include "device/image/image_blocks.h"
-#include "device/image/lcd_text.h"
 #include "device/image/memory_map.h"
+#include "lcd/lcd_char_set.h"
+#include "lcd/lcd_composition.h"
 
 namespace ziru::image_blocks {
 
@@ -152,7 +153,7 @@ void StoreLcdLines(ImageWriter &out, std::size_t offset, const LcdText &line1,
 
 std::int64_t LcdPosition(std::int32_t row, std::int32_t column)
 {
-    return (std::int64_t(row) - 1) * 16 + std::int64_t(column) - 1;
+    return LcdValuePosition(row, column) - 1;
 }
 
 void BuildIoAndTimerSettings(const ProjectModel &model, ImageWriter &out)

@@ -6,6 +6,8 @@
 
 // The relay's LCD character set: the Turkish letters sit at codes 0..7 of its
 // character generator, the degree sign at 0xDF; everything else it shows is ASCII.
+// Every LCD text of the model passes through this conversion on its way into the
+// device image, so the editors preview texts through it too.
 namespace ziru {
 
 constexpr std::size_t kLcdLineLength = 16;
@@ -18,5 +20,16 @@ std::uint8_t LcdCharCode(std::uint8_t cp1254);
 // A Windows-1254 text converted character by character, cut or padded with spaces to
 // exactly 16 bytes.
 LcdLine ConvertLcdText(std::string_view cp1254);
+
+// The Windows-1254 character whose glyph the relay shows for a character after the
+// conversion: itself, or the character it shares a code with (Ö shows as ö, Ü as ü,
+// İ as i), or a space for a character the LCD cannot show.
+char LcdShownChar(char cp1254);
+
+// True when the relay shows `cp1254` as some other character (see LcdShownChar).
+inline bool LcdChangesChar(char cp1254)
+{
+    return LcdShownChar(cp1254) != cp1254;
+}
 
 } // namespace ziru

@@ -1,4 +1,4 @@
-#include "sim/lcd_value_format.h"
+#include "lcd/lcd_value_format.h"
 
 #include "model/ladder_procedures.h"
 

@@ -1,4 +1,4 @@
-#include "device/image/lcd_text.h"
+#include "lcd/lcd_char_set.h"
 
 #include <array>
 
@@ -30,6 +30,19 @@ constexpr std::array<LcdMapping, 13> kLcdMappings{{
     {0xFE, 0x03}, // ş
 }};
 
+// The glyph of an LCD code as a Windows-1254 character. Ö and ö share the character
+// generator's ö; Ü and ü share the one custom glyph, drawn as ü.
+char GlyphOfCode(std::uint8_t code)
+{
+    for (const LcdMapping &mapping : kLcdMappings) {
+        if (mapping.lcd == code && mapping.cp1254 != 0xD6 && mapping.cp1254 != 0xDC &&
+            mapping.cp1254 != 0xDD) {
+            return char(mapping.cp1254);
+        }
+    }
+    return char(code);
+}
+
 } // namespace
 
 std::uint8_t LcdCharCode(std::uint8_t c)
@@ -54,6 +67,11 @@ LcdLine ConvertLcdText(std::string_view text)
         line[i] = LcdCharCode(static_cast<std::uint8_t>(text[i]));
     }
     return line;
+}
+
+char LcdShownChar(char c)
+{
+    return GlyphOfCode(LcdCharCode(static_cast<std::uint8_t>(c)));
 }
 
 } // namespace ziru

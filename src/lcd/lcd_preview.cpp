@@ -1,0 +1,36 @@
+#include "lcd/lcd_preview.h"
+
+#include "lcd/lcd_char_set.h"
+
+#include <algorithm>
+
+namespace ziru {
+
+LcdPreview PreviewLcd(std::string_view line1, std::string_view line2, std::int64_t position,
+                      std::string_view value)
+{
+    LcdPreview preview;
+    LcdImage typed;
+    typed.text.fill(' ');
+    PutLcdText(typed, 1, line1.substr(0, std::min<std::size_t>(line1.size(), kLcdColumns)));
+    PutLcdText(typed, 1 + kLcdColumns,
+               line2.substr(0, std::min<std::size_t>(line2.size(), kLcdColumns)));
+    PutLcdText(typed, position, value);
+    for (std::int64_t p = position; p < position + std::int64_t(value.size()); ++p) {
+        if (p >= 1 && p <= kLcdCharacters) {
+            preview.marks[std::size_t(p - 1)] = LcdCellMark::Value;
+        }
+    }
+    for (int i = 0; i < kLcdCharacters; ++i) {
+        const char c = typed.text[std::size_t(i)];
+        const char shown = LcdShownChar(c);
+        preview.image.text[std::size_t(i)] = shown;
+        if (shown != c && preview.marks[std::size_t(i)] == LcdCellMark::None) {
+            preview.marks[std::size_t(i)] = LcdCellMark::Changed;
+            preview.losses.push_back({i + 1, c, shown});
+        }
+    }
+    return preview;
+}
+
+} // namespace ziru
