@@ -221,7 +221,7 @@ TEST_F(PrintCommand, EveryParameterTablePrintsWhatWasSet)
     }
 }
 
-TEST_F(PrintCommand, WrongUsageAndDocumentsNotYetAvailableExitTwo)
+TEST_F(PrintCommand, WrongUsageExitsTwo)
 {
     const std::string base = "print " + file("motor.ldr") + " -o " + file("x.pdf");
     struct Row
@@ -232,7 +232,6 @@ TEST_F(PrintCommand, WrongUsageAndDocumentsNotYetAvailableExitTwo)
         const char *says;
     };
     const Row rows[] = {
-        {"a table whose editor is missing", base + " --docs ladder,smb-outputs", 2, "smb-outputs"},
         {"an unknown document", base + " --docs ladder,bogus", 2, "bogus"},
         {"a document named twice", base + " --docs ladder,ladder", 2, "twice"},
         {"line 0", base + " --lines 0-5", 2, "--lines"},
