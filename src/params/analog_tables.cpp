@@ -1,6 +1,7 @@
 #include "messages/message_table.h"
 #include "model/ladder_declarations.h"
 #include "params/analog_comparator_rules.h"
+#include "params/comparator_operands.h"
 #include "params/list_items.h"
 #include "params/param_tables.h"
 #include "params/preset_rules.h"
@@ -39,20 +40,6 @@ constexpr std::int32_t kNotEqual = 3;
 
 constexpr BilingualText kHeaderLcdFormat{"LCD Format", "LCD Formatı"};
 
-BilingualText Caption(MessageId id)
-{
-    return {MessageText(id, true), MessageText(id, false)};
-}
-
-EditResult Store(Int32Le &field, std::int32_t value)
-{
-    if (field == value) {
-        return EditResult::Unchanged();
-    }
-    field = value;
-    return EditResult::Stored();
-}
-
 // A reading or preset in the signed editor: "-" and three digits when negative, plain
 // decimal otherwise.
 std::string SignedEditorText(std::int32_t value)
@@ -62,13 +49,14 @@ std::string SignedEditorText(std::int32_t value)
 
 // ----------------------------------------------------------------------------------------
 
-enum AnalogInputColumn { kReading0V = 1, kReading10V, kSamplesColumn, kLcdFormat, kInputComment };
+enum AnalogInputColumn { kReading0V = 1, kReading10V, kSamplesColumn, kLcdFormat };
 
-class AnalogInputTable final : public ParamTable
+class AnalogInputTable final
+    : public RecordTable<AnalogInputRecord, kAnalogInputCount, &ProjectModel::AnalogInputs>
 {
 public:
     AnalogInputTable()
-        : ParamTable(
+        : RecordTable(
               "analog-inputs", MessageId::kAnalogInputParameters, "An10VIn",
               {6 + 701, 5 * 19 + 1, 10, 5, 101}, {750, 57},
               {
@@ -81,8 +69,6 @@ public:
               })
     {
     }
-
-    int rowCount() const override { return kAnalogInputCount; }
 
     NumberMask numberMask(const ProjectModel &, int, int column) const override
     {
@@ -101,11 +87,10 @@ public:
         return column == kLcdFormat ? std::int32_t(r.LCDFormat) : -1;
     }
 
-    TableCell cell(const ProjectModel &model, int row, int column, bool english) const override
+protected:
+    TableCell valueCell(const ProjectModel &model, int row, int column,
+                        bool english) const override
     {
-        if (!validCell(row, column)) {
-            return {};
-        }
         const AnalogInputRecord &r = record(model, row);
         switch (column) {
         case kReading0V:
@@ -116,26 +101,19 @@ public:
             return {ItemText(kSamples, r.Samples, english)};
         case kLcdFormat:
             return {ItemText(kLcdFormats, r.LCDFormat, english), r.LCDFormat != 0};
-        case kInputComment:
-            return {Cp1254ToUtf8(r.Comment.view())};
         default:
             return {};
         }
     }
 
-    std::string editorText(const ProjectModel &model, int row, int column) const override
+    std::string valueEditorText(const ProjectModel &model, int row, int column) const override
     {
-        if (!validCell(row, column)) {
-            return {};
-        }
         const AnalogInputRecord &r = record(model, row);
         switch (column) {
         case kReading0V:
             return SignedEditorText(r.Reading0V);
         case kReading10V:
             return SignedEditorText(r.Reading10V);
-        case kInputComment:
-            return Cp1254ToUtf8(r.Comment.view());
         default:
             return {};
         }
@@ -143,12 +121,9 @@ public:
 
     // There is no rule between the two readings: a falling characteristic is as good as a
     // rising one.
-    EditResult Edit(ProjectModel &model, int row, int column,
-                    const CellInput &input) const override
+    EditResult EditValue(ProjectModel &model, int row, int column,
+                         const CellInput &input) const override
     {
-        if (!validCell(row, column)) {
-            return EditResult::Ignored();
-        }
         AnalogInputRecord &r = record(model, row);
         switch (column) {
         case kReading0V:
@@ -159,7 +134,7 @@ public:
             if (input.value < kReadingLowest || input.value > kReadingHighest) {
                 return EditResult::Refused(ParamMessage::AnalogReadingRange);
             }
-            return Store(column == kReading0V ? r.Reading0V : r.Reading10V, input.value);
+            return StoreNumber(column == kReading0V ? r.Reading0V : r.Reading10V, input.value);
         case kSamplesColumn:
         case kLcdFormat: {
             const auto &items = column == kSamplesColumn ? kSamples : kLcdFormats;
@@ -167,30 +142,18 @@ public:
                 input.value >= int(items.size())) {
                 return EditResult::Ignored();
             }
-            return Store(column == kSamplesColumn ? r.Samples : r.LCDFormat, input.value);
+            return StoreNumber(column == kSamplesColumn ? r.Samples : r.LCDFormat, input.value);
         }
-        case kInputComment:
-            return input.kind == CellInput::Kind::Text ? StoreTextField(r.Comment, input.text)
-                                                       : EditResult::Ignored();
         default:
             return EditResult::Ignored();
         }
-    }
-
-private:
-    static const AnalogInputRecord &record(const ProjectModel &model, int row)
-    {
-        return model.AnalogInputs[std::size_t(row - 1)];
-    }
-    static AnalogInputRecord &record(ProjectModel &model, int row)
-    {
-        return model.AnalogInputs[std::size_t(row - 1)];
     }
 };
 
 // ----------------------------------------------------------------------------------------
 
 enum ComparatorColumn { kTypeA = 1, kNoA, kOperator, kTypeB, kNoB, kHysNo, kFilterOn, kFilterOff };
+constexpr ComparatorOperandColumns kOperandColumns{kTypeA, kNoA, kOperator, kTypeB, kNoB};
 
 // How many operands of a kind there are: 2 PTC, 4 AnIn, 16 AnCmpPrst.
 int KindCount(std::int32_t kind)
@@ -236,7 +199,7 @@ public:
                           {{"FtOFF(sec)", "FtOFF(san)"}, 55, ColumnKind::Number, {}, 0},
                       }))
     {
-        setTabCaption(Caption(MessageId::kComparatorTable));
+        setTabCaption(BilingualMessage(MessageId::kComparatorTable));
     }
 
     TableCell cell(const ProjectModel &model, int row, int column, bool english) const override
@@ -281,22 +244,7 @@ public:
             return -1;
         }
         const AnalogComparatorRecord &r = record(model, row);
-        switch (column) {
-        case kTypeA:
-            return r.ParamAType;
-        case kNoA:
-            return r.ParamANo - 1;
-        case kOperator:
-            return r.Operator;
-        case kTypeB:
-            return r.ParamBType;
-        case kNoB:
-            return r.ParamBNo - 1;
-        case kHysNo:
-            return r.HysNo - 1;
-        default:
-            return -1;
-        }
+        return column == kHysNo ? r.HysNo - 1 : ComparatorSelectedItem(r, kOperandColumns, column);
     }
 
     bool rowMarked(const ProjectModel &model, int row) const override
@@ -342,14 +290,13 @@ protected:
                         bool english) const override
     {
         const AnalogComparatorRecord &r = record(model, row);
+        if (auto number = ComparatorNumberCell(r, kOperandColumns, column)) {
+            return *number;
+        }
         switch (column) {
         case kTypeA:
         case kTypeB:
             return KindCell(column == kTypeA ? r.ParamAType : r.ParamBType, english);
-        case kNoA:
-            return {std::to_string(r.ParamANo)};
-        case kNoB:
-            return {std::to_string(r.ParamBNo)};
         case kOperator:
             return OperatorCell(r.Operator, english);
         case kHysNo:
@@ -387,47 +334,21 @@ protected:
             if (input.value < 0 || input.value > kFilterHighest) {
                 return EditResult::Refused(ParamMessage::AnCmpFilterRange);
             }
-            return Store(column == kFilterOn ? r.FilterOn : r.FilterOff, input.value);
+            return StoreNumber(column == kFilterOn ? r.FilterOn : r.FilterOff, input.value);
         }
         if (input.kind != CellInput::Kind::Item) {
             return EditResult::Ignored();
         }
         const int item = input.value;
-        switch (column) {
-        case kTypeA:
-        case kTypeB: {
-            if (item < 0 || item >= int(kKinds.size())) {
-                return EditResult::Ignored();
-            }
-            Int32Le &type = column == kTypeA ? r.ParamAType : r.ParamBType;
-            if (type == item) {
-                return EditResult::Unchanged();
-            }
-            (column == kTypeA ? r.ParamANo : r.ParamBNo) = 1;
-            type = item;
-            return EditResult::Stored();
-        }
-        case kNoA:
-        case kNoB: {
-            const std::int32_t kind = column == kNoA ? r.ParamAType : r.ParamBType;
-            if (item < 0 || item >= KindCount(kind)) {
-                return EditResult::Ignored();
-            }
-            return Store(column == kNoA ? r.ParamANo : r.ParamBNo, item + 1);
-        }
-        case kOperator:
-            if (item < 0 || item >= int(kOperators.size())) {
-                return EditResult::Ignored();
-            }
-            return Store(r.Operator, item);
-        case kHysNo:
+        if (column == kHysNo) {
             if (item < 0 || item >= kAnalogComparatorCount) {
                 return EditResult::Ignored();
             }
-            return Store(r.HysNo, item + 1);
-        default:
-            return EditResult::Ignored();
+            return StoreNumber(r.HysNo, item + 1);
         }
+        const ComparatorLists lists{int(kKinds.size()), int(kOperators.size()), KindCount};
+        return EditComparatorOperand(r, kOperandColumns, lists, column, item)
+            .value_or(EditResult::Ignored());
     }
 
 private:
@@ -478,28 +399,27 @@ struct PresetFields
     CommentText AnalogComparatorRecord::*comment;
 };
 
-enum PresetColumn { kValue = 1, kMinSet, kMaxSet, kFormat, kPresetComment };
+enum PresetColumn { kValue = 1, kMinSet, kMaxSet, kFormat };
 
-class AnalogPresetTable final : public ParamTable
+class AnalogPresetTable final : public RecordTable<AnalogComparatorRecord, kAnalogComparatorCount,
+                                                   &ProjectModel::AnalogComparators>
 {
 public:
     explicit AnalogPresetTable(const PresetFields &f)
-        : ParamTable(f.name, MessageId::kAnalogComparatorParameters, f.prefix,
-                     {6 + 621, 17 * 19 + 1, 10, 5, 66}, {700, 53},
-                     {
-                         RowNameColumn(80),
-                         {f.valueHeader, 65, ColumnKind::Number, {}, 0},
-                         {{"Min.SET", "Min.SET"}, 65, ColumnKind::Number, {}, 0},
-                         {{"Max.SET", "Maks.SET"}, 65, ColumnKind::Number, {}, 0},
-                         {kHeaderLcdFormat, 65, ColumnKind::Choice, kLcdFormats, 65},
-                         {kHeaderComment, 280, ColumnKind::Comment, {}, 0},
-                     }),
+        : RecordTable(f.name, MessageId::kAnalogComparatorParameters, f.prefix,
+                      {6 + 621, 17 * 19 + 1, 10, 5, 66}, {700, 53},
+                      {
+                          RowNameColumn(80),
+                          {f.valueHeader, 65, ColumnKind::Number, {}, 0},
+                          {{"Min.SET", "Min.SET"}, 65, ColumnKind::Number, {}, 0},
+                          {{"Max.SET", "Maks.SET"}, 65, ColumnKind::Number, {}, 0},
+                          {kHeaderLcdFormat, 65, ColumnKind::Choice, kLcdFormats, 65},
+                          {kHeaderComment, 280, ColumnKind::Comment, {}, 0},
+                      }),
           f_(f)
     {
-        setTabCaption(Caption(f.caption));
+        setTabCaption(BilingualMessage(f.caption));
     }
-
-    int rowCount() const override { return kAnalogComparatorCount; }
 
     NumberMask numberMask(const ProjectModel &, int, int column) const override
     {
@@ -513,11 +433,10 @@ public:
                    : -1;
     }
 
-    TableCell cell(const ProjectModel &model, int row, int column, bool english) const override
+protected:
+    TableCell valueCell(const ProjectModel &model, int row, int column,
+                        bool english) const override
     {
-        if (!validCell(row, column)) {
-            return {};
-        }
         const AnalogComparatorRecord &r = record(model, row);
         switch (column) {
         case kValue:
@@ -528,18 +447,13 @@ public:
             return {std::to_string(r.*f_.maxSet), r.*f_.maxSet != f_.rules.highest};
         case kFormat:
             return {ItemText(kLcdFormats, r.*f_.format, english), r.*f_.format != 0};
-        case kPresetComment:
-            return {Cp1254ToUtf8((r.*f_.comment).view())};
         default:
             return {};
         }
     }
 
-    std::string editorText(const ProjectModel &model, int row, int column) const override
+    std::string valueEditorText(const ProjectModel &model, int row, int column) const override
     {
-        if (!validCell(row, column)) {
-            return {};
-        }
         const AnalogComparatorRecord &r = record(model, row);
         switch (column) {
         case kValue:
@@ -548,19 +462,14 @@ public:
             return EditorNumber(r.*f_.minSet);
         case kMaxSet:
             return EditorNumber(r.*f_.maxSet);
-        case kPresetComment:
-            return Cp1254ToUtf8((r.*f_.comment).view());
         default:
             return {};
         }
     }
 
-    EditResult Edit(ProjectModel &model, int row, int column,
-                    const CellInput &input) const override
+    EditResult EditValue(ProjectModel &model, int row, int column,
+                         const CellInput &input) const override
     {
-        if (!validCell(row, column)) {
-            return EditResult::Ignored();
-        }
         AnalogComparatorRecord &r = record(model, row);
         switch (column) {
         case kValue:
@@ -580,27 +489,18 @@ public:
                 input.value >= int(kLcdFormats.size())) {
                 return EditResult::Ignored();
             }
-            return Store(r.*f_.format, input.value);
-        case kPresetComment:
-            return input.kind == CellInput::Kind::Text ? StoreTextField(r.*f_.comment, input.text)
-                                                       : EditResult::Ignored();
+            return StoreNumber(r.*f_.format, input.value);
         default:
             return EditResult::Ignored();
         }
     }
 
+    CommentText AnalogComparatorRecord::*commentField() const override { return f_.comment; }
+
 private:
     std::string EditorNumber(std::int32_t value) const
     {
         return f_.mask.sign ? SignedEditorText(value) : MaskDigits(value, f_.mask);
-    }
-    static const AnalogComparatorRecord &record(const ProjectModel &model, int row)
-    {
-        return model.AnalogComparators[std::size_t(row - 1)];
-    }
-    static AnalogComparatorRecord &record(ProjectModel &model, int row)
-    {
-        return model.AnalogComparators[std::size_t(row - 1)];
     }
 
     PresetFields f_;

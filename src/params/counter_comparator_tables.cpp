@@ -1,5 +1,6 @@
 #include "messages/message_table.h"
 #include "model/ladder_declarations.h"
+#include "params/comparator_operands.h"
 #include "params/list_items.h"
 #include "params/param_tables.h"
 #include "params/preset_rules.h"
@@ -20,7 +21,8 @@ constexpr NumberMask kOffsetMask{5, 0, 0, true};
 constexpr NumberMask kPresetMask{5, 0, 0};
 
 enum ComparatorColumn { kTypeA = 1, kNoA, kOffset, kOperator, kTypeB, kNoB };
-enum PresetColumn { kPreset = 1, kMinSet, kMaxSet, kPresetComment };
+constexpr ComparatorOperandColumns kOperandColumns{kTypeA, kNoA, kOperator, kTypeB, kNoB};
+enum PresetColumn { kPreset = 1, kMinSet, kMaxSet };
 
 enum ParamType : std::int32_t { kCnt = 0, kCntPrst = 1, kCntCmpPrst = 2 };
 constexpr std::int32_t kNotEqual = 3;
@@ -29,11 +31,6 @@ const std::vector<BilingualText> kTypes = {
     {"Cnt", "Cnt"}, {"CntPrst", "CntPrst"}, {"CntCmpPrst", "CntCmpPrst"}};
 const std::vector<BilingualText> kOperators = {{">", ">"},           {">=", ">="}, {"=", "="},
                                                {"<>, !=", "<>, !="}, {"<", "<"},   {"<=", "<="}};
-
-BilingualText Caption(MessageId id)
-{
-    return {MessageText(id, true), MessageText(id, false)};
-}
 
 CellInk TypeInk(std::int32_t type, bool &red)
 {
@@ -52,7 +49,8 @@ TableCell OperatorCell(const std::vector<BilingualText> &names, std::int32_t op)
 }
 
 class CounterComparatorTable final
-    : public RecordTable<CounterComparatorRecord, 32, &ProjectModel::CounterComparators>
+    : public RecordTable<CounterComparatorRecord, kCounterComparatorCount,
+                         &ProjectModel::CounterComparators>
 {
 public:
     CounterComparatorTable()
@@ -68,7 +66,7 @@ public:
                           {{"Param.B No", "Param.B No"}, 62, ColumnKind::Choice, {}, 40},
                       }))
     {
-        setTabCaption(Caption(MessageId::kComparatorTable));
+        setTabCaption(BilingualMessage(MessageId::kComparatorTable));
     }
 
     NumberMask numberMask(const ProjectModel &, int, int column) const override
@@ -90,21 +88,7 @@ public:
         if (!validCell(row, column)) {
             return -1;
         }
-        const CounterComparatorRecord &c = record(model, row);
-        switch (column) {
-        case kTypeA:
-            return c.ParamAType;
-        case kNoA:
-            return c.ParamANo - 1;
-        case kOperator:
-            return c.Operator;
-        case kTypeB:
-            return c.ParamBType;
-        case kNoB:
-            return c.ParamBNo - 1;
-        default:
-            return -1;
-        }
+        return ComparatorSelectedItem(record(model, row), kOperandColumns, column);
     }
 
     // CntCmp5 = ON, if;   (CntPrst3 - 20) != (CntCmpPrst7)
@@ -133,6 +117,9 @@ protected:
                         bool english) const override
     {
         const CounterComparatorRecord &c = record(model, row);
+        if (auto number = ComparatorNumberCell(c, kOperandColumns, column)) {
+            return *number;
+        }
         TableCell cell;
         switch (column) {
         case kTypeA:
@@ -142,10 +129,6 @@ protected:
             cell.ink = TypeInk(type, cell.red);
             return cell;
         }
-        case kNoA:
-            return {std::to_string(c.ParamANo)};
-        case kNoB:
-            return {std::to_string(c.ParamBNo)};
         case kOffset:
             cell.text = std::to_string(c.Offset);
             cell.red = c.Offset > 0;
@@ -180,87 +163,46 @@ protected:
             if (input.value < -kOffsetLimit || input.value > kOffsetLimit) {
                 return EditResult::Refused(ParamMessage::CntCmpOffsetRange);
             }
-            return Store(c.Offset, input.value);
+            return StoreNumber(c.Offset, input.value);
         }
         if (input.kind != CellInput::Kind::Item) {
             return EditResult::Ignored();
         }
-        const int item = input.value;
-        switch (column) {
-        case kTypeA:
-        case kTypeB:
-            if (item < 0 || item >= int(kTypes.size())) {
-                return EditResult::Ignored();
-            }
-            return StoreType(column == kTypeA ? c.ParamAType : c.ParamBType,
-                             column == kTypeA ? c.ParamANo : c.ParamBNo, item);
-        case kNoA:
-        case kNoB:
-            if (item < 0 || item >= kCounterComparatorCount) {
-                return EditResult::Ignored();
-            }
-            return Store(column == kNoA ? c.ParamANo : c.ParamBNo, item + 1);
-        case kOperator:
-            if (item < 0 || item >= int(kOperators.size())) {
-                return EditResult::Ignored();
-            }
-            return Store(c.Operator, item);
-        default:
-            return EditResult::Ignored();
-        }
-    }
-
-private:
-    static EditResult Store(Int32Le &field, std::int32_t value)
-    {
-        if (field == value) {
-            return EditResult::Unchanged();
-        }
-        field = value;
-        return EditResult::Stored();
-    }
-
-    // Another kind starts its numbers again at 1; the same kind keeps the number.
-    static EditResult StoreType(Int32Le &type, Int32Le &number, std::int32_t item)
-    {
-        if (type == item) {
-            return EditResult::Unchanged();
-        }
-        number = 1;
-        type = item;
-        return EditResult::Stored();
+        // Every kind has as many operands as there are comparators.
+        const ComparatorLists lists{int(kTypes.size()), int(kOperators.size()),
+                                    [](std::int32_t) { return kCounterComparatorCount; }};
+        return EditComparatorOperand(c, kOperandColumns, lists, column, input.value)
+            .value_or(EditResult::Ignored());
     }
 };
 
-class CounterComparatorPresetTable final : public ParamTable
+class CounterComparatorPresetTable final
+    : public RecordTable<CounterComparatorRecord, kCounterComparatorCount,
+                         &ProjectModel::CounterComparators>
 {
 public:
     CounterComparatorPresetTable()
-        : ParamTable("counter-comparator-presets", MessageId::kCounterComparatorParameters,
-                     "CntCmpPrst", {5 + 553, 333, 10, 5, 61}, {720, 55},
-                     {
-                         RowNameColumn(75),
-                         {{"Preset", "Preset"}, 60, ColumnKind::Number, {}, 0},
-                         {{"Min.SET", "Min.SET"}, 60, ColumnKind::Number, {}, 0},
-                         {{"Max.SET", "Maks.SET"}, 60, ColumnKind::Number, {}, 0},
-                         {kHeaderComment, 280, ColumnKind::Comment, {}, 0},
-                     })
+        : RecordTable("counter-comparator-presets", MessageId::kCounterComparatorParameters,
+                      "CntCmpPrst", {5 + 553, 333, 10, 5, 61}, {720, 55},
+                      {
+                          RowNameColumn(75),
+                          {{"Preset", "Preset"}, 60, ColumnKind::Number, {}, 0},
+                          {{"Min.SET", "Min.SET"}, 60, ColumnKind::Number, {}, 0},
+                          {{"Max.SET", "Maks.SET"}, 60, ColumnKind::Number, {}, 0},
+                          {kHeaderComment, 280, ColumnKind::Comment, {}, 0},
+                      })
     {
-        setTabCaption(Caption(MessageId::kComparatorPresets));
+        setTabCaption(BilingualMessage(MessageId::kComparatorPresets));
     }
-
-    int rowCount() const override { return kCounterComparatorCount; }
 
     NumberMask numberMask(const ProjectModel &, int, int column) const override
     {
         return column >= kPreset && column <= kMaxSet ? kPresetMask : NumberMask{};
     }
 
-    TableCell cell(const ProjectModel &model, int row, int column, bool) const override
+protected:
+    TableCell valueCell(const ProjectModel &model, int row, int column, bool) const override
     {
-        if (!validCell(row, column)) {
-            return {};
-        }
         const CounterComparatorRecord &c = record(model, row);
         switch (column) {
         case kPreset:
@@ -269,18 +211,13 @@ public:
             return {std::to_string(c.MinSet), c.MinSet != 0};
         case kMaxSet:
             return {std::to_string(c.MaxSet), c.MaxSet != kCounterPresetRules.highest};
-        case kPresetComment:
-            return {Cp1254ToUtf8(c.PresetComment.view())};
         default:
             return {};
         }
     }
 
-    std::string editorText(const ProjectModel &model, int row, int column) const override
+    std::string valueEditorText(const ProjectModel &model, int row, int column) const override
     {
-        if (!validCell(row, column)) {
-            return {};
-        }
         const CounterComparatorRecord &c = record(model, row);
         switch (column) {
         case kPreset:
@@ -289,25 +226,15 @@ public:
             return MaskDigits(c.MinSet, kPresetMask);
         case kMaxSet:
             return MaskDigits(c.MaxSet, kPresetMask);
-        case kPresetComment:
-            return Cp1254ToUtf8(c.PresetComment.view());
         default:
             return {};
         }
     }
 
-    EditResult Edit(ProjectModel &model, int row, int column,
-                    const CellInput &input) const override
+    EditResult EditValue(ProjectModel &model, int row, int column,
+                         const CellInput &input) const override
     {
-        if (!validCell(row, column)) {
-            return EditResult::Ignored();
-        }
         CounterComparatorRecord &c = record(model, row);
-        if (column == kPresetComment) {
-            return input.kind == CellInput::Kind::Text
-                       ? StoreTextField(c.PresetComment, input.text)
-                       : EditResult::Ignored();
-        }
         if (input.kind != CellInput::Kind::Number) {
             return EditResult::Ignored();
         }
@@ -318,14 +245,9 @@ public:
                                kCounterPresetRules);
     }
 
-private:
-    static const CounterComparatorRecord &record(const ProjectModel &model, int row)
+    CommentText CounterComparatorRecord::*commentField() const override
     {
-        return model.CounterComparators[std::size_t(row - 1)];
-    }
-    static CounterComparatorRecord &record(ProjectModel &model, int row)
-    {
-        return model.CounterComparators[std::size_t(row - 1)];
+        return &CounterComparatorRecord::PresetComment;
     }
 };
 

@@ -1,5 +1,7 @@
 #include "params/list_items.h"
 
+#include "messages/message_table.h"
+
 #include <algorithm>
 #include <array>
 
@@ -21,6 +23,11 @@ std::vector<BilingualText> NumberItems(int count)
         items.push_back({numbers[std::size_t(i)], numbers[std::size_t(i)]});
     }
     return items;
+}
+
+BilingualText BilingualMessage(MessageId id)
+{
+    return {MessageText(id, true), MessageText(id, false)};
 }
 
 } // namespace ziru

@@ -2,15 +2,132 @@
 
 #include "model/ladder_declarations.h"
 #include "model/text_codec.h"
+#include "params/list_items.h"
 #include "params/param_table.h"
 
 #include <cstddef>
+#include <optional>
+#include <string>
+#include <type_traits>
 
-// A table over one record array of the model. It gives the columns every record shares
-// (the operand name, the ladder comment, LC and the comment) and leaves the record's own
-// value columns to the table: `valueCell`, `valueEditorText` and `EditValue`.
+// The operand tables over one record array of the model, and the rules of the comment
+// columns (ladder comment, LC, comment) that every operand table shares.
 namespace ziru {
 
+// The ladder comment, LC and comment of one operand row, wherever the model keeps them: in
+// the row's record, or in three arrays side by side (a state machine's inputs and outputs).
+template <class Lc, class LadderText, class Text> struct CommentFields
+{
+    Lc &lc;
+    LadderText &ladderComment;
+    Text &comment;
+};
+
+template <class Lc, class LadderText, class Text>
+CommentFields<Lc, LadderText, Text> CommentFieldsOf(Lc &lc, LadderText &ladderComment,
+                                                    Text &comment)
+{
+    return {lc, ladderComment, comment};
+}
+
+// A non-empty ladder comment switches LC on, an empty one off.
+template <class LadderText>
+EditResult StoreLadderComment(LadderText &ladderComment, Int32Le &lc, std::string_view utf8)
+{
+    const std::int32_t lcBefore = lc;
+    EditResult result = StoreTextField(ladderComment, utf8);
+    lc = ladderComment.empty() ? 0 : 1;
+    if (lc != lcBefore) {
+        result = EditResult::Stored();
+    }
+    return result;
+}
+
+// LC goes off from any value; it goes on only while the ladder comment is not empty.
+template <class LadderText> EditResult FlipLc(Int32Le &lc, const LadderText &ladderComment)
+{
+    if (lc != 0) {
+        lc = 0;
+        return EditResult::Stored();
+    }
+    if (ladderComment.empty()) {
+        return EditResult::Ignored();
+    }
+    lc = 1;
+    return EditResult::Stored();
+}
+
+// The comment of a record without LC and ladder comment (an analog input, a preset).
+template <class Text> struct CommentOnly
+{
+    Text &comment;
+};
+
+template <class Fields> constexpr bool kHasLadderComment = requires(Fields f)
+{
+    f.lc;
+};
+
+// The cell of a comment column (ladder comment, LC, comment); nothing for another column.
+template <class Fields>
+std::optional<TableCell> CommentCell(const TableColumn &column, const Fields &f, bool english)
+{
+    if (column.kind == ColumnKind::Comment) {
+        return TableCell{Cp1254ToUtf8(f.comment.view()), false};
+    }
+    if constexpr (kHasLadderComment<Fields>) {
+        if (column.kind == ColumnKind::LadderComment) {
+            return TableCell{Cp1254ToUtf8(f.ladderComment.view()), false};
+        }
+        if (column.kind == ColumnKind::LcFlag) {
+            return TableCell{ItemText(column.items, f.lc, english), f.lc == 1};
+        }
+    }
+    return std::nullopt;
+}
+
+// What the editor of a comment column is loaded with; nothing for another column.
+template <class Fields>
+std::optional<std::string> CommentEditorText(ColumnKind kind, const Fields &f)
+{
+    if (kind == ColumnKind::Comment) {
+        return Cp1254ToUtf8(f.comment.view());
+    }
+    if constexpr (kHasLadderComment<Fields>) {
+        if (kind == ColumnKind::LadderComment) {
+            return Cp1254ToUtf8(f.ladderComment.view());
+        }
+    }
+    return std::nullopt;
+}
+
+// The edit of a comment column; nothing for another column.
+template <class Fields>
+std::optional<EditResult> EditCommentColumn(ColumnKind kind, const Fields &f,
+                                            const CellInput &input)
+{
+    if (kind == ColumnKind::Comment) {
+        return input.kind == CellInput::Kind::Text ? StoreTextField(f.comment, input.text)
+                                                   : EditResult::Ignored();
+    }
+    if constexpr (kHasLadderComment<Fields>) {
+        if (kind == ColumnKind::LadderComment) {
+            return input.kind == CellInput::Kind::Text
+                       ? StoreLadderComment(f.ladderComment, f.lc, input.text)
+                       : EditResult::Ignored();
+        }
+        if (kind == ColumnKind::LcFlag) {
+            return input.kind == CellInput::Kind::Flip ? FlipLc(f.lc, f.ladderComment)
+                                                       : EditResult::Ignored();
+        }
+    }
+    return std::nullopt;
+}
+
+// A table over one record array of the model. It gives the columns every record shares
+// (the operand name, the ladder comment, LC and the comment; a record without LC has only
+// the comment) and leaves the record's own value columns to the table: `valueCell`,
+// `valueEditorText` and `EditValue`.
 template <class Record, std::size_t N, Record (ProjectModel::*Rows)[N]>
 class RecordTable : public ParamTable
 {
@@ -22,19 +139,14 @@ public:
         if (!validCell(row, column)) {
             return {};
         }
-        const Record &r = record(model, row);
-        switch (columns()[std::size_t(column)].kind) {
-        case ColumnKind::RowName:
+        const TableColumn &c = columns()[std::size_t(column)];
+        if (c.kind == ColumnKind::RowName) {
             return {rowName(row), false};
-        case ColumnKind::LadderComment:
-            return {Cp1254ToUtf8(r.LadderComment.view()), false};
-        case ColumnKind::LcFlag:
-            return {ItemText(columns()[std::size_t(column)].items, r.LC, english), r.LC == 1};
-        case ColumnKind::Comment:
-            return {Cp1254ToUtf8(r.Comment.view()), false};
-        default:
-            return valueCell(model, row, column, english);
         }
+        if (auto shared = CommentCell(c, commentFields(record(model, row)), english)) {
+            return *shared;
+        }
+        return valueCell(model, row, column, english);
     }
 
     std::string editorText(const ProjectModel &model, int row, int column) const override
@@ -42,15 +154,11 @@ public:
         if (!validCell(row, column)) {
             return {};
         }
-        const Record &r = record(model, row);
-        switch (columns()[std::size_t(column)].kind) {
-        case ColumnKind::LadderComment:
-            return Cp1254ToUtf8(r.LadderComment.view());
-        case ColumnKind::Comment:
-            return Cp1254ToUtf8(r.Comment.view());
-        default:
-            return valueEditorText(model, row, column);
+        const ColumnKind kind = columns()[std::size_t(column)].kind;
+        if (auto shared = CommentEditorText(kind, commentFields(record(model, row)))) {
+            return *shared;
         }
+        return valueEditorText(model, row, column);
     }
 
     EditResult Edit(ProjectModel &model, int row, int column,
@@ -59,28 +167,14 @@ public:
         if (!validCell(row, column) || !applies(model, row, column)) {
             return EditResult::Ignored();
         }
-        Record &r = record(model, row);
-        switch (columns()[std::size_t(column)].kind) {
-        case ColumnKind::RowName:
+        const ColumnKind kind = columns()[std::size_t(column)].kind;
+        if (kind == ColumnKind::RowName) {
             return EditResult::Ignored();
-        case ColumnKind::LadderComment:
-            if (input.kind != CellInput::Kind::Text) {
-                return EditResult::Ignored();
-            }
-            return StoreLadderComment(r, input.text);
-        case ColumnKind::LcFlag:
-            if (input.kind != CellInput::Kind::Flip) {
-                return EditResult::Ignored();
-            }
-            return FlipLc(r);
-        case ColumnKind::Comment:
-            if (input.kind != CellInput::Kind::Text) {
-                return EditResult::Ignored();
-            }
-            return StoreText(r.Comment, input.text);
-        default:
-            return EditValue(model, row, column, input);
         }
+        if (auto shared = EditCommentColumn(kind, commentFields(record(model, row)), input)) {
+            return *shared;
+        }
+        return EditValue(model, row, column, input);
     }
 
     static const Record &record(const ProjectModel &model, int row)
@@ -101,50 +195,26 @@ protected:
     virtual EditResult EditValue(ProjectModel &model, int row, int column,
                                  const CellInput &input) const = 0;
 
-    // Stores a text cut to its capacity; the model keeps Windows-1254 bytes.
-    template <class Text> static EditResult StoreText(Text &field, std::string_view utf8)
-    {
-        const std::string bytes = Utf8ToCp1254(utf8);
-        const std::string_view cut = std::string_view(bytes).substr(
-            0, std::min<std::size_t>(bytes.size(), std::size_t(Text::Capacity)));
-        if (field.view() == cut) {
-            return EditResult::Unchanged();
-        }
-        field.assign(cut);
-        return EditResult::Stored();
-    }
-
-    // A non-empty ladder comment switches LC on, an empty one off.
-    static EditResult StoreLadderComment(Record &r, std::string_view utf8)
-    {
-        const std::int32_t lcBefore = r.LC;
-        EditResult result = StoreText(r.LadderComment, utf8);
-        r.LC = r.LadderComment.empty() ? 0 : 1;
-        if (r.LC != lcBefore) {
-            result = EditResult::Stored();
-        }
-        return result;
-    }
-
-    // LC goes off from any value; it goes on only while the ladder comment is not empty.
-    static EditResult FlipLc(Record &r)
-    {
-        if (r.LC != 0) {
-            r.LC = 0;
-            return EditResult::Stored();
-        }
-        if (r.LadderComment.empty()) {
-            return EditResult::Ignored();
-        }
-        r.LC = 1;
-        return EditResult::Stored();
-    }
+    // The field the Comment column holds; a record with several comments (a comparator's
+    // own and its preset's) names the one of this table.
+    virtual CommentText Record::*commentField() const { return &Record::Comment; }
 
     // A toggle: 0 becomes 1, anything else 0.
     static EditResult FlipField(Int32Le &field)
     {
         field = field == 0 ? 1 : 0;
         return EditResult::Stored();
+    }
+
+private:
+    template <class R> auto commentFields(R &r) const
+    {
+        auto &comment = r.*commentField();
+        if constexpr (requires { r.LC; }) {
+            return CommentFieldsOf(r.LC, r.LadderComment, comment);
+        } else {
+            return CommentOnly<std::remove_reference_t<decltype(comment)>>{comment};
+        }
     }
 };
 

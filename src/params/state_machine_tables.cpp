@@ -68,11 +68,6 @@ const StateNames &Names()
     return names;
 }
 
-BilingualText Message(MessageId id)
-{
-    return {MessageText(id, true), MessageText(id, false)};
-}
-
 bool SameIgnoringCase(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() &&
@@ -122,18 +117,6 @@ std::vector<TableColumn> StateColumns()
     columns.push_back({{"t.Max.", "t.Maks."}, 39, ColumnKind::Number, {}, 0});
     columns.push_back({kHeaderComment, 112, ColumnKind::Comment, {}, 0});
     return columns;
-}
-
-template <class Text> EditResult StoreText(Text &field, std::string_view utf8)
-{
-    const std::string bytes = Utf8ToCp1254(utf8);
-    const std::string_view cut = std::string_view(bytes).substr(
-        0, std::min<std::size_t>(bytes.size(), std::size_t(Text::Capacity)));
-    if (field.view() == cut) {
-        return EditResult::Unchanged();
-    }
-    field.assign(cut);
-    return EditResult::Stored();
 }
 
 // ---- The state table -------------------------------------------------------------------
@@ -295,7 +278,7 @@ public:
             return EditOutput(s.Q[column - kQ1], row, input);
         }
         if (column == kComment) {
-            return input.kind == CellInput::Kind::Text ? StoreText(s.Comment, input.text)
+            return input.kind == CellInput::Kind::Text ? StoreTextField(s.Comment, input.text)
                                                        : EditResult::Ignored();
         }
         if (IsTimeColumn(column)) {
@@ -351,7 +334,8 @@ public:
         if (row < kFirstMovableState || row > kStateCount) {
             return {};
         }
-        return {Message(MessageId::kInsertState), Message(MessageId::kDeleteState)};
+        return {BilingualMessage(MessageId::kInsertState),
+                BilingualMessage(MessageId::kDeleteState)};
     }
 
     EditResult RunRowCommand(ProjectModel &model, int row, int command, UserPrompt &prompt,
@@ -421,11 +405,7 @@ private:
         const std::int32_t value = input.kind == CellInput::Kind::Item ? input.value
                                    : q != 0                            ? 0
                                                                        : 1;
-        if (q == value) {
-            return EditResult::Unchanged();
-        }
-        q = value;
-        return EditResult::Stored();
+        return StoreNumber(q, value);
     }
 
     // Stores list item `item` as the value item + `first`.
@@ -434,11 +414,7 @@ private:
         if (item < 0 || item >= count) {
             return EditResult::Ignored();
         }
-        if (field == item + first) {
-            return EditResult::Unchanged();
-        }
-        field = item + first;
-        return EditResult::Stored();
+        return StoreNumber(field, item + first);
     }
 
     // Another unit resets the times: the old counts mean something else in it.
@@ -468,7 +444,7 @@ private:
             if (n < s.TMin || n > s.TMax) {
                 return EditResult::Refused(ParamMessage::StateTSetRange);
             }
-            return Store(s.TSet, n);
+            return StoreNumber(s.TSet, n);
         case kTMin:
             if (n < 0 || n > s.TMax) {
                 return EditResult::Refused(ParamMessage::StateTMinRange);
@@ -477,7 +453,7 @@ private:
                 s.TMin = n, s.TSet = n;
                 return EditResult::Warned(ParamMessage::StateTSetRaised);
             }
-            return Store(s.TMin, n);
+            return StoreNumber(s.TMin, n);
         case kTMax: {
             const std::int32_t unitMax = UnitMaximum(unit);
             if (n < s.TMin || n > unitMax) {
@@ -487,20 +463,11 @@ private:
                 s.TMax = n, s.TSet = n;
                 return EditResult::Warned(ParamMessage::StateTSetLowered);
             }
-            return Store(s.TMax, n);
+            return StoreNumber(s.TMax, n);
         }
         default:
             return EditResult::Ignored();
         }
-    }
-
-    static EditResult Store(Int32Le &field, std::int32_t n)
-    {
-        if (field == n) {
-            return EditResult::Unchanged();
-        }
-        field = n;
-        return EditResult::Stored();
     }
 
     int machine_;
@@ -515,22 +482,12 @@ std::vector<TableColumn> InOutColumns()
 }
 
 // A machine's input or output row: three fields the model keeps in three arrays.
-template <class Annex> struct Fields
-{
-    decltype(std::declval<Annex &>().InputLC[0]) lc;
-    decltype(std::declval<Annex &>().InputLadderComment[0]) ladderComment;
-    decltype(std::declval<Annex &>().InputComment[0]) comment;
-};
-
 template <class Model> auto AnnexFields(Model &model, int machine, bool inputs, int row)
 {
     auto &a = model.StateMachines.annex(machine);
-    using Annex = std::remove_reference_t<decltype(a)>;
     const std::size_t i = std::size_t(row - 1);
-    if (inputs) {
-        return Fields<Annex>{a.InputLC[i], a.InputLadderComment[i], a.InputComment[i]};
-    }
-    return Fields<Annex>{a.OutputLC[i], a.OutputLadderComment[i], a.OutputComment[i]};
+    return inputs ? CommentFieldsOf(a.InputLC[i], a.InputLadderComment[i], a.InputComment[i])
+                  : CommentFieldsOf(a.OutputLC[i], a.OutputLadderComment[i], a.OutputComment[i]);
 }
 
 class InOutTable final : public ParamTable
@@ -568,17 +525,9 @@ public:
         if (!validCell(row, column)) {
             return {};
         }
-        const auto f = AnnexFields(model, machine_, inputs_, row);
-        switch (columns()[std::size_t(column)].kind) {
-        case ColumnKind::LadderComment:
-            return {Cp1254ToUtf8(f.ladderComment.view()), false};
-        case ColumnKind::LcFlag:
-            return {ItemText(columns()[std::size_t(column)].items, f.lc, english), f.lc == 1};
-        case ColumnKind::Comment:
-            return {Cp1254ToUtf8(f.comment.view()), false};
-        default:
-            return {};
-        }
+        return CommentCell(columns()[std::size_t(column)],
+                           AnnexFields(model, machine_, inputs_, row), english)
+            .value_or(TableCell{});
     }
 
     std::string editorText(const ProjectModel &model, int row, int column) const override
@@ -586,15 +535,9 @@ public:
         if (!validCell(row, column)) {
             return {};
         }
-        const auto f = AnnexFields(model, machine_, inputs_, row);
-        switch (columns()[std::size_t(column)].kind) {
-        case ColumnKind::LadderComment:
-            return Cp1254ToUtf8(f.ladderComment.view());
-        case ColumnKind::Comment:
-            return Cp1254ToUtf8(f.comment.view());
-        default:
-            return {};
-        }
+        return CommentEditorText(columns()[std::size_t(column)].kind,
+                                 AnnexFields(model, machine_, inputs_, row))
+            .value_or(std::string());
     }
 
     EditResult Edit(ProjectModel &model, int row, int column,
@@ -603,36 +546,9 @@ public:
         if (!validCell(row, column)) {
             return EditResult::Ignored();
         }
-        const auto f = AnnexFields(model, machine_, inputs_, row);
-        switch (columns()[std::size_t(column)].kind) {
-        case ColumnKind::LadderComment: {
-            if (input.kind != CellInput::Kind::Text) {
-                return EditResult::Ignored();
-            }
-            const std::int32_t lcBefore = f.lc;
-            EditResult result = StoreText(f.ladderComment, input.text);
-            f.lc = f.ladderComment.empty() ? 0 : 1;
-            return f.lc != lcBefore ? EditResult::Stored() : result;
-        }
-        case ColumnKind::LcFlag:
-            if (input.kind != CellInput::Kind::Flip) {
-                return EditResult::Ignored();
-            }
-            if (f.lc != 0) {
-                f.lc = 0;
-                return EditResult::Stored();
-            }
-            if (f.ladderComment.empty()) {
-                return EditResult::Ignored();
-            }
-            f.lc = 1;
-            return EditResult::Stored();
-        case ColumnKind::Comment:
-            return input.kind == CellInput::Kind::Text ? StoreText(f.comment, input.text)
-                                                       : EditResult::Ignored();
-        default:
-            return EditResult::Ignored();
-        }
+        return EditCommentColumn(columns()[std::size_t(column)].kind,
+                                 AnnexFields(model, machine_, inputs_, row), input)
+            .value_or(EditResult::Ignored());
     }
 
 private:
