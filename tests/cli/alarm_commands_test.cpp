@@ -1,5 +1,4 @@
-#include "support/temp_dir.h"
-#include "support/tool_run.h"
+#include "cli/new_project_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,17 +7,11 @@
 // `ziru show` and `ziru set` on the clock alarms, and the charts `ziru show` prints.
 namespace {
 
-using ziru::test::RunTool;
-using ziru::test::TempDir;
 using ziru::test::ToolRun;
 
-class AlarmCommands : public testing::Test
+class AlarmCommands : public ziru::test::NewProjectTest
 {
 protected:
-    void SetUp() override { ASSERT_EQ(ziru("new " + file()).exitCode, 0); }
-
-    static ToolRun ziru(const std::string &arguments) { return RunTool(ZIRU_CLI_PATH, arguments); }
-    std::string file() const { return "'" + (dir_.path() / "alarms.ldr").string() + "'"; }
     ToolRun set(const std::string &assignments)
     {
         return ziru("set " + file() + " " + assignments);
@@ -34,9 +27,6 @@ protected:
         }
         return lines;
     }
-
-    TempDir dir_{std::string("ziru_alarm_commands_") +
-                 testing::UnitTest::GetInstance()->current_test_info()->name()};
 };
 
 TEST_F(AlarmCommands, ShowPrintsEachAlarmsRowsUnderItsLine)

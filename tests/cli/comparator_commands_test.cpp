@@ -1,5 +1,4 @@
-#include "support/temp_dir.h"
-#include "support/tool_run.h"
+#include "cli/new_project_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +8,11 @@
 // rows and the rows of the presets.
 namespace {
 
-using ziru::test::RunTool;
-using ziru::test::TempDir;
 using ziru::test::ToolRun;
 
-class ComparatorCommands : public testing::Test
+class ComparatorCommands : public ziru::test::NewProjectTest
 {
 protected:
-    void SetUp() override { ASSERT_EQ(ziru("new " + file()).exitCode, 0); }
-
-    static ToolRun ziru(const std::string &arguments) { return RunTool(ZIRU_CLI_PATH, arguments); }
-    std::string file() const { return "'" + (dir_.path() / "plant.ldr").string() + "'"; }
     ToolRun show(const std::string &table) { return ziru("show " + file() + " " + table); }
 
     // The line of the output that starts with `start` and the line after it.
@@ -36,9 +29,6 @@ protected:
         }
         return {};
     }
-
-    TempDir dir_{std::string("ziru_comparator_commands_") +
-                 testing::UnitTest::GetInstance()->current_test_info()->name()};
 };
 
 TEST_F(ComparatorCommands, CounterComparatorRowsAndTheirConditions)

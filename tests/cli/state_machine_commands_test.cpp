@@ -1,6 +1,5 @@
+#include "cli/new_project_fixture.h"
 #include "support/file_bytes.h"
-#include "support/temp_dir.h"
-#include "support/tool_run.h"
 
 #include <gtest/gtest.h>
 
@@ -12,42 +11,17 @@ namespace {
 
 namespace fs = std::filesystem;
 using ziru::test::ReadFileText;
-using ziru::test::RunTool;
-using ziru::test::TempDir;
 using ziru::test::ToolRun;
 
-class StateMachineCommands : public testing::Test
+class StateMachineCommands : public ziru::test::NewProjectTest
 {
 protected:
-    void SetUp() override { ASSERT_EQ(ziru("new " + file()).exitCode, 0); }
-
-    static ToolRun ziru(const std::string &arguments) { return RunTool(ZIRU_CLI_PATH, arguments); }
-    std::string file(const std::string &name = "plant.ldr") const
-    {
-        return "'" + (dir_.path() / name).string() + "'";
-    }
-    fs::path path(const std::string &name) const { return dir_.path() / name; }
     std::string show(const std::string &table, const std::string &name = "plant.ldr")
     {
         const ToolRun run = ziru("show " + file(name) + " " + table);
         EXPECT_EQ(run.exitCode, 0) << run.output;
         return run.output;
     }
-
-    // The line of `show` output that starts with `row` followed by a tab.
-    static std::string Line(const std::string &output, const std::string &row)
-    {
-        std::istringstream in(output);
-        for (std::string line; std::getline(in, line);) {
-            if (line.rfind(row + "\t", 0) == 0) {
-                return line;
-            }
-        }
-        return {};
-    }
-
-    TempDir dir_{std::string("ziru_state_commands_") +
-                 testing::UnitTest::GetInstance()->current_test_info()->name()};
 };
 
 TEST_F(StateMachineCommands, ShowPrintsTheSixPages)

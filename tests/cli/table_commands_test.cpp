@@ -1,6 +1,5 @@
+#include "cli/new_project_fixture.h"
 #include "support/file_bytes.h"
-#include "support/temp_dir.h"
-#include "support/tool_run.h"
 
 #include <gtest/gtest.h>
 
@@ -12,36 +11,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using ziru::test::ReadFileText;
-using ziru::test::RunTool;
-using ziru::test::TempDir;
 using ziru::test::ToolRun;
 
-class TableCommands : public testing::Test
+class TableCommands : public ziru::test::NewProjectTest
 {
-protected:
-    void SetUp() override { ASSERT_EQ(ziru("new " + file()).exitCode, 0); }
-
-    static ToolRun ziru(const std::string &arguments) { return RunTool(ZIRU_CLI_PATH, arguments); }
-    std::string file(const std::string &name = "plant.ldr") const
-    {
-        return "'" + (dir_.path() / name).string() + "'";
-    }
-    fs::path path(const std::string &name) const { return dir_.path() / name; }
-
-    // The line of `show` output that starts with `row` followed by a tab.
-    static std::string Line(const std::string &output, const std::string &row)
-    {
-        std::istringstream in(output);
-        for (std::string line; std::getline(in, line);) {
-            if (line.rfind(row + "\t", 0) == 0) {
-                return line;
-            }
-        }
-        return {};
-    }
-
-    TempDir dir_{std::string("ziru_table_commands_") +
-                 testing::UnitTest::GetInstance()->current_test_info()->name()};
 };
 
 TEST_F(TableCommands, ShowPrintsTheTableAsTheWindowFillsIt)
