@@ -1,4 +1,4 @@
-#include "main_window_fixture.h"
+#include "param_window_fixture.h"
 
 #include "ui/analog_comparator_form.h"
 #include "ui/analog_inputs_form.h"
@@ -20,32 +20,8 @@ namespace ziru::testing {
 
 namespace {
 
-class ComparatorWindow : public MainWindowTest
+class ComparatorWindow : public ParamWindowTest
 {
-protected:
-    ComparatorWindow() { model.Language = 0; }
-
-    template <class Form> Form &open(MainMenu::SettingsItem item)
-    {
-        auto *form = dynamic_cast<Form *>(window->paramEditors()->form(item));
-        EXPECT_NE(form, nullptr);
-        form->FormActivate();
-        form->show();
-        return *form;
-    }
-    static void doubleClick(TParamTableForm &form, int row, int column)
-    {
-        QTableWidget *grid = form.grid();
-        grid->scrollTo(grid->model()->index(row - 1, column - 1));
-        const QRect cell = grid->visualRect(grid->model()->index(row - 1, column - 1));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-    }
-    static void clickItem(QListWidget *list, int index)
-    {
-        const QRect item = list->visualItemRect(list->item(index));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
-    }
 };
 
 TEST_F(ComparatorWindow, KindListResetsTheNumberAndTheConditionLineFollows)

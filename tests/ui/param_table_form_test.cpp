@@ -1,4 +1,4 @@
-#include "main_window_fixture.h"
+#include "param_window_fixture.h"
 
 #include "ui/param_editors_ui.h"
 #include "ui/param_table_form.h"
@@ -21,48 +21,8 @@ namespace ziru::testing {
 
 namespace {
 
-class ParamTableWindow : public MainWindowTest
+class ParamTableWindow : public ParamWindowTest
 {
-protected:
-    ParamTableWindow() { model.Language = 0; }
-
-    TParamTableForm &open(MainMenu::SettingsItem item)
-    {
-        TParamTableForm *form = window->paramEditors()->form(item);
-        EXPECT_NE(form, nullptr);
-        form->FormActivate();
-        form->show();
-        return *form;
-    }
-    static void doubleClick(TParamTableForm &form, int row, int column)
-    {
-        QTableWidget *grid = form.grid();
-        const QRect cell = grid->visualRect(grid->model()->index(row - 1, column - 1));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-    }
-    static void type(QLineEdit *editor, const QString &text)
-    {
-        editor->selectAll();
-        bool ascii = true;
-        for (const QChar c : text) {
-            ascii = ascii && c.unicode() < 128;
-        }
-        if (ascii) {
-            QTest::keyClicks(editor, text);
-        } else {
-            editor->insert(text); // the test's key events carry ASCII only
-        }
-        QTest::keyClick(editor, Qt::Key_Return);
-    }
-    std::vector<std::string> messages() const
-    {
-        std::vector<std::string> texts;
-        for (const MessageRequest &r : prompt.shown()) {
-            texts.push_back(r.text);
-        }
-        return texts;
-    }
 };
 
 TEST_F(ParamTableWindow, SettingsItemsOfTheTableWindowsAreEnabledWithShortcuts)

@@ -1,4 +1,4 @@
-#include "main_window_fixture.h"
+#include "param_window_fixture.h"
 
 #include "messages/composed_messages.h"
 #include "ui/param_editors_ui.h"
@@ -22,11 +22,9 @@ namespace ziru::testing {
 
 namespace {
 
-class StateMachineWindow : public MainWindowTest
+class StateMachineWindow : public ParamWindowTest
 {
 protected:
-    StateMachineWindow() { model.Language = 0; }
-
     TStateMachineForm &open()
     {
         auto *form = qobject_cast<TStateMachineForm *>(
@@ -36,18 +34,6 @@ protected:
         form->FormActivate();
         form->show();
         return *form;
-    }
-    static void doubleClick(TStateMachineForm &form, int row, int column)
-    {
-        QTableWidget *grid = form.grid();
-        const QRect cell = grid->visualRect(grid->model()->index(row - 1, column - 1));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-    }
-    static void clickItem(QListWidget *list, int item)
-    {
-        const QRect rect = list->visualItemRect(list->item(item));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     }
     StateRecord &state(int n) { return model.StateMachines.StatesA[n - 1]; }
 };

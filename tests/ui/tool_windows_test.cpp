@@ -1,4 +1,5 @@
-#include "main_window_fixture.h"
+#include "param_window_fixture.h"
+#include "support/alarm_channels.h"
 
 #include "ui/about_form.h"
 #include "ui/alarm_chart_views.h"
@@ -24,32 +25,9 @@ namespace ziru::testing {
 
 namespace {
 
-class ToolWindows : public MainWindowTest
+class ToolWindows : public ParamWindowTest
 {
 protected:
-    ToolWindows() { model.Language = 0; }
-
-    template <class Form> Form &open(MainMenu::SettingsItem item)
-    {
-        auto *form = dynamic_cast<Form *>(window->paramEditors()->form(item));
-        EXPECT_NE(form, nullptr);
-        form->FormActivate();
-        form->show();
-        return *form;
-    }
-    static void doubleClick(TParamTableForm &form, int row, int column)
-    {
-        QTableWidget *grid = form.grid();
-        const QRect cell = grid->visualRect(grid->model()->index(row - 1, column - 1));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-    }
-    static void type(QLineEdit *editor, const QString &text)
-    {
-        editor->selectAll();
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-    }
     WeeklyAlarmChannel &weekly(int alarm, int channel)
     {
         return model.WeeklyAlarms[alarm - 1].Channels[channel - 1];
@@ -110,7 +88,7 @@ TEST_F(ToolWindows, WeeklyTimeEntryLocksTheTabsAndRefusesAWrongTime)
 TEST_F(ToolWindows, TheWeeklyChartRepaintsAfterAnEdit)
 {
     WeeklyAlarmChannel &c = weekly(1, 1);
-    c.OnEnabled = 1, c.OnTime = 8 * 60, c.OffEnabled = 1, c.OffTime = 17 * 60;
+    test::SetWeekly(c, 8 * 60, 17 * 60, {});
     auto &form = open<TRTCWeeklyAlarmsForm>(MainMenu::WeeklyAlarms);
     form.SelectTab(1);
     // Column x of minute m: 65 + m x 24 / 60; Monday's marks end 2 pixels above its
