@@ -1,9 +1,9 @@
 #include "model/project.h"
 #include "params/alarm_charts.h"
 #include "params/alarm_tables.h"
+#include "support/alarm_channels.h"
 #include "ui/alarm_chart_views.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -21,20 +21,17 @@ using namespace ziru;
 void FillWeeklyAlarm(WeeklyAlarmRecord &alarm)
 {
     for (int c = 0; c < 4; ++c) {
-        WeeklyAlarmChannel &ch = alarm.Channels[c];
-        ch.OnEnabled = 1, ch.OffEnabled = 1;
-        ch.OnTime = 60 * (1 + 5 * c), ch.OffTime = 60 * (3 + 5 * c) + 17;
-        for (int d = 0; d < 7; ++d) {
-            ch.Days[d] = 1;
-        }
+        test::SetWeekly(alarm.Channels[c], 60 * (1 + 5 * c), 60 * (3 + 5 * c) + 17,
+                        test::kEveryDay);
     }
 }
 
+// 10 March 2012 to 20 September 2017.
 void FillYearlyAlarm(YearlyAlarmRecord &alarm)
 {
     YearlyAlarmChannel &c = alarm.Channels[0];
-    c.OnDay = 10, c.OnMonth = 3, c.OnYear = 4;
-    c.OffDay = 20, c.OffMonth = 9, c.OffYear = 9;
+    test::SetYearly(c, 10, 3, 20, 9);
+    c.OnYear = 4, c.OffYear = 9;
 }
 
 void BM_WeeklyChartEvaluations(benchmark::State &state)
@@ -118,15 +115,3 @@ void BM_EditAlarmTime(benchmark::State &state)
 BENCHMARK(BM_EditAlarmTime)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

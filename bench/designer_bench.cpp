@@ -5,7 +5,6 @@
 #include "ui/menu_designer_form.h"
 #include "ui/run_time_screen_form.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 // Refreshing the screen and menu designers after an edit: the preview of the selected
@@ -110,15 +109,3 @@ void MenuWindowRefresh(benchmark::State &state)
 BENCHMARK(MenuWindowRefresh)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,6 +1,7 @@
 #include "model/project.h"
 #include "params/alarm_charts.h"
 #include "sim/clock_alarms.h"
+#include "support/alarm_channels.h"
 
 #include <gtest/gtest.h>
 
@@ -18,20 +19,16 @@ protected:
     void SetChannel(int alarm, int channel, int on, int off, std::initializer_list<int> days)
     {
         WeeklyAlarmChannel &c = model().WeeklyAlarms[alarm - 1].Channels[channel - 1];
+        test::SetWeekly(c, std::max(on, 0), std::max(off, 0), days);
         c.OnEnabled = on >= 0 ? 1 : 0;
-        c.OnTime = std::max(on, 0);
         c.OffEnabled = off >= 0 ? 1 : 0;
-        c.OffTime = std::max(off, 0);
-        for (const int d : days) {
-            c.Days[d] = 1;
-        }
     }
     void SetDates(int alarm, int onDay, int onMonth, int onYear, int offDay, int offMonth,
                   int offYear)
     {
         YearlyAlarmChannel &c = model().YearlyAlarms[alarm - 1].Channels[0];
-        c.OnDay = onDay, c.OnMonth = onMonth, c.OnYear = onYear;
-        c.OffDay = offDay, c.OffMonth = offMonth, c.OffYear = offYear;
+        test::SetYearly(c, onDay, onMonth, offDay, offMonth);
+        c.OnYear = onYear, c.OffYear = offYear;
     }
 
 private:
@@ -40,7 +37,7 @@ private:
 
 TEST_F(AlarmCharts, WeeklyChartPrintsEachWeekdaysOnIntervals)
 {
-    SetChannel(2, 1, 8 * 60, 17 * 60, {0, 1, 2, 3, 4});
+    SetChannel(2, 1, 8 * 60, 17 * 60, test::kWorkdays);
     EXPECT_EQ(WeeklyChartText(model(), 2, true), "Monday 08:00-16:59\n"
                                                  "Tuesday 08:00-16:59\n"
                                                  "Wednesday 08:00-16:59\n"
@@ -71,7 +68,7 @@ TEST_F(AlarmCharts, WeeklyChartEdgeCases)
     };
     const Case cases[] = {
         {"ON without OFF is ON all week", 600, -1, {3}, 7 * 1440},
-        {"nothing enabled is never ON", -1, -1, {0, 1, 2, 3, 4, 5, 6}, 0},
+        {"nothing enabled is never ON", -1, -1, test::kEveryDay, 0},
         {"no day chosen is never ON", 600, 700, {}, 0},
         {"ON and OFF at the same minute give OFF", 600, 600, {0}, 0},
         {"an OFF before the ON of its day ends it only a week later",
