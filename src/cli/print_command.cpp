@@ -2,6 +2,7 @@
 #include "cli/file_io.h"
 #include "cli/open_project.h"
 #include "cli/print_options.h"
+#include "cli/table_name_aliases.h"
 #include "editor/main_caption.h"
 #include "render/pdf_output.h"
 
@@ -119,7 +120,7 @@ void AddPrintCommand(CLI::App &app, CommandContext &context)
     cmd->add_option("--page", args->page, "Paper: a4 (default) or letter")
         ->check(CLI::IsMember({"a4", "letter"}));
     auto options = AddMessageOptions(*cmd);
-    cmd->footer(DocumentNamesHelp() +
+    cmd->footer(DocumentNamesHelp() + PrintAliasHelp() +
                 "The printout is in the project's language unless --lang is given.\n"
                 "SOURCE_DATE_EPOCH, when set, fixes the date in the page header.\n");
     cmd->callback([&context, cmd, args, options] {

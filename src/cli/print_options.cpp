@@ -1,5 +1,7 @@
 #include "cli/print_options.h"
 
+#include "cli/table_name_aliases.h"
+
 #include <charconv>
 #include <cstdlib>
 #include <ctime>
@@ -35,7 +37,7 @@ std::string ReadDocumentList(std::string_view list, PrintSelection &selection)
     while (true) {
         const std::size_t comma = list.find(',');
         const std::string_view name = Trimmed(list.substr(0, comma));
-        const PrintDocumentEntry *entry = FindPrintDocument(name);
+        const PrintDocumentEntry *entry = FindPrintDocument(PrintDocumentName(name));
         if (entry == nullptr) {
             return "unknown document '" + std::string(name) + "'; see ziru print --help";
         }

@@ -2,6 +2,7 @@
 #include "cli/commands.h"
 #include "cli/open_project.h"
 #include "cli/table_commands_help.h"
+#include "cli/table_name_aliases.h"
 #include "lcd/designer_text.h"
 #include "messages/message_table.h"
 #include "params/param_tables.h"
@@ -57,6 +58,9 @@ std::vector<std::string> ShowNames()
         names.push_back(std::move(chart));
     }
     names.insert(names.end(), {"screens", "screen", "menus"});
+    for (const TableNameAlias &alias : TableNameAliases()) {
+        names.emplace_back(alias.printName);
+    }
     return names;
 }
 
@@ -65,7 +69,8 @@ std::string ShowHelp()
     return TableListHelp() + AlarmChartHelp() +
            "  screens           Run Time Screens: every screen's pages and LCD lines\n"
            "  screen --number N one screen (0: the welcome screen)\n"
-           "  menus             Menu Design: per level the password, then the items\n";
+           "  menus             Menu Design: per level the password, then the items\n" +
+           ShowAliasHelp();
 }
 
 } // namespace
@@ -89,6 +94,7 @@ void AddShowCommand(CLI::App &app, CommandContext &context)
     auto options = AddMessageOptions(*cmd);
     auto chart = AddAlarmChartOptions(*cmd);
     cmd->callback([&context, file, tableName, conditions, number, options, chart] {
+        *tableName = std::string(ShowTableName(*tableName));
         if (*tableName == "screen" && *number < 0) {
             std::cerr << "ziru show: screen needs --number N (0..32)\n";
             context.exitCode = 2;

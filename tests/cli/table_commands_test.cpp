@@ -1,4 +1,6 @@
 #include "cli/new_project_fixture.h"
+#include "cli/table_name_aliases.h"
+#include "print/print_documents.h"
 #include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +118,55 @@ TEST_F(TableCommands, RefusalsWriteNothing)
     }
     const ToolRun tr = ziru("set " + file() + " Tmr3/Unit=Min:Sec Tmr3/tA=01:75 --lang tr");
     EXPECT_NE(tr.output.find("Hatalı giriş..."), std::string::npos) << tr.output;
+}
+
+// A name copied from one command works in the other: `show` takes the print spelling of a
+// table, and `print --docs` the show spelling of a document.
+TEST_F(TableCommands, ShowAndPrintTakeEachOthersTableNames)
+{
+    struct Row
+    {
+        const char *showName;
+        const char *printName;
+    };
+    const Row rows[] = {
+        {"config-flags", "configuration-flags"},
+        {"sm-a-table", "sma-table"},
+        {"sm-a-inputs", "sma-inputs"},
+        {"sm-a-outputs", "sma-outputs"},
+        {"sm-b-table", "smb-table"},
+        {"sm-b-inputs", "smb-inputs"},
+        {"sm-b-outputs", "smb-outputs"},
+        {"menus", "menu-design"},
+        {"screens", "run-time-screens"},
+    };
+    std::string showNames;
+    for (const Row &row : rows) {
+        EXPECT_EQ(ziru::cli::ShowTableName(row.printName), row.showName);
+        EXPECT_EQ(ziru::cli::ShowTableName(row.showName), row.showName);
+        EXPECT_EQ(ziru::cli::PrintDocumentName(row.showName), row.printName);
+        EXPECT_EQ(ziru::cli::PrintDocumentName(row.printName), row.printName);
+        EXPECT_NE(ziru::FindPrintDocument(row.printName), nullptr) << row.printName;
+        showNames += (showNames.empty() ? "" : ",") + std::string(row.showName);
+    }
+    EXPECT_EQ(ziru::cli::ShowTableName("timers"), "timers");
+
+    const ToolRun shown = ziru("show " + file() + " sm-b-inputs");
+    ASSERT_EQ(shown.exitCode, 0) << shown.output;
+    EXPECT_EQ(ziru("show " + file() + " smb-inputs").output, shown.output);
+    const ToolRun screens = ziru("show " + file() + " run-time-screens");
+    EXPECT_EQ(screens.exitCode, 0) << screens.output;
+    EXPECT_EQ(screens.output, ziru("show " + file() + " screens").output);
+
+    const ToolRun print =
+        ziru("print " + file() + " -o " + file("all.pdf") + " --docs " + showNames);
+    EXPECT_EQ(print.exitCode, 0) << print.output;
+    EXPECT_TRUE(fs::exists(path("all.pdf")));
+    // Both spellings name one document.
+    const ToolRun twice = ziru("print " + file() + " -o " + file("x.pdf") +
+                               " --docs config-flags,configuration-flags");
+    EXPECT_EQ(twice.exitCode, 2);
+    EXPECT_NE(twice.output.find("named twice"), std::string::npos) << twice.output;
 }
 
 } // namespace
