@@ -4,15 +4,22 @@
 #include "check/warnings_check.h"
 #include "device/image/prepare_download.h"
 #include "editor/cell_pictures.h"
+#include "lcd/menu_design.h"
+#include "lcd/screen_design.h"
 #include "model/import_v11.h"
 #include "model/project_file.h"
 #include "model/project_json.h"
+#include "params/alarm_charts.h"
+#include "params/param_tables.h"
+#include "params/state_diagram.h"
+#include "print/print_jobs.h"
 #include "sim/simulator.h"
 #include "support/scripted_prompt.h"
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace ziru::fuzz {
@@ -20,6 +27,84 @@ namespace ziru::fuzz {
 namespace {
 
 constexpr FileSeed kSaveSeed = {3, 1, 4, 1, 5, 9, 2, 6, 5, 3};
+
+// What the parameter windows, the designers, `ziru show` and the printout read: every
+// cell of every table and grid, the LCD previews (placeholders and values), the alarm
+// charts, the state diagrams and the laid-out pages of every document.
+void ExerciseDesignReaders(const ProjectModel &model)
+{
+    for (const ParamTable *table : ParamTables()) {
+        for (int row = 1; row <= table->rowCount(); ++row) {
+            (void)table->rowMarked(model, row);
+            (void)table->conditionLines(model, row, true);
+            for (int column = 1; column < table->columnCount(); ++column) {
+                (void)table->cell(model, row, column, false);
+                (void)table->applies(model, row, column);
+                (void)table->editorText(model, row, column);
+                (void)table->selectedItem(model, row, column);
+                (void)table->choiceItems(model, row, column);
+            }
+        }
+        for (int setting = 0; setting < int(table->settings().size()); ++setting) {
+            (void)table->settingValue(model, setting);
+        }
+    }
+
+    LcdLiveValues extremes;
+    extremes.timerRemaining.fill(INT32_MIN);
+    extremes.counterCount.fill(INT32_MAX);
+    extremes.machineState = {INT32_MIN, INT32_MAX};
+    extremes.ptc.fill(INT32_MIN);
+    extremes.analogInput.fill(INT32_MAX);
+    for (int screen = 0; screen < kScreenCount; ++screen) {
+        (void)TotalDurationText(model, screen, true);
+        (void)ChainedActivePages(model, screen);
+        for (int page = 1; page <= 4; ++page) {
+            for (int column = 1; column < kScreenColumnCount; ++column) {
+                (void)ScreenCell(model, screen, page, column, true);
+                (void)ScreenChoiceItems(model, screen, page, column, false);
+                (void)ScreenChoiceSelected(model, screen, page, column);
+            }
+            (void)ScreenPreview(model, screen, page);
+            (void)ScreenPreview(model, screen, page, &extremes);
+        }
+    }
+    for (int level = 1; level <= kMenuLevels; ++level) {
+        (void)MenuItemCount(model, level);
+        (void)PasswordPreview(model, level);
+        for (int column = 1; column < kPasswordColumnCount; ++column) {
+            (void)PasswordCell(model, level, column, true);
+            (void)PasswordChoiceSelected(model, level, column);
+        }
+        for (int item = 1; item <= kMenuItemsPerLevel; ++item) {
+            (void)MenuItemPreview(model, level, item);
+            for (int column = 1; column < kMenuColumnCount; ++column) {
+                (void)MenuCell(model, level, item, column, false);
+                (void)MenuChoiceItems(model, level, item, column, true);
+                (void)MenuChoiceSelected(model, level, item, column);
+            }
+        }
+    }
+
+    for (int alarm = 1; alarm <= kWeeklyAlarmCount; ++alarm) {
+        (void)WeeklyChartText(model, alarm, true);
+    }
+    for (int alarm = 1; alarm <= kYearlyAlarmCount; ++alarm) {
+        (void)YearlyChartText(model, alarm, 2026, false);
+    }
+    for (int machine = 0; machine < 2; ++machine) {
+        StateDiagram diagram = BuildStateDiagram(model, machine);
+        LayOutStateDiagram(diagram, DiagramMetrics{});
+        (void)StateDiagramDot(diagram);
+    }
+
+    PrintSelection selection;
+    for (int id = 0; id < kPrintDocumentCount; ++id) {
+        selection.tick(PrintDocumentId(id));
+    }
+    (void)LayOutPrintJobs(model, selection, {{4961, 7016}, {7016, 4961}},
+                          {"ZIRU Ladder Editor", "13-12-2026", true});
+}
 
 // Readers of a loaded model, which must stand any contents: they run on every model
 // that an input managed to load, under the sanitizers. The JSON form must give back the
@@ -57,6 +142,8 @@ void ExerciseReaders(const Project &project)
     for (int tick = 0; tick < 20; ++tick) {
         simulator->Timer1Timer();
     }
+
+    ExerciseDesignReaders(model);
 }
 
 bool SameModel(const ProjectModel &a, const ProjectModel &b)
@@ -138,6 +225,18 @@ bool RunProjectBodyInput(std::span<const std::uint8_t> data)
         file = WrapBody(body, seed, kFileTrailingZeros);
     }
     return RunProjectFileInput(file);
+}
+
+bool RunRandomModel(std::uint32_t seed)
+{
+    auto project = MakeProject();
+    std::mt19937 random(seed);
+    auto *bytes = reinterpret_cast<std::uint8_t *>(&project->model);
+    for (std::size_t i = 0; i < sizeof(ProjectModel); ++i) {
+        bytes[i] = std::uint8_t(random());
+    }
+    ExerciseReaders(*project);
+    return true;
 }
 
 } // namespace ziru::fuzz

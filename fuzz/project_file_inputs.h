@@ -18,4 +18,9 @@ bool RunProjectFileInput(std::span<const std::uint8_t> data);
 // the rest overlays the body of a new project from its start.
 bool RunProjectBodyInput(std::span<const std::uint8_t> data);
 
+// A model whose every byte comes from `seed`, as a file that passes its checksum may hold
+// it: every reader of the model (checks, image, simulator, tables, designers, printout)
+// must stand it.
+bool RunRandomModel(std::uint32_t seed);
+
 } // namespace ziru::fuzz

@@ -48,3 +48,10 @@ TEST(FuzzCorpus, ProjectBodyInputsKeepTheirInvariants)
         EXPECT_TRUE(ziru::fuzz::RunProjectBodyInput(Read(path))) << path;
     }
 }
+
+TEST(FuzzCorpus, RandomModelsAreReadWithoutFault)
+{
+    for (std::uint32_t seed : {1u, 2u}) {
+        EXPECT_TRUE(ziru::fuzz::RunRandomModel(seed)) << seed;
+    }
+}
