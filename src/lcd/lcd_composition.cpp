@@ -1,5 +1,6 @@
 #include "lcd/lcd_composition.h"
 
+#include "lcd/lcd_char_set.h"
 #include "lcd/lcd_value_format.h"
 
 #include <algorithm>
@@ -125,6 +126,9 @@ LcdImage ComposePageText(const ScreenPage &page, std::string_view value)
     PutLcdText(image, 1 + kLcdColumns, page.Line2.view());
     if (page.ParamType != 0) {
         PutLcdText(image, LcdValuePosition(page.Row, page.Column), value);
+    }
+    for (char &c : image.text) {
+        c = LcdShownChar(c);
     }
     return image;
 }

@@ -51,7 +51,9 @@ std::string EmbeddedValueText(const ProjectModel &model, std::int32_t type, std:
                               const LcdLiveValues &values);
 
 // The page's two lines with `value` written over them from the page's position on (no
-// value for type 0). The backlight is left off: it depends on the running relay.
+// value for type 0), each character as the relay shows it after the device image's
+// character conversion (Ö as ö, a character it cannot show as a blank). The backlight
+// is left off: it depends on the running relay.
 LcdImage ComposePageText(const ScreenPage &page, std::string_view value);
 
 } // namespace ziru

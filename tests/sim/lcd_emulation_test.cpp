@@ -56,6 +56,17 @@ TEST(LcdEmulation, WelcomeScreenThenIoStates)
     )");
 }
 
+// Guards against the emulated LCD showing the typed text instead of the characters the
+// relay shows after the device image's character conversion.
+TEST(LcdEmulation, ShowsEachCharacterAsTheRelayDoes)
+{
+    auto m = NewModel();
+    m->page(0, 1).Line1 = "\xD6l\xE7\xFC \xDDnce \x80"; // Ölçü İnce €
+    EXPECT_SCRIPT_PASSES(*m, R"(
+        expect lcd "ölçü ince       " "www.ziru-lx7.tr "
+    )");
+}
+
 TEST(LcdEmulation, HighestActiveScreenIsDisplayed)
 {
     auto m = NewModel();
