@@ -28,16 +28,13 @@ template <class CellOf> std::string Row(int columns, CellOf cell)
 }
 
 // The two lines between bars, then the characters the relay shows differently.
-std::string PreviewLines(const std::string &label, const LcdPreview &preview)
+std::string PreviewLines(const std::string &label, const LcdPreview &preview, bool english)
 {
     const std::string indent(label.size(), ' ');
     std::string text = label + "|" + Cp1254ToUtf8(preview.image.line(1)) + "|\n" + indent + "|" +
                        Cp1254ToUtf8(preview.image.line(2)) + "|\n";
     for (const LcdCharacterLoss &loss : preview.losses) {
-        text += indent + "  row " + std::to_string((loss.position - 1) / kLcdColumns + 1) +
-                " column " + std::to_string((loss.position - 1) % kLcdColumns + 1) + ": " +
-                Cp1254ToUtf8(std::string(1, loss.typed)) + " shows as '" +
-                Cp1254ToUtf8(std::string(1, loss.shown)) + "'\n";
+        text += indent + "  " + LcdLossText(loss, english) + "\n";
     }
     return text;
 }
@@ -67,7 +64,8 @@ std::string ScreenText(const ProjectModel &model, int screen, bool english)
                 Cp1254ToUtf8(first.LadderComment.view()) + "\n";
     }
     for (int page = 1; page <= kPagesPerScreen; ++page) {
-        text += PreviewLines(std::to_string(page) + " ", ScreenPreview(model, screen, page));
+        text +=
+            PreviewLines(std::to_string(page) + " ", ScreenPreview(model, screen, page), english);
     }
     return text;
 }

@@ -1,6 +1,7 @@
 #include "lcd/lcd_preview.h"
 
 #include "lcd/lcd_char_set.h"
+#include "model/text_codec.h"
 
 #include <algorithm>
 
@@ -31,6 +32,17 @@ LcdPreview PreviewLcd(std::string_view line1, std::string_view line2, std::int64
         }
     }
     return preview;
+}
+
+std::string LcdLossText(const LcdCharacterLoss &loss, bool english)
+{
+    const std::string typed = Cp1254ToUtf8(std::string(1, loss.typed));
+    const std::string shown = loss.shown == ' ' ? std::string(english ? "a blank" : "boşluk")
+                                                : Cp1254ToUtf8(std::string(1, loss.shown));
+    const std::string row = std::to_string((loss.position - 1) / kLcdColumns + 1);
+    const std::string column = std::to_string((loss.position - 1) % kLcdColumns + 1);
+    return english ? typed + " as " + shown + " (row " + row + ", column " + column + ")"
+                   : typed + " → " + shown + " (satır " + row + ", kolon " + column + ")";
 }
 
 } // namespace ziru

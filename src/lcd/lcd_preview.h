@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // A designer's preview of the LCD: the two lines as the relay shows them after the
@@ -36,5 +37,9 @@ struct LcdPreview
 // `position` (1..32) on; no value when `value` is empty.
 LcdPreview PreviewLcd(std::string_view line1, std::string_view line2, std::int64_t position,
                       std::string_view value);
+
+// One loss as the designers list it (UTF-8): "Ö as ö (row 1, column 3)", "€ as a blank
+// (row 2, column 5)"; in Turkish "Ö → ö (satır 1, kolon 3)", "€ → boşluk (...)".
+std::string LcdLossText(const LcdCharacterLoss &loss, bool english);
 
 } // namespace ziru

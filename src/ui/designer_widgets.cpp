@@ -146,23 +146,11 @@ QString LossesText(const LcdPreview &preview, bool english)
     if (preview.losses.empty()) {
         return {};
     }
-    QString text = english ? QStringLiteral("The relay shows: ") : QStringLiteral("Rölede: ");
+    std::string text = english ? "The relay shows: " : "Rölede: ";
     for (std::size_t i = 0; i < preview.losses.size(); ++i) {
-        const LcdCharacterLoss &loss = preview.losses[i];
-        const QString typed = FromUtf8(Cp1254ToUtf8(std::string(1, loss.typed)));
-        const QString shown =
-            loss.shown == ' ' ? (english ? QStringLiteral("a blank") : QStringLiteral("boşluk"))
-                              : FromUtf8(Cp1254ToUtf8(std::string(1, loss.shown)));
-        const int row = (loss.position - 1) / kLcdColumns + 1;
-        const int column = (loss.position - 1) % kLcdColumns + 1;
-        text += (i == 0 ? QString() : QStringLiteral(", ")) +
-                (english ? QStringLiteral("%1 as %2 (row %3, column %4)")
-                         : QStringLiteral("%1 → %2 (satır %3, kolon %4)"))
-                    .arg(typed, shown)
-                    .arg(row)
-                    .arg(column);
+        text += (i == 0 ? "" : ", ") + LcdLossText(preview.losses[i], english);
     }
-    return text;
+    return FromUtf8(text);
 }
 
 } // namespace ziru

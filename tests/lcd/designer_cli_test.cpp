@@ -74,7 +74,7 @@ TEST_F(DesignerCommands, ADesignedScreenReachesTheImageAndTheSimulatedLcd)
 
     const std::string script = (dir.path() / "lcd.sim").string();
     std::ofstream(script) << "set DIn1 on\nwait 4\nexpect screen 1\n"
-                             "expect lcd \"Sıcaklık 1°C    \" \"Ürün          42\"\n";
+                             "expect lcd \"Sıcaklık 1°C    \" \"ürün          42\"\n";
     const test::ToolRun simulate = Ziru("simulate '" + file + "' --script '" + script + "'");
     EXPECT_EQ(simulate.exitCode, 0) << simulate.output;
 
@@ -82,8 +82,7 @@ TEST_F(DesignerCommands, ADesignedScreenReachesTheImageAndTheSimulatedLcd)
     ASSERT_EQ(show.exitCode, 0) << show.output;
     EXPECT_NE(show.output.find("1 |Sıcaklık 1°C    |\n  |ürün       #####|"), std::string::npos)
         << show.output;
-    EXPECT_NE(show.output.find("row 2 column 1: Ü shows as 'ü'"), std::string::npos)
-        << show.output;
+    EXPECT_NE(show.output.find("  Ü as ü (row 2, column 1)\n"), std::string::npos) << show.output;
     EXPECT_NE(show.output.find("Total Duration: 00:06 min:sec"), std::string::npos) << show.output;
 }
 

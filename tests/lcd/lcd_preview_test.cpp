@@ -44,6 +44,8 @@ TEST(PreviewLcd, MarksTheValueCellsAndListsTheLosses)
     EXPECT_EQ(preview.losses[0].shown, '\xF6');
     EXPECT_EQ(preview.losses[1].typed, '\xDD');
     EXPECT_EQ(preview.losses[2].shown, ' ');
+    EXPECT_EQ(LcdLossText(preview.losses[0], false), "Ö → ö (satır 1, kolon 1)");
+    EXPECT_EQ(LcdLossText(preview.losses[2], true), "€ as a blank (row 1, column 7)");
     for (int p = 1; p <= kLcdCharacters; ++p) {
         const bool value = p >= 28;
         const bool lost = p == 1 || p == 6 || p == 7;
