@@ -163,6 +163,16 @@ std::optional<EditPlace> EditHistory::Redo(ProjectModel &model)
     return step.place;
 }
 
+std::optional<EditPlace> EditHistory::TakeStepIn(ProjectModel &model, bool undo, int firstView,
+                                                 int lastView)
+{
+    const std::optional<EditPlace> place = undo ? undoPlace() : redoPlace();
+    if (!place || place->view < firstView || place->view > lastView) {
+        return std::nullopt;
+    }
+    return undo ? Undo(model) : Redo(model);
+}
+
 void EditHistory::Clear()
 {
     steps_.clear();

@@ -81,6 +81,11 @@ public:
     // when there is no step to take.
     std::optional<EditPlace> Undo(ProjectModel &model);
     std::optional<EditPlace> Redo(ProjectModel &model);
+    // Undo (`undo`) or Redo, only when the step was made in one of the views
+    // firstView..lastView: a window's own undo keys take back its own edits, never the
+    // ladder's or another window's. Nothing when refused.
+    std::optional<EditPlace> TakeStepIn(ProjectModel &model, bool undo, int firstView,
+                                        int lastView);
 
     void Clear();
 

@@ -7,6 +7,7 @@
 #include "model/project.h"
 #include "model/text_codec.h"
 #include "ui/designer_widgets.h"
+#include "ui/edit_step_keys.h"
 #include "ui/lcd_display_grid.h"
 
 #include <QFocusEvent>
@@ -170,6 +171,7 @@ void TV21MenuDesignerForm::FormActivate()
     if (items_->currentRow() < 0) {
         items_->setCurrentCell(0, 1);
     }
+    correctColumns();
     UpdateCells();
 }
 
@@ -213,13 +215,59 @@ void TV21MenuDesignerForm::SelectLevel(int level)
     filling_ = true;
     tabs_->setCurrentIndex(level - 1);
     filling_ = false;
+    correctColumns();
     UpdateCells();
+}
+
+void TV21MenuDesignerForm::correctColumns()
+{
+    // Values and the password field placed beyond the end of row 2 move left when their
+    // level is shown: a step of its own (none when nothing moved). Gestures correct what
+    // they change within their own step, so filling never changes the model.
+    RecordEdit(project_, kEditMenu, EditPlace{kMenuDesignerView + level_, 1, 0},
+               [&] { return CorrectMenuColumns(model(), level_); });
+}
+
+bool TV21MenuDesignerForm::UndoDesignerEdit()
+{
+    return takeStep(true);
+}
+
+bool TV21MenuDesignerForm::RedoDesignerEdit()
+{
+    return takeStep(false);
+}
+
+bool TV21MenuDesignerForm::takeStep(bool undo)
+{
+    if (openControl_ != nullptr) {
+        return false;
+    }
+    const std::optional<EditPlace> place = project_.history.TakeStepIn(
+        model(), undo, kMenuDesignerView + 1, kMenuDesignerView + kMenuLevels);
+    if (!place) {
+        return false;
+    }
+    level_ = place->view - kMenuDesignerView;
+    filling_ = true;
+    tabs_->setCurrentIndex(level_ - 1);
+    filling_ = false;
+    // Row 0 is the password row, rows 1..32 the items.
+    const bool password = place->row == 0;
+    if (password) {
+        password_->setCurrentCell(0, std::clamp(place->column, 0, kPasswordColumnCount - 1));
+    } else if (place->row <= kMenuItemsPerLevel) {
+        filling_ = true;
+        items_->setCurrentCell(place->row - 1, std::clamp(place->column, 0, kMenuColumnCount - 1));
+        filling_ = false;
+    }
+    passwordPreview_ = password;
+    UpdateCells();
+    return true;
 }
 
 void TV21MenuDesignerForm::UpdateCells()
 {
-    RecordEdit(project_, kEditMenu, EditPlace{kMenuDesignerView + level_, 1, 0},
-               [&] { return CorrectMenuColumns(model(), level_); });
     filling_ = true;
     const bool en = english();
     for (int column = 0; column < kPasswordColumnCount; ++column) {
@@ -540,6 +588,11 @@ bool TV21MenuDesignerForm::eventFilter(QObject *watched, QEvent *event)
 void TV21MenuDesignerForm::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    if (const EditStepKey step = EditStepKeyOf(*event); step != EditStepKey::None) {
+        takeStep(step == EditStepKey::Undo);
         event->accept();
         return;
     }

@@ -45,6 +45,11 @@ public:
     // Double-clicks: an item cell (item 1..32, column 0..7) or a password cell (0..5).
     void StartItemEdit(int item, int column);
     void StartPasswordEdit(int column);
+    // Alt+Backspace / Alt+Shift+Backspace: take back / do again the last edit made in this
+    // window, on its level's tab, and select the cell it changed. Refused while a list or
+    // an editor is open or when the step belongs to another window.
+    bool UndoDesignerEdit();
+    bool RedoDesignerEdit();
 
     QTabBar *tabs() const { return tabs_; }
     QTableWidget *itemGrid() const { return items_; }
@@ -63,6 +68,8 @@ private:
     bool english() const;
     ProjectModel &model() const;
     void layOut();
+    void correctColumns();
+    bool takeStep(bool undo);
     void openEditor(QLineEdit *editor, QTableWidget *grid, int row, int column,
                     const QString &text, int width);
     void openList(const char *name, QTableWidget *grid, int row, int column,

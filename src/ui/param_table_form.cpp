@@ -5,6 +5,7 @@
 #include "messages/user_prompt.h"
 #include "model/ladder_declarations.h"
 #include "model/project.h"
+#include "ui/edit_step_keys.h"
 
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -602,15 +603,13 @@ bool TParamTableForm::RedoTableEdit()
 
 bool TParamTableForm::takeStep(bool undo)
 {
-    EditHistory &history = project_.history;
-    const std::optional<EditPlace> place = undo ? history.undoPlace() : history.redoPlace();
-    if (openControl_ != nullptr || !place || place->view != kParamTableView) {
+    if (openControl_ != nullptr) {
         return false;
     }
-    if (undo) {
-        history.Undo(model_);
-    } else {
-        history.Redo(model_);
+    const std::optional<EditPlace> place =
+        project_.history.TakeStepIn(model_, undo, kParamTableView, kParamTableView);
+    if (!place) {
+        return false;
     }
     UpdateCells();
     if (place->row >= 1 && place->row <= grid_->rowCount() && place->column >= 1 &&
@@ -688,12 +687,8 @@ void TParamTableForm::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    if (event->key() == Qt::Key_Backspace && (event->modifiers() & Qt::AltModifier)) {
-        if (event->modifiers() & Qt::ShiftModifier) {
-            RedoTableEdit();
-        } else {
-            UndoTableEdit();
-        }
+    if (const EditStepKey step = EditStepKeyOf(*event); step != EditStepKey::None) {
+        takeStep(step == EditStepKey::Undo);
         event->accept();
         return;
     }

@@ -7,6 +7,7 @@
 #include "model/project.h"
 #include "model/text_codec.h"
 #include "ui/designer_widgets.h"
+#include "ui/edit_step_keys.h"
 #include "ui/lcd_display_grid.h"
 
 #include <QButtonGroup>
@@ -272,6 +273,7 @@ void TRunTimeScreenForm::FormActivate()
     if (grid_->currentRow() < 0) {
         grid_->setCurrentCell(0, 1);
     }
+    correctColumns();
     UpdateCells();
 }
 
@@ -327,15 +329,55 @@ void TRunTimeScreenForm::SelectScreen(int screen)
     filling_ = true;
     tabs_->setCurrentIndex(screen);
     filling_ = false;
+    correctColumns();
     UpdateCells();
+}
+
+void TRunTimeScreenForm::correctColumns()
+{
+    // A value placed beyond the last column of row 2 moves left when its screen is shown;
+    // that is a change of the model, so it is a step of its own (none when nothing moved).
+    // Every gesture corrects what it changed within its own step, and the grid and the
+    // preview show the corrected column at any time, so filling never changes the model:
+    // an undo stays undone.
+    RecordEdit(project_, kEditScreen, EditPlace{kScreenDesignerView + screen_, 1, 0},
+               [&] { return CorrectScreenColumns(model(), screen_); });
+}
+
+bool TRunTimeScreenForm::UndoDesignerEdit()
+{
+    return takeStep(true);
+}
+
+bool TRunTimeScreenForm::RedoDesignerEdit()
+{
+    return takeStep(false);
+}
+
+bool TRunTimeScreenForm::takeStep(bool undo)
+{
+    if (openControl_ != nullptr) {
+        return false;
+    }
+    const std::optional<EditPlace> place = project_.history.TakeStepIn(
+        model(), undo, kScreenDesignerView, kScreenDesignerView + kScreenCount - 1);
+    if (!place) {
+        return false;
+    }
+    screen_ = place->view - kScreenDesignerView;
+    filling_ = true;
+    tabs_->setCurrentIndex(screen_);
+    filling_ = false;
+    UpdateCells();
+    if (place->row >= 1 && place->row <= kPagesPerScreen) {
+        grid_->setCurrentCell(place->row - 1,
+                              std::clamp(place->column, 0, kScreenColumnCount - 1));
+    }
+    return true;
 }
 
 void TRunTimeScreenForm::UpdateCells()
 {
-    // A value placed beyond the last column of row 2 moves left; that is a change of the
-    // model, so it is a step of its own (none when nothing moved).
-    RecordEdit(project_, kEditScreen, EditPlace{kScreenDesignerView + screen_, 1, 0},
-               [&] { return CorrectScreenColumns(model(), screen_); });
     filling_ = true;
     const bool en = english();
     for (int page = 1; page <= kPagesPerScreen; ++page) {
@@ -584,6 +626,11 @@ bool TRunTimeScreenForm::eventFilter(QObject *watched, QEvent *event)
 void TRunTimeScreenForm::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    if (const EditStepKey step = EditStepKeyOf(*event); step != EditStepKey::None) {
+        takeStep(step == EditStepKey::Undo);
         event->accept();
         return;
     }

@@ -47,6 +47,11 @@ public:
     int selectedPage() const;
     // A double-click on the grid cell of page 1..4, column 1..10.
     void StartEdit(int page, int column);
+    // Alt+Backspace / Alt+Shift+Backspace: take back / do again the last edit made in this
+    // window, on its screen's tab, and select the cell it changed. Refused while a list or
+    // an editor is open or when the step belongs to another window.
+    bool UndoDesignerEdit();
+    bool RedoDesignerEdit();
 
     QTabBar *tabs() const { return tabs_; }
     QTableWidget *grid() const { return grid_; }
@@ -67,6 +72,8 @@ private:
     bool english() const;
     ProjectModel &model() const;
     void layOut();
+    void correctColumns();
+    bool takeStep(bool undo);
     void openEditor(QLineEdit *editor, int page, int column, const QString &text, int width);
     void closeOpenControl(bool commit);
     void onListClicked(int index);

@@ -70,7 +70,7 @@ TEST_F(DesignerWindows, SettingsItemsOpenTheDesigners)
     EXPECT_EQ(menus().windowTitle(), QStringLiteral("Menu Design"));
 }
 
-TEST_F(DesignerWindows, TheParameterListStoresTheTypeAsOneUndoStep)
+TEST_F(DesignerWindows, TheParameterListStoresTheTypeAsOneStepTheWindowTakesBack)
 {
     TRunTimeScreenForm &form = screens();
     form.SelectScreen(5);
@@ -86,9 +86,56 @@ TEST_F(DesignerWindows, TheParameterListStoresTheTypeAsOneUndoStep)
     EXPECT_EQ(model.page(5, 1).ParamType, 7);
     EXPECT_EQ(form.grid()->item(0, kScreenParameter)->text(), QStringLiteral("Cnt; Preset"));
 
-    ASSERT_TRUE(project->history.canUndo());
-    project->history.Undo(model);
+    // Alt+Backspace on another screen's tab takes the step back on its own tab and
+    // selects the cell; Alt+Shift+Backspace does it again.
+    form.SelectScreen(2);
+    form.grid()->setFocus();
+    QTest::keyClick(form.grid(), Qt::Key_Backspace, Qt::AltModifier);
     EXPECT_EQ(model.page(5, 1).ParamType, 0);
+    EXPECT_EQ(form.selectedScreen(), 5);
+    EXPECT_EQ(form.tabs()->currentIndex(), 5);
+    EXPECT_EQ(form.grid()->currentRow(), 0);
+    EXPECT_EQ(form.grid()->currentColumn(), int(kScreenParameter));
+    EXPECT_EQ(form.grid()->item(0, kScreenParameter)->text(), QStringLiteral("------"));
+    EXPECT_FALSE(project->history.canUndo()) << "one gesture, one step";
+    QTest::keyClick(form.grid(), Qt::Key_Backspace, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(model.page(5, 1).ParamType, 7);
+    EXPECT_EQ(form.grid()->item(0, kScreenParameter)->text(), QStringLiteral("Cnt; Preset"));
+
+    // While a list is open the keys do nothing.
+    doubleClick(form.grid(), 0, kScreenParameter);
+    EXPECT_FALSE(form.UndoDesignerEdit());
+    EXPECT_EQ(model.page(5, 1).ParamType, 7);
+}
+
+TEST_F(DesignerWindows, SettingsBelowTheGridFollowTheScreen)
+{
+    TRunTimeScreenForm &form = screens();
+    const auto visible = [&form](const char *name) {
+        QWidget *widget = form.findChild<QWidget *>(QString::fromLatin1(name));
+        return widget != nullptr && widget->isVisible();
+    };
+    form.SelectScreen(0);
+    EXPECT_TRUE(visible("FlashONMaskEdit"));
+    EXPECT_TRUE(visible("IOScreenBLRadioGroup"));
+    EXPECT_FALSE(visible("LadderCommentRadioGroup"));
+    EXPECT_FALSE(visible("TimedScreenGroupBox"));
+    form.SelectScreen(1);
+    EXPECT_FALSE(visible("FlashONMaskEdit"));
+    EXPECT_FALSE(visible("IOScreenBLRadioGroup"));
+    EXPECT_TRUE(visible("LadderCommentRadioGroup"));
+    EXPECT_TRUE(visible("TimedScreenGroupBox"));
+
+    // Loops typed and left with Enter: one step; the total follows.
+    form.loopsEditor()->setFocus();
+    form.loopsEditor()->selectAll();
+    QTest::keyClicks(form.loopsEditor(), QStringLiteral("2"));
+    QTest::keyClick(form.loopsEditor(), Qt::Key_Return);
+    EXPECT_EQ(model.page(1, 1).Loops, 2);
+    EXPECT_EQ(form.totalDurationLabel()->text(), QStringLiteral("Total Duration: 00:06 min:sec"));
+    EXPECT_TRUE(form.UndoDesignerEdit());
+    EXPECT_EQ(model.page(1, 1).Loops, 10);
+    EXPECT_EQ(form.totalDurationLabel()->text(), QStringLiteral("Total Duration: 00:30 min:sec"));
 }
 
 TEST_F(DesignerWindows, PreviewMarksThePlaceholderCellsRed)
@@ -168,9 +215,23 @@ TEST_F(DesignerWindows, DeleteLineAsksAndMoves)
     EXPECT_EQ(model.MenuItems[0][2].Line1.str(), "1");
     EXPECT_EQ(model.MenuItems[0][0].Line1.str(), "3");
 
-    project->history.Undo(model);
-    project->history.Undo(model);
+    // The window's own undo keys take each command back as one step and select its row.
+    form.itemGrid()->setFocus();
+    QTest::keyClick(form.itemGrid(), Qt::Key_Backspace, Qt::AltModifier);
+    EXPECT_EQ(model.MenuItems[0][0].Line1.str(), "1");
+    EXPECT_EQ(form.itemGrid()->currentRow(), 0);
+    EXPECT_EQ(form.itemGrid()->item(0, kMenuLine1)->text(), QStringLiteral("1"));
+    QTest::keyClick(form.itemGrid(), Qt::Key_Backspace, Qt::AltModifier);
     EXPECT_EQ(model.MenuItems[0][1].Line1.str(), "2") << "each command is one step";
+    EXPECT_EQ(form.itemGrid()->currentRow(), 1);
+    EXPECT_EQ(form.itemGrid()->item(3, kMenuSeqNo)->text(), QStringLiteral("4"));
+    form.itemGrid()->setFocus();
+    QTest::keyClick(form.itemGrid(), Qt::Key_Backspace, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(model.MenuItems[0][1].Line1.str(), "3");
+
+    RecordEdit(*project, kEditMenu, EditPlace{kLadderView, 1, 1}, [&] { model.Timers[0].TA = 5; });
+    EXPECT_FALSE(form.UndoDesignerEdit()) << "a step of another window is not its own";
+    EXPECT_EQ(model.Timers[0].TA, 5);
 }
 
 TEST_F(DesignerWindows, PasswordKeystrokesRefuseWhatTheRelayCannotTake)
