@@ -105,6 +105,50 @@ TEST(ParameterPrintouts, EveryTablePrintsItsTitleHeadersAndRows)
     }
 }
 
+TEST(ParameterPrintouts, ScreensPrintInLandscapeAndTheMenuLevelsInPortrait)
+{
+    auto project = MakeProject();
+    ProjectModel &model = project->model;
+    model.Language = 0;
+    model.page(32, 2).Line2.assign("Oven 1\xB0"
+                                   "C");
+    model.MenuItems[2][0].EndMark = 0;
+    model.MenuItems[2][0].ItemType = 10;
+    model.MenuItems[2][0].ParamNo = 3;
+    const struct
+    {
+        PrintDocumentId id;
+        Orientation orientation;
+        std::size_t pages;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {PrintDocumentId::RunTimeScreens,
+         Orientation::Landscape,
+         0,
+         {"Run Time Screens", "SubScr.No", "Scr0", "Scr32", "Oven 1°C", "3 sec."}},
+        {PrintDocumentId::MenuDesign,
+         Orientation::Portrait,
+         3,
+         {"Menu Design - Level-1", "Menu Design - Level-3", "Password: Yes", "Password: No",
+          "AnIn3 Offset", "32 - End"}},
+    };
+    for (const auto &c : cases) {
+        PrintSelection selection;
+        selection.tick(c.id);
+        const std::vector<PrintJob> jobs =
+            LayOutPrintJobs(model, selection, {kA4Portrait, kA4Landscape}, {"ZIRU", "", true});
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_EQ(jobs[0].orientation, c.orientation);
+        if (c.pages != 0) {
+            EXPECT_EQ(jobs[0].pages.size(), c.pages) << "each level starts a page";
+        }
+        const std::vector<std::string> texts = PrintedTexts(model, c.id);
+        for (const std::string &text : c.texts) {
+            EXPECT_TRUE(Holds(texts, text)) << text;
+        }
+    }
+}
+
 TEST(ParameterPrintouts, PrintInTheProjectsLanguage)
 {
     auto project = MakeProject(); // a new project is Turkish
