@@ -3,6 +3,7 @@
 #include "cli/table_commands_help.h"
 #include "lcd/designer_entry.h"
 #include "params/cell_entry.h"
+#include "params/name_compare.h"
 #include "params/param_tables.h"
 
 #include <algorithm>
@@ -23,14 +24,6 @@ struct Assignment
     std::string column; // the column header, or the setting's name
     std::string value;
 };
-
-bool SameIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
 
 std::optional<Assignment> ParseAssignment(const std::string &text)
 {

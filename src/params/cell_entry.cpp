@@ -1,5 +1,7 @@
 #include "params/cell_entry.h"
 
+#include "params/name_compare.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -10,14 +12,6 @@ namespace {
 bool AllDigits(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
 }
 
 // The first `count` characters of a UTF-8 text.

@@ -1,24 +1,13 @@
 #include "params/param_table.h"
 
 #include "messages/message_table.h"
+#include "params/name_compare.h"
 
 #include <algorithm>
 #include <cctype>
 #include <limits>
 
 namespace ziru {
-
-namespace {
-
-bool SameIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
-
-} // namespace
 
 ParamTable::ParamTable(std::string_view name, MessageId titleMessage, std::string_view rowPrefix,
                        TableLayout layout, PrintPlacement print, std::vector<TableColumn> columns)

@@ -3,6 +3,7 @@
 #include "messages/message_table.h"
 #include "model/ladder_declarations.h"
 #include "model/text_codec.h"
+#include "params/name_compare.h"
 #include "params/param_tables.h"
 #include "params/record_table.h"
 #include "params/state_commands.h"
@@ -66,14 +67,6 @@ const StateNames &Names()
 {
     static const StateNames names;
     return names;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
 }
 
 bool IsConditionColumn(int column)
