@@ -3,6 +3,7 @@
 #include "support/file_bytes.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_dir.h"
+#include "support/tool_run.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +21,6 @@ using ziru::test::LadderBuilder;
 
 namespace {
 
-struct RunResult
-{
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
 using ::ziru::test::ReadFileText;
 
 class CheckCommand : public testing::Test
@@ -40,18 +34,9 @@ protected:
         return path;
     }
 
-    RunResult Run(const std::string &args)
+    static test::ToolStreams Run(const std::string &args)
     {
-        const auto out = dir_ / "stdout.txt";
-        const auto err = dir_ / "stderr.txt";
-        const std::string command = std::string("\"") + ZIRU_CLI_PATH + "\" check " + args +
-                                    " >\"" + out.string() + "\" 2>\"" + err.string() + "\"";
-        const int status = std::system(command.c_str());
-        RunResult r;
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = ReadFileText(out);
-        r.err = ReadFileText(err);
-        return r;
+        return test::RunToolStreams("\"" ZIRU_CLI_PATH "\"", "check " + args);
     }
 
     test::TempDir tempDir_{"ziru_check_cli"};
@@ -74,7 +59,7 @@ TEST_F(CheckCommand, PassedCheckPrintsTheWarningsList)
     auto project = ProjectOf(b, 0);
     const std::string path = Save(*project, "plant.ldr");
 
-    const RunResult en = Run("\"" + path + "\"");
+    const test::ToolStreams en = Run("\"" + path + "\"");
     EXPECT_EQ(en.exitCode, 0) << en.err;
     EXPECT_EQ(en.out, "Total 2 Warning(s)...\n"
                       "\n"
@@ -84,7 +69,7 @@ TEST_F(CheckCommand, PassedCheckPrintsTheWarningsList)
                       "\"Contact\" section...\n");
     EXPECT_EQ(en.err, "");
 
-    const RunResult tr = Run("\"" + path + "\" --lang tr");
+    const test::ToolStreams tr = Run("\"" + path + "\" --lang tr");
     EXPECT_EQ(tr.exitCode, 0);
     EXPECT_EQ(tr.out.substr(0, tr.out.find('\n')), "Toplam 2 uyarı...");
 }
@@ -115,7 +100,7 @@ TEST_F(CheckCommand, WiringErrorNamesItsCell)
         LadderBuilder b;
         row.build(b);
         auto project = ProjectOf(b, 0);
-        const RunResult r = Run("\"" + Save(*project, row.name) + "\" --lang en");
+        const test::ToolStreams r = Run("\"" + Save(*project, row.name) + "\" --lang en");
         EXPECT_EQ(r.exitCode, 1) << row.name;
         EXPECT_EQ(r.err, row.err) << row.name;
         EXPECT_EQ(r.out, "") << row.name;
@@ -130,17 +115,17 @@ TEST_F(CheckCommand, UsageErrorInTheCommandsLanguage)
     b.rung(1, {{kDIn, 1}}, {kTmr, 3, kTmrReset}).rung(2, {{kDIn, 2}}, {kTmr, 3, kTmrReset});
     auto project = ProjectOf(b, 1);
     const std::string path = Save(*project, "usage.ldr");
-    const RunResult tr = Run("\"" + path + "\" --lang tr");
+    const test::ToolStreams tr = Run("\"" + path + "\" --lang tr");
     EXPECT_EQ(tr.exitCode, 1);
     EXPECT_EQ(tr.err, "Tmr3, Sıfırla - RESET (zaman rölesi) girişi birden fazla defa "
                       "kullanılmış.\n");
-    const RunResult en = Run("\"" + path + "\"");
+    const test::ToolStreams en = Run("\"" + path + "\"");
     EXPECT_EQ(en.err, "Tmr3, RESET (timer) input is used more then once.\n");
 }
 
 TEST_F(CheckCommand, RefusedFileAndWrongUsage)
 {
-    const RunResult missing = Run("\"" + (dir_ / "none.ldr").string() + "\"");
+    const test::ToolStreams missing = Run("\"" + (dir_ / "none.ldr").string() + "\"");
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.err.find("none.ldr"), std::string::npos);
     EXPECT_EQ(missing.out, "");

@@ -1,6 +1,7 @@
 #include "model/import_v11.h"
 #include "model/project_file.h"
 #include "support/file_bytes.h"
+#include "support/tool_run.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,6 @@ using namespace ziru;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct RunResult
-{
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
 
 using ::ziru::test::ReadFileText;
 
@@ -46,18 +40,9 @@ protected:
 
     fs::path path(const std::string &name) const { return dir_ / name; }
 
-    RunResult run(const std::string &args) const
+    static ziru::test::ToolStreams run(const std::string &args)
     {
-        const fs::path out = dir_ / "stdout.txt";
-        const fs::path err = dir_ / "stderr.txt";
-        const std::string command = std::string("\"") + ZIRU_CLI_PATH + "\" " + args + " >\"" +
-                                    out.string() + "\" 2>\"" + err.string() + "\" </dev/null";
-        const int status = std::system(command.c_str());
-        RunResult result;
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.out = ReadFileText(out);
-        result.err = ReadFileText(err);
-        return result;
+        return ziru::test::RunToolStreams("\"" ZIRU_CLI_PATH "\"", args);
     }
 
     std::string quoted(const std::string &name) const { return "\"" + path(name).string() + "\""; }
@@ -88,10 +73,11 @@ TEST_F(Cli, NewWritesBothVersionsAndInfoReadsThem)
                                "Older version work file has been converted to current "
                                "version...\n"}}) {
         SCOPED_TRACE(c.version);
-        const RunResult created = run(std::string("new ") + c.flag + " " + quoted("p.ldr"));
+        const ziru::test::ToolStreams created =
+            run(std::string("new ") + c.flag + " " + quoted("p.ldr"));
         EXPECT_EQ(created.exitCode, 0) << created.err;
         EXPECT_EQ(fs::file_size(path("p.ldr")), c.size);
-        const RunResult info = run("info " + quoted("p.ldr"));
+        const ziru::test::ToolStreams info = run("info " + quoted("p.ldr"));
         EXPECT_EQ(info.exitCode, 0);
         EXPECT_EQ(info.out, std::string("version: ") + c.version + "\n" + kNewProjectInfo);
         EXPECT_EQ(info.err, c.message);
@@ -101,7 +87,7 @@ TEST_F(Cli, NewWritesBothVersionsAndInfoReadsThem)
 TEST_F(Cli, RefusedFilesExitOneWithTheEditorsMessage)
 {
     WriteAll(path("bad.ldr"), "not a project");
-    RunResult r = run("info " + quoted("bad.ldr"));
+    ziru::test::ToolStreams r = run("info " + quoted("bad.ldr"));
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "Wrong file or file corrupted!\n");
@@ -127,7 +113,7 @@ TEST_F(Cli, InfoImportsVersion11FilesAsFileOpenDoes)
     const auto file = BuildV11File(*body, FileSeed{});
     WriteAll(path("old.ldr"),
              std::string_view(reinterpret_cast<const char *>(file.data()), file.size()));
-    const RunResult r = run("info " + quoted("old.ldr"));
+    const ziru::test::ToolStreams r = run("info " + quoted("old.ldr"));
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, "version: V1.1\nlanguage: English\nport: COM2\nspeed: Fast\n"
                      "diagram: ladder\nlines used: 1\n");
@@ -141,13 +127,13 @@ TEST_F(Cli, ExportImportRoundTripsAndRefusesBadJsonWritingNothing)
         "ladder": [{"line": 3, "contacts": ["DIn1"], "links": ["LR"], "coil": "DQ1",
                     "comment": "Işık"}],
         "timers": [{"number": 2, "timerFunction": "F", "ladderComment": "Merdiven"}]})");
-    RunResult r = run("import " + quoted("in.json") + " -o " + quoted("a.ldr"));
+    ziru::test::ToolStreams r = run("import " + quoted("in.json") + " -o " + quoted("a.ldr"));
     ASSERT_EQ(r.exitCode, 0) << r.err;
     r = run("info " + quoted("a.ldr"));
     EXPECT_EQ(r.out, "version: V2.3\nlanguage: English\nport: COM4\nspeed: Normal\n"
                      "diagram: electrical\nlines used: 1\n");
 
-    const RunResult first = run("export " + quoted("a.ldr"));
+    const ziru::test::ToolStreams first = run("export " + quoted("a.ldr"));
     ASSERT_EQ(first.exitCode, 0);
     EXPECT_NE(first.out.find("\"comment\": \"Işık\""), std::string::npos);
     r = run("export " + quoted("a.ldr") + " -o " + quoted("a.json"));
@@ -177,7 +163,7 @@ TEST_F(Cli, ImportAsVersion22RefusesWhatItCannotHold)
 {
     WriteAll(path("v23.json"), R"({"format": "ziru-ladder-project",
         "ladder": [{"line": 1, "contacts": ["Pswd1"], "links": ["LR"], "coil": "DQ1"}]})");
-    const RunResult r =
+    const ziru::test::ToolStreams r =
         run("import " + quoted("v23.json") + " -o " + quoted("v22.ldr") + " --v22");
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err.rfind("Can not save as Ver 2.2.", 0), 0u) << r.err;
@@ -188,14 +174,14 @@ TEST_F(Cli, ImportAsVersion22RefusesWhatItCannotHold)
 TEST_F(Cli, HelpVersionAndWrongUsage)
 {
     for (const char *args : {"--help", "info --help", "import --help", "--version"}) {
-        const RunResult r = run(args);
+        const ziru::test::ToolStreams r = run(args);
         EXPECT_EQ(r.exitCode, 0) << args;
         EXPECT_FALSE(r.out.empty()) << args;
     }
     EXPECT_NE(run("--help").out.find("export"), std::string::npos);
     for (const char *args : {"", "frobnicate", "new", "info a.ldr --lang de", "import x.json",
                              "export a.ldr --bogus"}) {
-        const RunResult r = run(args);
+        const ziru::test::ToolStreams r = run(args);
         EXPECT_EQ(r.exitCode, 2) << args;
         EXPECT_FALSE(r.err.empty()) << args;
     }
@@ -208,11 +194,12 @@ TEST_F(Cli, ExamplesImportPassTheSyntaxCheckAndExportAsWritten)
     for (const char *name : {"motor_start_stop", "staircase_light", "interlock", "tank_batch"}) {
         SCOPED_TRACE(name);
         const std::string json = std::string("\"") + ZIRU_EXAMPLES_DIR + "/" + name + ".json\"";
-        RunResult r = run("import " + json + " -o " + quoted("e.ldr"));
+        ziru::test::ToolStreams r = run("import " + json + " -o " + quoted("e.ldr"));
         ASSERT_EQ(r.exitCode, 0) << r.err;
         r = run("check --lang en " + quoted("e.ldr"));
         EXPECT_EQ(r.exitCode, 0) << r.err;
-        const RunResult exported = run("export " + quoted("e.ldr") + " -o " + quoted("e.json"));
+        const ziru::test::ToolStreams exported =
+            run("export " + quoted("e.ldr") + " -o " + quoted("e.json"));
         ASSERT_EQ(exported.exitCode, 0);
         r = run("import " + quoted("e.json") + " -o " + quoted("f.ldr"));
         ASSERT_EQ(r.exitCode, 0) << r.err;

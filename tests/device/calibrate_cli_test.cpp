@@ -2,6 +2,7 @@
 // polls, STOP with or without the clock, and passwords never echoed in any output.
 #include "emulator_process.h"
 #include "support/file_bytes.h"
+#include "support/tool_run.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -22,13 +23,6 @@ namespace {
 constexpr const char *kLevel1 = "Qx7!pA2z";
 constexpr const char *kLevel2 = "Mm9#tR4k";
 
-struct ToolRun
-{
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
 std::filesystem::path TempPath(const std::string &name)
 {
     return std::filesystem::temp_directory_path() /
@@ -38,25 +32,12 @@ std::filesystem::path TempPath(const std::string &name)
 using ::ziru::test::ReadFileText;
 
 // Runs `ziru calibrate` with `input` on stdin (not a terminal), within a time limit.
-ToolRun RunCalibrate(const std::string &arguments, const std::string &input)
+test::ToolStreams RunCalibrate(const std::string &arguments, const std::string &input)
 {
-    const auto in = TempPath("stdin");
-    const auto out = TempPath("stdout");
-    const auto err = TempPath("stderr");
-    std::ofstream(in, std::ios::binary) << input;
-    const std::string command = std::string("env ZIRU_CALIBRATION_PASSWORD1='") + kLevel1 +
-                                "' ZIRU_CALIBRATION_PASSWORD2='" + kLevel2 + "' timeout 60 " +
-                                ZIRU_CLI_PATH + " calibrate " + arguments + " <" + in.string() +
-                                " >" + out.string() + " 2>" + err.string();
-    const int status = std::system(command.c_str());
-    ToolRun run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadFileText(out);
-    run.err = ReadFileText(err);
-    for (const auto &path : {in, out, err}) {
-        std::filesystem::remove(path);
-    }
-    return run;
+    return test::RunToolStreams(std::string("env ZIRU_CALIBRATION_PASSWORD1='") + kLevel1 +
+                                    "' ZIRU_CALIBRATION_PASSWORD2='" + kLevel2 + "' " +
+                                    ZIRU_CLI_PATH,
+                                "calibrate " + arguments, input);
 }
 
 std::string Passwords(const std::string &first, const std::string &second)
@@ -66,7 +47,7 @@ std::string Passwords(const std::string &first, const std::string &second)
 
 struct Session
 {
-    ToolRun run;
+    test::ToolStreams run;
     nlohmann::json summary; // what the relay received
 };
 
@@ -97,7 +78,7 @@ int FramesReceived(const nlohmann::json &summary)
     return frames;
 }
 
-void ExpectNoPasswordShown(const ToolRun &run)
+void ExpectNoPasswordShown(const test::ToolStreams &run)
 {
     for (const char *password : {kLevel1, kLevel2}) {
         EXPECT_EQ(run.out.find(password), std::string::npos);
@@ -201,8 +182,8 @@ TEST(CalibrateCliTest, StartRefusalsEndWithTheirMessages)
 
 TEST(CalibrateCliTest, PortThatCannotBeOpenedAndTurkishMessages)
 {
-    const ToolRun run = RunCalibrate("--polls 1 --lang tr --device /nonexistent/ziru-com1",
-                                     Passwords(kLevel1, kLevel2));
+    const test::ToolStreams run = RunCalibrate(
+        "--polls 1 --lang tr --device /nonexistent/ziru-com1", Passwords(kLevel1, kLevel2));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("COM port açılamadı..."), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("Cihaz cevap vermiyor"), std::string::npos) << run.err;

@@ -4,6 +4,7 @@
 #include "support/file_bytes.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_dir.h"
+#include "support/tool_run.h"
 
 #include <gtest/gtest.h>
 
@@ -63,12 +64,6 @@ TEST(ImageBytes, WordsGoLowByteFirst)
     EXPECT_EQ(ImageBytes(words), (std::vector<std::uint8_t>{0x34, 0x12, 0xCD, 0xAB}));
 }
 
-struct RunResult
-{
-    int exitCode = -1;
-    std::string err;
-};
-
 class ImageCommand : public testing::Test
 {
 protected:
@@ -80,19 +75,9 @@ protected:
         return path;
     }
 
-    RunResult Run(const std::string &args)
+    static test::ToolStreams Run(const std::string &args)
     {
-        const auto err = dir_ / "stderr.txt";
-        const std::string command = std::string("\"") + ZIRU_CLI_PATH + "\" image " + args +
-                                    " >/dev/null 2>\"" + err.string() + "\"";
-        const int status = std::system(command.c_str());
-        RunResult r;
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream in(err);
-        std::ostringstream text;
-        text << in.rdbuf();
-        r.err = text.str();
-        return r;
+        return test::RunToolStreams("\"" ZIRU_CLI_PATH "\"", "image " + args);
     }
 
     std::string Outputs() const
@@ -109,7 +94,7 @@ TEST_F(ImageCommand, WritesBothImagesOfANewProject)
 {
     auto project = MakeProject();
     const std::string file = Save(*project);
-    const RunResult r = Run("\"" + file + "\" " + Outputs());
+    const test::ToolStreams r = Run("\"" + file + "\" " + Outputs());
     EXPECT_EQ(r.exitCode, 0) << r.err;
     ExpectSameBytes(ReadFileBytes(dir_ / "p.bin"),
                     ReadFileBytes(Golden("new_project_program.bin")));
@@ -124,7 +109,7 @@ TEST_F(ImageCommand, RefusedBuildPrintsTheMessagesAndWritesNothing)
     project->model.contact(1, 1).Variant = kRisingEdge;
     project->model.Counters[2].Preset = 70000;
     const std::string file = Save(*project);
-    const RunResult r = Run("\"" + file + "\" " + Outputs() + " --lang tr");
+    const test::ToolStreams r = Run("\"" + file + "\" " + Outputs() + " --lang tr");
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("Bu kontak için Yükselen Kenar"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("Cnt3.Preset = 70000"), std::string::npos) << r.err;
@@ -139,7 +124,7 @@ TEST_F(ImageCommand, EdgeVariantAloneAlsoFails)
     project->model.contact(3, 9).Index = 2;
     project->model.contact(3, 9).Variant = kFallingEdge;
     const std::string file = Save(*project);
-    const RunResult r = Run("\"" + file + "\" " + Outputs());
+    const test::ToolStreams r = Run("\"" + file + "\" " + Outputs());
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("Falling Edge option is not valid"), std::string::npos) << r.err;
     EXPECT_FALSE(std::filesystem::exists(dir_ / "p.bin"));
@@ -147,7 +132,7 @@ TEST_F(ImageCommand, EdgeVariantAloneAlsoFails)
 
 TEST_F(ImageCommand, MissingFileIsRefused)
 {
-    const RunResult r = Run("\"" + (dir_ / "absent.ldr").string() + "\" " + Outputs());
+    const test::ToolStreams r = Run("\"" + (dir_ / "absent.ldr").string() + "\" " + Outputs());
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_FALSE(r.err.empty());
     EXPECT_FALSE(std::filesystem::exists(dir_ / "p.bin"));

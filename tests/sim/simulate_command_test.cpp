@@ -3,6 +3,7 @@
 #include "support/file_bytes.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_dir.h"
+#include "support/tool_run.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,13 +40,11 @@ protected:
 
     int Run(const std::string &args)
     {
-        const std::string command = std::string("\"") + ZIRU_CLI_PATH + "\" simulate " + args +
-                                    " >\"" + (dir_ / "out.txt").string() + "\" 2>\"" +
-                                    (dir_ / "err.txt").string() + "\"";
-        const int status = std::system(command.c_str());
-        out_ = ReadFileText(dir_ / "out.txt");
-        err_ = ReadFileText(dir_ / "err.txt");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const test::ToolStreams run =
+            test::RunToolStreams("\"" ZIRU_CLI_PATH "\"", "simulate " + args);
+        out_ = run.out;
+        err_ = run.err;
+        return run.exitCode;
     }
 
     test::TempDir tempDir_{"ziru_simulate_cli"};

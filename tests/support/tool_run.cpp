@@ -1,9 +1,14 @@
 #include "support/tool_run.h"
 
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
+
 #include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 
 namespace ziru::test {
 
@@ -22,6 +27,23 @@ ToolRun RunTool(const std::string &tool, const std::string &arguments)
     }
     const int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+ToolStreams RunToolStreams(const std::string &tool, const std::string &arguments,
+                           const std::string &input)
+{
+    // The streams pass through files of a directory that lives as long as the run.
+    const TempDir dir("ziru_tool_streams");
+    const auto in = dir.path() / "stdin", out = dir.path() / "stdout", err = dir.path() / "stderr";
+    std::ofstream(in, std::ios::binary) << input;
+    const std::string command = "timeout 120 " + tool + " " + arguments + " <\"" + in.string() +
+                                "\" >\"" + out.string() + "\" 2>\"" + err.string() + "\"";
+    const int status = std::system(command.c_str());
+    ToolStreams run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = ReadFileText(out);
+    run.err = ReadFileText(err);
     return run;
 }
 

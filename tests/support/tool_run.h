@@ -15,4 +15,16 @@ struct ToolRun
 // the tool asks that --yes does not answer is answered No.
 ToolRun RunTool(const std::string &tool, const std::string &arguments);
 
+// What a tool printed on stdout and on stderr, kept apart.
+struct ToolStreams
+{
+    int exitCode = -1; // -1 when the tool could not be started or did not exit normally
+    std::string out;
+    std::string err;
+};
+
+// Runs `tool arguments` like RunTool, with `input` on stdin and stdout and stderr kept apart.
+ToolStreams RunToolStreams(const std::string &tool, const std::string &arguments,
+                           const std::string &input = {});
+
 } // namespace ziru::test
