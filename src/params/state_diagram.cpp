@@ -159,6 +159,59 @@ void Route(DiagramTransition &t, const DiagramState &from, const DiagramState &t
     t.labelAt = Bezier(t.path, 0.5);
 }
 
+struct LabelBox
+{
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool overlaps(const LabelBox &o) const
+    {
+        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
+};
+
+int Utf8Length(std::string_view text)
+{
+    return int(std::count_if(text.begin(), text.end(),
+                             [](char c) { return (std::uint8_t(c) & 0xC0) != 0x80; }));
+}
+
+// Moves each label, in arrow order, to the nearest free place above or below its curve's
+// middle (up to three label heights away), so no two labels and no label and box cover
+// each other where the diagram leaves room; a label with no free place stays on its
+// curve.
+void SeparateLabels(StateDiagram &d, const DiagramMetrics &m)
+{
+    std::vector<LabelBox> taken;
+    for (const DiagramState &s : d.states) {
+        taken.push_back({s.x, s.y, s.x + s.width, s.y + s.height});
+    }
+    const auto widthOf = [&m](const DiagramTransition &t) {
+        return double(Utf8Length(t.label) + 4) * m.labelCharWidth + 6; // "C1: " and a margin
+    };
+    const auto boxAt = [&](const DiagramTransition &t, double y) {
+        const double width = widthOf(t);
+        return LabelBox{t.labelAt.x - width / 2, y - m.labelHeight / 2, t.labelAt.x + width / 2,
+                        y + m.labelHeight / 2};
+    };
+    for (DiagramTransition &t : d.transitions) {
+        if (t.path.empty()) {
+            continue;
+        }
+        if (t.selfLoop) {
+            // Beside the loop, on its outer side, clear of the box.
+            t.labelAt.x += (t.condition == 1 ? -1 : 1) * widthOf(t) / 2;
+        }
+        for (const double step : {0.0, 1.0, -1.0, 2.0, -2.0, 3.0, -3.0}) {
+            const LabelBox box = boxAt(t, t.labelAt.y + step * m.labelHeight);
+            if (std::none_of(taken.begin(), taken.end(),
+                             [&box](const LabelBox &o) { return box.overlaps(o); })) {
+                t.labelAt.y += step * m.labelHeight;
+                break;
+            }
+        }
+        taken.push_back(boxAt(t, t.labelAt.y));
+    }
+}
+
 std::string Escape(std::string_view text)
 {
     std::string out;
@@ -295,6 +348,7 @@ void LayOutStateDiagram(StateDiagram &d, const DiagramMetrics &m)
             Route(t, *from, *to, m);
         }
     }
+    SeparateLabels(d, m);
 }
 
 int StateAtPoint(const StateDiagram &d, double x, double y)

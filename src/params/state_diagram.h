@@ -36,7 +36,8 @@ struct DiagramTransition
     std::string label; // "In3 ↑", "Tmr" (UTF-8)
     bool selfLoop = false;
     // Once laid out: a cubic Bézier curve, `path` holding its start, two control points
-    // and its end; the label's place is the curve's middle.
+    // and its end; the label's place is the curve's middle, moved along the curve's
+    // vertical when another label or a box is already there.
     std::vector<DiagramPoint> path;
     DiagramPoint labelAt;
 };
@@ -57,6 +58,9 @@ struct DiagramMetrics
     double columnGap = 40;
     double layerGap = 60;
     double margin = 30;
+    // A label's size: its height and the width of one character (labels are short).
+    double labelHeight = 16;
+    double labelCharWidth = 7;
 };
 
 // The states and arrows of machine 0 (A) or 1 (B); not laid out.

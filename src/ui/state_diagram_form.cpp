@@ -66,6 +66,8 @@ DiagramMetrics StateDiagramView::metrics() const
     m.boxHeight = fm.height() * 3 + 10;
     m.columnGap = fm.averageCharWidth() * 6;
     m.layerGap = fm.height() * 3;
+    m.labelHeight = fm.height();
+    m.labelCharWidth = fm.averageCharWidth();
     return m;
 }
 

@@ -121,6 +121,41 @@ TEST_F(StateDiagramTest, DrawsReachedStatesAndThoseWithConditions)
     EXPECT_EQ(StateAtPoint(laid, 1, 1), 0);
 }
 
+TEST_F(StateDiagramTest, LabelsStandClearOfEachOtherAndOfTheBoxes)
+{
+    // Both conditions of 3 lead to 4 (two labels a third of a box apart), and 4 loops back
+    // to itself beside its box.
+    Set(1, 1, 2, 2, 3);
+    Set(3, 1, 1, 0, 4);
+    Set(3, 2, 2, 1, 4);
+    Set(4, 2, 3, 2, 4);
+    StateDiagram d = BuildStateDiagram(model(), 0);
+    const DiagramMetrics m;
+    LayOutStateDiagram(d, m);
+    ExpectSoundLayout(d);
+    const auto labelBox = [&m](const DiagramTransition &t) {
+        const double width = double(t.label.size() + 4) * m.labelCharWidth + 6;
+        return DiagramState{0,
+                            "",
+                            "",
+                            true,
+                            0,
+                            t.labelAt.x - width / 2,
+                            t.labelAt.y - m.labelHeight / 2,
+                            width,
+                            m.labelHeight};
+    };
+    for (std::size_t i = 0; i < d.transitions.size(); ++i) {
+        const DiagramState label = labelBox(d.transitions[i]);
+        for (std::size_t j = i + 1; j < d.transitions.size(); ++j) {
+            EXPECT_FALSE(Overlap(label, labelBox(d.transitions[j]))) << i << " " << j;
+        }
+        for (const DiagramState &s : d.states) {
+            EXPECT_FALSE(Overlap(label, s)) << i << " over state " << s.number;
+        }
+    }
+}
+
 TEST_F(StateDiagramTest, ANewMachineShowsOnlyResetAndJump)
 {
     StateDiagram d = BuildStateDiagram(model(), 1);
