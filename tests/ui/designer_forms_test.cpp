@@ -68,6 +68,14 @@ TEST_F(DesignerWindows, SettingsItemsOpenTheDesigners)
     EXPECT_EQ(form.tabs()->count(), kScreenCount);
     EXPECT_EQ(form.tabs()->tabText(0), QStringLiteral("Welcome Screen"));
     EXPECT_EQ(menus().windowTitle(), QStringLiteral("Menu Design"));
+
+    model.Language = 1;
+    EXPECT_EQ(screens().windowTitle(), QStringLiteral("Güncel Ekranlar"));
+    EXPECT_EQ(form.tabs()->tabText(0), QStringLiteral("Açılış Ekranı"));
+    EXPECT_EQ(form.grid()->horizontalHeaderItem(kScreenLine1)->text(), QStringLiteral("1.Satır"));
+    TV21MenuDesignerForm &levels = menus();
+    EXPECT_EQ(levels.windowTitle(), QStringLiteral("Menü Tasarımı"));
+    EXPECT_EQ(levels.itemGrid()->item(0, kMenuSeqNo)->text(), QStringLiteral("1 - Son"));
 }
 
 TEST_F(DesignerWindows, TheParameterListStoresTheTypeAsOneStepTheWindowTakesBack)
