@@ -2,6 +2,7 @@
 #include "model/project.h"
 #include "sim/sim_script.h"
 #include "support/alarm_channels.h"
+#include "support/ladder_lines.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,26 +16,8 @@
 namespace ziru {
 namespace {
 
-LadderCell Cell(std::int32_t kind, std::int32_t index, std::int32_t variant = 0)
-{
-    LadderCell cell;
-    cell.Kind = kind;
-    cell.Index = index;
-    cell.Variant = variant;
-    return cell;
-}
-
-void AddLine(ProjectModel &m, int line, LadderCell contact, LadderCell coil)
-{
-    m.contact(1, line) = contact;
-    for (int c = 2; c <= kContactColumns; ++c) {
-        m.contact(c, line) = Cell(kWire, 0);
-    }
-    for (int c = 1; c <= kLinkColumns; ++c) {
-        m.link(c, line) = 1;
-    }
-    m.coil(line) = coil;
-}
+using test::AddLine;
+using test::Cell;
 
 void SetTimer(ProjectModel &m, int n, int function, int unit, int ta, int tb = 0)
 {
@@ -61,17 +44,17 @@ std::unique_ptr<ProjectModel> BusyPlant()
     SetTimer(*m, 6, kOnDelay, 7, 10);       // ten beacon flashes (TmrTick1)
     int line = 1;
     for (int n = 1; n <= 3; ++n) {
-        AddLine(*m, line++, Cell(kWire, 0), Cell(kTmr, n, kTmrStart));
+        AddLine(*m, line++, {Cell(kWire, 0)}, Cell(kTmr, n, kTmrStart));
     }
-    AddLine(*m, line++, Cell(kTmr, 3), Cell(kTmr, 4, kTmrStart));
-    AddLine(*m, line++, Cell(kTmr, 3), Cell(kTmr, 5, kTmrStart));
-    AddLine(*m, line++, Cell(kTmr, 3), Cell(kTmrTick, 1));
-    AddLine(*m, line++, Cell(kWire, 0), Cell(kTmr, 6, kTmrStart));
-    AddLine(*m, line++, Cell(kTmr, 6), Cell(kTmr, 6, kTmrReset));
-    AddLine(*m, line++, Cell(kTmr, 2), Cell(kCnt, 1, kCntCount));
+    AddLine(*m, line++, {Cell(kTmr, 3)}, Cell(kTmr, 4, kTmrStart));
+    AddLine(*m, line++, {Cell(kTmr, 3)}, Cell(kTmr, 5, kTmrStart));
+    AddLine(*m, line++, {Cell(kTmr, 3)}, Cell(kTmrTick, 1));
+    AddLine(*m, line++, {Cell(kWire, 0)}, Cell(kTmr, 6, kTmrStart));
+    AddLine(*m, line++, {Cell(kTmr, 6)}, Cell(kTmr, 6, kTmrReset));
+    AddLine(*m, line++, {Cell(kTmr, 2)}, Cell(kCnt, 1, kCntCount));
     m->Counters[0].Preset = 1000;
     for (int n = 1; n <= 6; ++n) {
-        AddLine(*m, line++, Cell(kTmr, n), Cell(kAux, n));
+        AddLine(*m, line++, {Cell(kTmr, n)}, Cell(kAux, n));
     }
     // State machine A: 10 minutes, 1 hour, 30 seconds, round again.
     StateRecord *states = m->StateMachines.StatesA;
@@ -84,7 +67,7 @@ std::unique_ptr<ProjectModel> BusyPlant()
         states[s].TSet = times[s];
         states[s].Q[s] = 1;
     }
-    AddLine(*m, line++, Cell(kWire, 0), Cell(kSmA, kSmEn));
+    AddLine(*m, line++, {Cell(kWire, 0)}, Cell(kSmA, kSmEn));
     // Screen 1 always shown: pages of 2, 3 and 5 s, the second flashing; screen 2 for
     // two loops when the fan starts.
     for (int p = 1; p <= 3; ++p) {
@@ -101,16 +84,16 @@ std::unique_ptr<ProjectModel> BusyPlant()
     m->page(2, 1).Loops = 2;
     m->Display.FlashOnTime = 5;
     m->Display.FlashOffTime = 5;
-    AddLine(*m, line++, Cell(kWire, 0), Cell(kScr, 1));
-    AddLine(*m, line++, Cell(kTmr, 2), Cell(kScr, 2, kCoilToggle));
+    AddLine(*m, line++, {Cell(kWire, 0)}, Cell(kScr, 1));
+    AddLine(*m, line++, {Cell(kTmr, 2)}, Cell(kScr, 2, kCoilToggle));
     // Lighting Monday to Friday 08:00-17:00, heating daily 06:30-22:15, summer June to
     // August.
     test::SetWeekly(m->WeeklyAlarms[0].Channels[0], 8 * 60, 17 * 60, test::kWorkdays);
     test::SetWeekly(m->WeeklyAlarms[1].Channels[0], 6 * 60 + 30, 22 * 60 + 15, test::kEveryDay);
     test::SetYearly(m->YearlyAlarms[0].Channels[0], 1, 6, 31, 8);
-    AddLine(*m, line++, Cell(kRTCWA, 1), Cell(kDQ, 1));
-    AddLine(*m, line++, Cell(kRTCWA, 2), Cell(kDQ, 2));
-    AddLine(*m, line++, Cell(kRTCYA, 1), Cell(kDQ, 3));
+    AddLine(*m, line++, {Cell(kRTCWA, 1)}, Cell(kDQ, 1));
+    AddLine(*m, line++, {Cell(kRTCWA, 2)}, Cell(kDQ, 2));
+    AddLine(*m, line++, {Cell(kRTCYA, 1)}, Cell(kDQ, 3));
     return m;
 }
 
@@ -120,8 +103,8 @@ std::unique_ptr<ProjectModel> LongestTimer()
     auto m = std::make_unique<ProjectModel>();
     InitializeLadder(*m);
     SetTimer(*m, 1, 0, 4, 9999);
-    AddLine(*m, 1, Cell(kWire, 0), Cell(kTmr, 1, kTmrStart));
-    AddLine(*m, 2, Cell(kTmr, 1), Cell(kDQ, 1));
+    AddLine(*m, 1, {Cell(kWire, 0)}, Cell(kTmr, 1, kTmrStart));
+    AddLine(*m, 2, {Cell(kTmr, 1)}, Cell(kDQ, 1));
     return m;
 }
 
@@ -132,9 +115,9 @@ std::unique_ptr<ProjectModel> NothingToSkip()
     auto m = std::make_unique<ProjectModel>();
     InitializeLadder(*m);
     SetTimer(*m, 1, 8, 0, 1);
-    AddLine(*m, 1, Cell(kWire, 0), Cell(kTmr, 1, kTmrStart));
-    AddLine(*m, 2, Cell(kTmr, 1), Cell(kDQ, 1));
-    AddLine(*m, 3, Cell(kWire, 0), Cell(kScr, 1));
+    AddLine(*m, 1, {Cell(kWire, 0)}, Cell(kTmr, 1, kTmrStart));
+    AddLine(*m, 2, {Cell(kTmr, 1)}, Cell(kDQ, 1));
+    AddLine(*m, 3, {Cell(kWire, 0)}, Cell(kScr, 1));
     m->page(1, 1).Backlight = 2;
     m->page(0, 1).Duration = 1;
     return m;

@@ -1,6 +1,7 @@
 #include "model/operands.h"
 #include "model/project.h"
 #include "sim/simulation_panel.h"
+#include "support/ladder_lines.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,14 +12,7 @@
 namespace ziru {
 namespace {
 
-LadderCell Cell(std::int32_t kind, std::int32_t index, std::int32_t variant = 0)
-{
-    LadderCell cell;
-    cell.Kind = kind;
-    cell.Index = index;
-    cell.Variant = variant;
-    return cell;
-}
+using test::Cell;
 
 // The coil of line l (1..256): every kind of coil, each operand at most once per type.
 LadderCell CoilOfLine(int l)
