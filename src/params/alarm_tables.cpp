@@ -3,6 +3,7 @@
 #include "messages/message_table.h"
 #include "model/ladder_declarations.h"
 #include "model/text_codec.h"
+#include "params/list_items.h"
 
 #include <algorithm>
 
@@ -162,22 +163,12 @@ private:
             if (input.kind != CellInput::Kind::Flip) {
                 return EditResult::Ignored();
             }
-            c.LC = c.LC == 0 ? 1 : 0;
-            return EditResult::Stored();
+            return FlipField(c.LC);
         }
         if (input.kind != CellInput::Kind::Text) {
             return EditResult::Ignored();
         }
-        const std::string bytes = Utf8ToCp1254(input.text);
-        const std::string_view cut = std::string_view(bytes).substr(
-            0, std::min<std::size_t>(bytes.size(), std::size_t(LadderCommentText::Capacity)));
-        const std::int32_t lc = cut.empty() ? 0 : 1;
-        if (c.LadderComment.view() == cut && c.LC == lc) {
-            return EditResult::Unchanged();
-        }
-        c.LadderComment.assign(cut);
-        c.LC = lc;
-        return EditResult::Stored();
+        return StoreLadderComment(c.LadderComment, c.LC, input.text);
     }
 
     AlarmKind kind_;

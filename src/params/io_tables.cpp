@@ -153,12 +153,7 @@ public:
             item >= int(settings_[std::size_t(setting)].items.size())) {
             return EditResult::Ignored();
         }
-        Int32Le &field = setting == 0 ? model.DaylightSaving : model.TimeZone;
-        if (field == item) {
-            return EditResult::Unchanged();
-        }
-        field = item;
-        return EditResult::Stored();
+        return StoreNumber(setting == 0 ? model.DaylightSaving : model.TimeZone, item);
     }
 
 private:
@@ -195,7 +190,7 @@ protected:
         if (input.kind != CellInput::Kind::Flip) {
             return EditResult::Ignored();
         }
-        return Base::FlipField(Base::record(model, row).*Field);
+        return FlipField(Base::record(model, row).*Field);
     }
 };
 

@@ -30,33 +30,6 @@ CommentFields<Lc, LadderText, Text> CommentFieldsOf(Lc &lc, LadderText &ladderCo
     return {lc, ladderComment, comment};
 }
 
-// A non-empty ladder comment switches LC on, an empty one off.
-template <class LadderText>
-EditResult StoreLadderComment(LadderText &ladderComment, Int32Le &lc, std::string_view utf8)
-{
-    const std::int32_t lcBefore = lc;
-    EditResult result = StoreTextField(ladderComment, utf8);
-    lc = ladderComment.empty() ? 0 : 1;
-    if (lc != lcBefore) {
-        result = EditResult::Stored();
-    }
-    return result;
-}
-
-// LC goes off from any value; it goes on only while the ladder comment is not empty.
-template <class LadderText> EditResult FlipLc(Int32Le &lc, const LadderText &ladderComment)
-{
-    if (lc != 0) {
-        lc = 0;
-        return EditResult::Stored();
-    }
-    if (ladderComment.empty()) {
-        return EditResult::Ignored();
-    }
-    lc = 1;
-    return EditResult::Stored();
-}
-
 // The comment of a record without LC and ladder comment (an analog input, a preset).
 template <class Text> struct CommentOnly
 {
@@ -198,13 +171,6 @@ protected:
     // The field the Comment column holds; a record with several comments (a comparator's
     // own and its preset's) names the one of this table.
     virtual CommentText Record::*commentField() const { return &Record::Comment; }
-
-    // A toggle: 0 becomes 1, anything else 0.
-    static EditResult FlipField(Int32Le &field)
-    {
-        field = field == 0 ? 1 : 0;
-        return EditResult::Stored();
-    }
 
 private:
     template <class R> auto commentFields(R &r) const

@@ -203,11 +203,7 @@ private:
             input.value >= kTimerFunctionCount) {
             return EditResult::Ignored();
         }
-        if (t.TimerFunction == input.value) {
-            return EditResult::Unchanged();
-        }
-        t.TimerFunction = input.value;
-        return EditResult::Stored();
+        return StoreNumber(t.TimerFunction, input.value);
     }
 
     // A new unit resets the times: the old counts mean something else in it.

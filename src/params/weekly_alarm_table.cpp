@@ -1,6 +1,7 @@
 #include "model/ladder_declarations.h"
 #include "model/text_codec.h"
 #include "params/alarm_tables.h"
+#include "params/list_items.h"
 
 #include <algorithm>
 
@@ -130,7 +131,7 @@ public:
             if (input.kind != CellInput::Kind::Flip) {
                 return EditResult::Ignored();
             }
-            return Flip(toggleField(c, column));
+            return FlipField(toggleField(c, column));
         case ColumnKind::Number:
             if (input.kind != CellInput::Kind::Number) {
                 return EditResult::Ignored();
@@ -140,7 +141,7 @@ public:
             if (input.kind != CellInput::Kind::Text) {
                 return EditResult::Ignored();
             }
-            return StoreComment(c.ChannelComment, input.text);
+            return StoreTextField(c.ChannelComment, input.text);
         default:
             return EditResult::Ignored();
         }
@@ -183,12 +184,6 @@ private:
         }
     }
 
-    static EditResult Flip(Int32Le &field)
-    {
-        field = field == 0 ? 1 : 0;
-        return EditResult::Stored();
-    }
-
     // HHMM as typed: 60 minutes or more, or a time past 23:59, is refused.
     static EditResult StoreTime(Int32Le &field, std::int32_t hhmm)
     {
@@ -197,23 +192,7 @@ private:
         if (hhmm < 0 || minutes > 59 || total > kLastMinuteOfDay) {
             return EditResult::Refused(ParamMessage::WrongTimeValue);
         }
-        if (field == std::int32_t(total)) {
-            return EditResult::Unchanged();
-        }
-        field = std::int32_t(total);
-        return EditResult::Stored();
-    }
-
-    static EditResult StoreComment(CommentText &field, std::string_view utf8)
-    {
-        const std::string bytes = Utf8ToCp1254(utf8);
-        const std::string_view cut = std::string_view(bytes).substr(
-            0, std::min<std::size_t>(bytes.size(), std::size_t(CommentText::Capacity)));
-        if (field.view() == cut) {
-            return EditResult::Unchanged();
-        }
-        field.assign(cut);
-        return EditResult::Stored();
+        return StoreNumber(field, std::int32_t(total));
     }
 
     int alarm_;

@@ -1,6 +1,7 @@
 #include "model/ladder_declarations.h"
 #include "model/text_codec.h"
 #include "params/alarm_tables.h"
+#include "params/list_items.h"
 
 #include <algorithm>
 
@@ -151,32 +152,19 @@ public:
             if (input.kind != CellInput::Kind::Flip) {
                 return EditResult::Ignored();
             }
-            c.LCDProg = c.LCDProg == 0 ? 1 : 0;
-            return EditResult::Stored();
+            return FlipField(c.LCDProg);
         case ColumnKind::Choice: {
             if (input.kind != CellInput::Kind::Item || input.value < 0 ||
                 input.value >= std::int32_t(col.items.size())) {
                 return EditResult::Ignored();
             }
-            Int32Le &f = DateField(c, column);
-            if (f == input.value) {
-                return EditResult::Unchanged();
-            }
-            f = input.value;
-            return EditResult::Stored();
+            return StoreNumber(DateField(c, column), input.value);
         }
         case ColumnKind::Comment: {
             if (input.kind != CellInput::Kind::Text) {
                 return EditResult::Ignored();
             }
-            const std::string bytes = Utf8ToCp1254(input.text);
-            const std::string_view cut = std::string_view(bytes).substr(
-                0, std::min<std::size_t>(bytes.size(), std::size_t(CommentText::Capacity)));
-            if (c.ChannelComment.view() == cut) {
-                return EditResult::Unchanged();
-            }
-            c.ChannelComment.assign(cut);
-            return EditResult::Stored();
+            return StoreTextField(c.ChannelComment, input.text);
         }
         default:
             return EditResult::Ignored();
