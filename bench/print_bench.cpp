@@ -4,6 +4,7 @@
 #include "model/project.h"
 #include "model/text_codec.h"
 #include "print/print_jobs.h"
+#include "qt_bench_main.h"
 #include "render/pdf_output.h"
 #include "support/full_program.h"
 
@@ -80,12 +81,5 @@ BENCHMARK(LayOutAndWritePdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks<QGuiApplication>(argc, argv);
 }

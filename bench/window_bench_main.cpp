@@ -1,17 +1,9 @@
+#include "qt_bench_main.h"
+
 #include <QApplication>
 
-#include <benchmark/benchmark.h>
-
-// The main() of the window benchmarks: one QApplication, on the offscreen platform unless
-// the environment names another, then the benchmarks the command line selects.
+// The window benchmarks' main(): their widgets need a QApplication.
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks<QApplication>(argc, argv);
 }
