@@ -1,6 +1,7 @@
 #include "ui/designer_widgets.h"
 
 #include "model/text_codec.h"
+#include "ui/grid_look.h"
 #include "ui/lcd_display_grid.h"
 
 #include <QHeaderView>
@@ -41,10 +42,7 @@ QTableWidget *MakeDesignerGrid(QWidget *parent, const char *name, int rows,
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->horizontalHeader()->setFixedHeight(kRowHeight + 1);
     grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QFont font = grid->font();
-    font.setPixelSize(11);
-    grid->setFont(font);
-    grid->horizontalHeader()->setFont(font);
+    UseCompactGridFont(grid);
     for (std::size_t c = 0; c < columns.size(); ++c) {
         grid->setColumnWidth(int(c), columns[c].width);
     }
@@ -63,10 +61,12 @@ QTableWidget *MakeDesignerGrid(QWidget *parent, const char *name, int rows,
 void SetDesignerHeaders(QTableWidget *grid, const std::vector<TableColumn> &columns, bool english)
 {
     QStringList headers;
+    std::vector<int> widths;
     for (const TableColumn &column : columns) {
         headers << FromUtf8(column.header.in(english));
+        widths.push_back(column.width);
     }
-    grid->setHorizontalHeaderLabels(headers);
+    SetColumnHeaders(grid, headers, widths);
 }
 
 void SetDesignerCell(QTableWidget *grid, int row, int column, const TableCell &cell)

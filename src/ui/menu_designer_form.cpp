@@ -8,6 +8,7 @@
 #include "model/text_codec.h"
 #include "ui/designer_widgets.h"
 #include "ui/edit_step_keys.h"
+#include "ui/grid_look.h"
 #include "ui/lcd_display_grid.h"
 
 #include <QFocusEvent>
@@ -29,15 +30,6 @@ constexpr int kRowHeight = 18;
 QString Message(MessageId id, bool english)
 {
     return FromUtf8(MessageText(id, english));
-}
-
-int WidthOf(const std::vector<TableColumn> &columns)
-{
-    int width = 4;
-    for (const TableColumn &column : columns) {
-        width += column.width;
-    }
-    return width;
 }
 
 } // namespace
@@ -178,13 +170,13 @@ void TV21MenuDesignerForm::FormActivate()
 void TV21MenuDesignerForm::layOut()
 {
     // The item grid scrolls: its width leaves room for the scroll bar.
-    const int gridWidth = WidthOf(MenuGridColumns()) + 18;
+    const int gridWidth = ColumnsWidth(items_) + 18;
     const int width = gridWidth + 2 * kMargin;
     title_->adjustSize();
     title_->move(kMargin, 8);
     tabs_->setGeometry(kMargin, 36, 300, 24);
     selectedLevel_->setGeometry(kMargin + 320, 40, 200, 18);
-    password_->setGeometry(kMargin, 66, WidthOf(PasswordGridColumns()), 2 * kRowHeight + 6);
+    password_->setGeometry(kMargin, 66, ColumnsWidth(password_), 2 * kRowHeight + 6);
     passwordNote_->setGeometry(kMargin, 66 + password_->height() + 2, 520, 18);
     const int itemsTop = 66 + password_->height() + 26;
     items_->setGeometry(kMargin, itemsTop, gridWidth, 14 * kRowHeight + 6);

@@ -6,6 +6,7 @@
 #include "model/ladder_declarations.h"
 #include "model/project.h"
 #include "ui/edit_step_keys.h"
+#include "ui/grid_look.h"
 
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -131,17 +132,8 @@ TParamTableForm::TParamTableForm(const ParamTable &table, Project &project, User
     grid_->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     // The column widths are the table's own numbers; a compact, narrow face keeps the values
-    // in (OFF in a 23 px output column), and a value a little too wide is cut, not
-    // replaced by an ellipsis.
-    QFont gridFont = grid_->font();
-    gridFont.setFamilies({QStringLiteral("DejaVu Sans Condensed"),
-                          QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow"),
-                          gridFont.family()});
-    gridFont.setPixelSize(11);
-    grid_->setTextElideMode(Qt::ElideNone);
-    grid_->setFont(gridFont);
-    grid_->horizontalHeader()->setFont(gridFont);
-    grid_->verticalHeader()->setFont(gridFont);
+    // in (OFF in a 23 px output column).
+    UseCompactGridFont(grid_);
     grid_->setStyleSheet(QStringLiteral(
         "QHeaderView::section { background-color: rgb(224, 224, 224); border: none; "
         "border-right: 1px solid rgb(200, 200, 200); border-bottom: 1px solid rgb(200, 200, "
@@ -320,10 +312,12 @@ void TParamTableForm::UpdateCells()
     filling_ = true;
     const bool en = english();
     QStringList headers;
+    std::vector<int> widths;
     for (int c = 1; c < table_->columnCount(); ++c) {
         headers << FromUtf8(table_->header(c, en));
+        widths.push_back(table_->columns()[std::size_t(c)].width);
     }
-    grid_->setHorizontalHeaderLabels(headers);
+    SetColumnHeaders(grid_, headers, widths);
     QStringList names;
     for (int r = 1; r <= table_->rowCount(); ++r) {
         names << FromUtf8(table_->rowName(r));

@@ -8,6 +8,7 @@
 #include "model/text_codec.h"
 #include "ui/designer_widgets.h"
 #include "ui/edit_step_keys.h"
+#include "ui/grid_look.h"
 #include "ui/lcd_display_grid.h"
 
 #include <QButtonGroup>
@@ -39,15 +40,6 @@ QString Message(MessageId id, bool english)
 QString Pick(bool english, const char *en, const char *tr)
 {
     return QString::fromUtf8(english ? en : tr);
-}
-
-int GridWidth()
-{
-    int width = 4;
-    for (const TableColumn &column : ScreenGridColumns()) {
-        width += column.width;
-    }
-    return width;
 }
 
 } // namespace
@@ -279,7 +271,7 @@ void TRunTimeScreenForm::FormActivate()
 
 void TRunTimeScreenForm::layOut()
 {
-    const int gridWidth = GridWidth();
+    const int gridWidth = ColumnsWidth(grid_);
     const int width = gridWidth + 2 * kMargin;
     title_->adjustSize();
     title_->move(kMargin, 8);

@@ -76,6 +76,14 @@ TEST_F(DesignerWindows, SettingsItemsOpenTheDesigners)
     TV21MenuDesignerForm &levels = menus();
     EXPECT_EQ(levels.windowTitle(), QStringLiteral("Menü Tasarımı"));
     EXPECT_EQ(levels.itemGrid()->item(0, kMenuSeqNo)->text(), QStringLiteral("1 - Son"));
+
+    for (const int language : {0, 1}) {
+        model.Language = language;
+        const std::string in = " in language " + std::to_string(language);
+        ExpectHeadersFit(screens().grid(), "screens" + in);
+        ExpectHeadersFit(menus().itemGrid(), "menu items" + in);
+        ExpectHeadersFit(menus().passwordGrid(), "menu password" + in);
+    }
 }
 
 TEST_F(DesignerWindows, TheParameterListStoresTheTypeAsOneStepTheWindowTakesBack)

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QImage>
 #include <QTest>
 #include <QTimer>
@@ -113,6 +115,16 @@ QImage MainWindowTest::headerImage() const
     QImage image(viewport()->size(), QImage::Format_ARGB32_Premultiplied);
     viewport()->render(&image);
     return image.copy(0, 0, image.width(), kHeaderRowHeight);
+}
+
+void ExpectHeadersFit(const QTableWidget *grid, const std::string &what)
+{
+    const QFontMetrics metrics(grid->horizontalHeader()->font());
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        const QString header = grid->horizontalHeaderItem(c)->text();
+        EXPECT_GE(grid->columnWidth(c), metrics.horizontalAdvance(header) + 3)
+            << what << ": " << header.toStdString();
+    }
 }
 
 } // namespace ziru::testing

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace ziru::testing {
 
@@ -47,6 +49,10 @@ bool WaitUntil(const std::function<bool()> &done,
 // The id of the pop-up item that runs `action` on (kind, value); nullopt when absent.
 std::optional<int> FindPopupItem(const PopupMenu &menu, PopupAction action, std::int32_t kind,
                                  std::int32_t value);
+
+// Fails for each column of `grid` narrower than its header's text with the section's
+// padding and border (3 px): the header would be cut off.
+void ExpectHeadersFit(const QTableWidget *grid, const std::string &what);
 
 // A shown main window over a new project, answering questions from a script.
 class MainWindowTest : public ::testing::Test

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -130,6 +131,26 @@ TEST_F(ParamTableWindow, PasswordIsCheckedOnEveryKeystroke)
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(form.cellText(3, 1), QStringLiteral("000A"));
+}
+
+// Guards against headers cut off by the narrow column widths the tables are laid out with.
+TEST_F(ParamTableWindow, EveryColumnIsAsWideAsItsHeaderInBothLanguages)
+{
+    using Item = MainMenu::SettingsItem;
+    for (const int language : {0, 1}) {
+        model.Language = language;
+        for (Item item :
+             {Item::DiscreteInputs, Item::DiscreteOutputs, Item::AuxiliaryRelays, Item::Timers,
+              Item::TimerTicks, Item::Counters, Item::FastCounters, Item::Keys,
+              Item::PasswordFlags, Item::ConfigurationFlags, Item::SystemSettings,
+              Item::CounterComparators, Item::AnalogInputs, Item::AnalogComparators,
+              Item::StateMachines, Item::WeeklyAlarms, Item::YearlyAlarms}) {
+            TParamTableForm &form = open(item);
+            ExpectHeadersFit(form.grid(),
+                             std::to_string(item) + " in language " + std::to_string(language));
+            form.doneButton()->click();
+        }
+    }
 }
 
 TEST_F(ParamTableWindow, TurkishCaptionsAndTheOnlyWayOut)
