@@ -7,7 +7,6 @@
 #include "params/param_tables.h"
 
 #include <algorithm>
-#include <cctype>
 #include <iostream>
 
 // `ziru set FILE.ldr [-o OUT.ldr] [--lang en|tr] ROW/COLUMN=VALUE ...`: edits table cells

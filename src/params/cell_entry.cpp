@@ -3,7 +3,6 @@
 #include "params/name_compare.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace ziru {
 

@@ -4,7 +4,6 @@
 #include "params/name_compare.h"
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 
 namespace ziru {

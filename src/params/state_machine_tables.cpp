@@ -12,7 +12,6 @@
 #include "params/timer_time.h"
 
 #include <array>
-#include <cctype>
 #include <type_traits>
 #include <utility>
 
