@@ -60,5 +60,17 @@ std::uint8_t HexDigitValue(char c);
 // The relay's format code of a time unit 0..8 (0 → 1 … 4 → 5, 5..8 → 6); -1 outside.
 int UnitFormatCode(std::int32_t unit);
 
+// The format code of timer `number`'s time unit, for a value embedded in a screen page or
+// a menu item; -1 after a range error on the number (named `numberField`) or the unit.
+int TimerFormatCode(const ProjectModel &model, std::int32_t number, const FieldName &numberField,
+                    ImageWriter &out);
+
+enum class AnalogFormatField { InputLcd, ComparatorPreset, ComparatorHysteresis };
+
+// The LCD format 0..2 that analog input (1..4) or analog comparator (1..16) `number`
+// keeps for the value; -1 after a range error on the number or the format.
+int AnalogLcdFormat(const ProjectModel &model, AnalogFormatField field, std::int32_t number,
+                    const FieldName &numberField, ImageWriter &out);
+
 } // namespace image_blocks
 } // namespace ziru

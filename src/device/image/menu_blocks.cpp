@@ -30,45 +30,27 @@ int MenuFormatCode(const ProjectModel &model, const MenuItem &item, int level, i
     }
     switch (type) {
     case 0:
-    case 1: {
-        if (!out.Check(number, 1, 32, numberField)) {
-            return -1;
-        }
-        const std::int32_t unit = model.Timers[number - 1].TimeUnit;
-        if (!out.Check(unit, 0, 8, {"Tmr", number, "TimeUnit"})) {
-            return -1;
-        }
-        return UnitFormatCode(unit);
-    }
+    case 1:
+        return TimerFormatCode(model, number, numberField, out);
     case 2:
     case 3:
         return 7;
     case 6:
     case 7: {
-        if (!out.Check(number, 1, 16, numberField)) {
-            return -1;
-        }
-        const AnalogComparatorRecord &cmp = model.AnalogComparators[number - 1];
-        const std::int32_t format = type == 6 ? cmp.PresetLCDFormat : cmp.HysLCDFormat;
-        const std::string_view name = type == 6 ? "PresetLCDFormat" : "HysLCDFormat";
-        if (!out.Check(format, 0, 2, {"AnCmp", number, name})) {
-            return -1;
-        }
-        return (type == 6 ? 8 : 11) + format;
+        const int format = AnalogLcdFormat(model,
+                                           type == 6 ? AnalogFormatField::ComparatorPreset
+                                                     : AnalogFormatField::ComparatorHysteresis,
+                                           number, numberField, out);
+        return format < 0 ? -1 : (type == 6 ? 8 : 11) + format;
     }
     case 8:
         return 14;
     case 9:
         return 8;
     case 10: {
-        if (!out.Check(number, 1, 4, numberField)) {
-            return -1;
-        }
-        const std::int32_t format = model.AnalogInputs[number - 1].LCDFormat;
-        if (!out.Check(format, 0, 2, {"An10VIn", number, "LCDFormat"})) {
-            return -1;
-        }
-        return 8 + format;
+        const int format =
+            AnalogLcdFormat(model, AnalogFormatField::InputLcd, number, numberField, out);
+        return format < 0 ? -1 : 8 + format;
     }
     case 11:
         return 15;
@@ -169,6 +151,40 @@ int UnitFormatCode(std::int32_t unit)
         return -1;
     }
     return unit <= 4 ? unit + 1 : 6;
+}
+
+int TimerFormatCode(const ProjectModel &model, std::int32_t number, const FieldName &numberField,
+                    ImageWriter &out)
+{
+    if (!out.Check(number, 1, kTimerCount, numberField)) {
+        return -1;
+    }
+    const std::int32_t unit = model.Timers[number - 1].TimeUnit;
+    if (!out.Check(unit, 0, 8, {"Tmr", number, "TimeUnit"})) {
+        return -1;
+    }
+    return UnitFormatCode(unit);
+}
+
+int AnalogLcdFormat(const ProjectModel &model, AnalogFormatField field, std::int32_t number,
+                    const FieldName &numberField, ImageWriter &out)
+{
+    if (field == AnalogFormatField::InputLcd) {
+        if (!out.Check(number, 1, kAnalogInputCount, numberField)) {
+            return -1;
+        }
+        const std::int32_t format = model.AnalogInputs[number - 1].LCDFormat;
+        return out.Check(format, 0, 2, {"An10VIn", number, "LCDFormat"}) ? format : -1;
+    }
+    if (!out.Check(number, 1, kAnalogComparatorCount, numberField)) {
+        return -1;
+    }
+    const AnalogComparatorRecord &cmp = model.AnalogComparators[number - 1];
+    const bool preset = field == AnalogFormatField::ComparatorPreset;
+    const std::int32_t format = preset ? cmp.PresetLCDFormat : cmp.HysLCDFormat;
+    return out.Check(format, 0, 2, {"AnCmp", number, preset ? "PresetLCDFormat" : "HysLCDFormat"})
+               ? format
+               : -1;
 }
 
 } // namespace ziru::image_blocks

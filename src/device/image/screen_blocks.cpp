@@ -16,12 +16,6 @@ FieldName PageField(int screen, int page, std::string_view field)
     return {"Scr", screen, "Page", page, field};
 }
 
-// A parameter number that selects a record of a table of `count` records.
-bool CheckRecordNumber(ImageWriter &out, std::int32_t number, int count, const FieldName &name)
-{
-    return out.Check(number, 1, count, name);
-}
-
 // The format code by which the relay shows the value embedded in a screen page; -1
 // after a range error.
 int ScreenFormatCode(const ProjectModel &model, const ScreenPage &page, int screen, int pageNo,
@@ -34,14 +28,7 @@ int ScreenFormatCode(const ProjectModel &model, const ScreenPage &page, int scre
         return -1;
     }
     if (type >= 1 && type <= 5) {
-        if (!CheckRecordNumber(out, number, 32, numberField)) {
-            return -1;
-        }
-        const std::int32_t unit = model.Timers[number - 1].TimeUnit;
-        if (!out.Check(unit, 0, 8, {"Tmr", number, "TimeUnit"})) {
-            return -1;
-        }
-        return UnitFormatCode(unit);
+        return TimerFormatCode(model, number, numberField, out);
     }
     if (type >= 6 && type <= 9) {
         return 7;
@@ -49,25 +36,12 @@ int ScreenFormatCode(const ProjectModel &model, const ScreenPage &page, int scre
     switch (type) {
     case 16:
         return 8;
-    case 17: {
-        if (!CheckRecordNumber(out, number, 4, numberField)) {
-            return -1;
-        }
-        const std::int32_t format = model.AnalogInputs[number - 1].LCDFormat;
-        if (!out.Check(format, 0, 2, {"An10VIn", number, "LCDFormat"})) {
-            return -1;
-        }
-        return 9 + format;
-    }
+    case 17:
     case 18: {
-        if (!CheckRecordNumber(out, number, 16, numberField)) {
-            return -1;
-        }
-        const std::int32_t format = model.AnalogComparators[number - 1].PresetLCDFormat;
-        if (!out.Check(format, 0, 2, {"AnCmp", number, "PresetLCDFormat"})) {
-            return -1;
-        }
-        return 9 + format;
+        const int format = AnalogLcdFormat(
+            model, type == 17 ? AnalogFormatField::InputLcd : AnalogFormatField::ComparatorPreset,
+            number, numberField, out);
+        return format < 0 ? -1 : 9 + format;
     }
     case 19:
         return 12;
