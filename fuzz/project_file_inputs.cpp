@@ -86,12 +86,11 @@ void ExerciseDesignReaders(const ProjectModel &model)
         }
     }
 
-    for (int alarm = 1; alarm <= kWeeklyAlarmCount; ++alarm) {
-        (void)WeeklyChartText(model, alarm, true);
-    }
-    for (int alarm = 1; alarm <= kYearlyAlarmCount; ++alarm) {
-        (void)YearlyChartText(model, alarm, 2026, false);
-    }
+    // The charts evaluate the simulator's alarm rule minute by minute, which the
+    // simulator's ticks above already run on every alarm: one alarm of each kind covers
+    // the charts' own code at an eighth of the cost.
+    (void)WeeklyChartText(model, 1, true);
+    (void)YearlyChartText(model, kYearlyAlarmCount, 2026, false);
     for (int machine = 0; machine < 2; ++machine) {
         StateDiagram diagram = BuildStateDiagram(model, machine);
         LayOutStateDiagram(diagram, DiagramMetrics{});
