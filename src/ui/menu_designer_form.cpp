@@ -579,21 +579,12 @@ bool TV21MenuDesignerForm::eventFilter(QObject *watched, QEvent *event)
 
 void TV21MenuDesignerForm::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
+    const bool taken = TakeEditorWindowKey(
+        *event, *items_, [this](bool undo) { takeStep(undo); },
+        [this] { StartItemEdit(items_->currentRow() + 1, items_->currentColumn()); });
+    if (!taken) {
+        QDialog::keyPressEvent(event);
     }
-    if (const EditStepKey step = EditStepKeyOf(*event); step != EditStepKey::None) {
-        takeStep(step == EditStepKey::Undo);
-        event->accept();
-        return;
-    }
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && items_->hasFocus()) {
-        StartItemEdit(items_->currentRow() + 1, items_->currentColumn());
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace ziru

@@ -676,22 +676,12 @@ bool TParamTableForm::eventFilter(QObject *watched, QEvent *event)
 
 void TParamTableForm::keyPressEvent(QKeyEvent *event)
 {
-    // Escape does not close the window: only Done does. Enter on a cell edits it.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
+    const bool taken = TakeEditorWindowKey(
+        *event, *grid_, [this](bool undo) { takeStep(undo); },
+        [this] { StartEdit(currentRow(), currentColumn()); });
+    if (!taken) {
+        QDialog::keyPressEvent(event);
     }
-    if (const EditStepKey step = EditStepKeyOf(*event); step != EditStepKey::None) {
-        takeStep(step == EditStepKey::Undo);
-        event->accept();
-        return;
-    }
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && grid_->hasFocus()) {
-        StartEdit(currentRow(), currentColumn());
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace ziru

@@ -617,21 +617,12 @@ bool TRunTimeScreenForm::eventFilter(QObject *watched, QEvent *event)
 
 void TRunTimeScreenForm::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
+    const bool taken = TakeEditorWindowKey(
+        *event, *grid_, [this](bool undo) { takeStep(undo); },
+        [this] { StartEdit(grid_->currentRow() + 1, grid_->currentColumn()); });
+    if (!taken) {
+        QDialog::keyPressEvent(event);
     }
-    if (const EditStepKey step = EditStepKeyOf(*event); step != EditStepKey::None) {
-        takeStep(step == EditStepKey::Undo);
-        event->accept();
-        return;
-    }
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && grid_->hasFocus()) {
-        StartEdit(grid_->currentRow() + 1, grid_->currentColumn());
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace ziru
