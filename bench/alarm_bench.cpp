@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/project.h"
 #include "params/alarm_charts.h"
 #include "params/alarm_tables.h"
 #include "support/alarm_channels.h"
-#include "ui/alarm_chart_views.h"
+#include "ui/tables/alarm_chart_views.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Repaint cost of the ladder grid: the visible area of a 1400 x 860 window and all 256
 // lines, in the editor and in simulation, over a program that uses every cell.
 #include "editor/cell_pictures.h"
@@ -5,7 +6,7 @@
 #include "model/project.h"
 #include "model/text_codec.h"
 #include "support/full_program.h"
-#include "ui/ladder_draw_grid.h"
+#include "ui/main/ladder_draw_grid.h"
 
 #include <benchmark/benchmark.h>
 

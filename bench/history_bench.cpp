@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edit history's costs: one step of one grid cell, undoing a paste of 256 lines, and
 // the memory a one-cell step takes.
 #include "editor/edit_labels.h"

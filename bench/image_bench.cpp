@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "device/image/prepare_download.h"
 #include "model/operands.h"
 #include "model/project.h"

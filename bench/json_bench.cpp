@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Export and import of the JSON form: a busy project (a full ladder and a record changed in
 // every table) and a project of arbitrary bytes (every record differs from a new project,
 // texts full of escapes), the worst case for size and time.

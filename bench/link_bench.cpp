@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Link layer and download speed: the codec on its own, whole downloads against the
 // in-process relay emulator, and whole downloads through the lx7-emulator process on a
 // pseudo-terminal paced at 56000 baud, each with the time the same bytes take on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the whole ladder: laying out all 256 lines (11 pages) and writing them as a
 // PDF file, over a program that uses every cell and shows every ladder comment.
 #include "model/operands.h"

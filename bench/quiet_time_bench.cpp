@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/operands.h"
 #include "model/project.h"
 #include "sim/sim_script.h"

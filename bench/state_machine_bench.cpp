@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/project.h"
 #include "params/state_diagram.h"
 #include "params/state_renumbering.h"

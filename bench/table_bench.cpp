@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/project.h"
 #include "params/analog_comparator_rules.h"
 #include "params/param_tables.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a source includes a header from a layer above its own:
 #   messages  includes only messages;
 #   model     includes only messages and model;

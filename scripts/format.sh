@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Formats every C++ source of the project with its .clang-format; the source_format test
 # checks the same set of files.
 set -euo pipefail

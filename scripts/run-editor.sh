@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the release configuration and starts the editor.
 # Any arguments are passed to the editor (for example a project file).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the pictures in docs/ with the editor itself (off screen), from the example
 # projects: the editor with ladder and with electrical symbols, simulation mode after
 # START was pressed, the print window, every parameter table window, and the top of a printed ladder page (through

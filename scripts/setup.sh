@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the project builds and tests with, when any is missing.
 set -euo pipefail
 
@@ -12,6 +13,7 @@ packages=(
     fonts-dejavu-core
     fonts-dejavu-extra
     poppler-utils
+    ccache
 )
 
 missing=()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/syntax_rules.h"
 
 #include "check/ladder_usage.h"

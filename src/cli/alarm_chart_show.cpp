@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/alarm_chart_show.h"
 
 #include "params/alarm_charts.h"

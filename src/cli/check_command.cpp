@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/syntax_check.h"
 #include "check/warnings_check.h"
 #include "cli/commands.h"

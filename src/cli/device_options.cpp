@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/device_options.h"
 
 #include "device/port_names.h"

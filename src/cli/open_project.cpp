@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/open_project.h"
 
 #include "model/import_v11.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/print_options.h"
 
 #include "cli/table_name_aliases.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/table_commands_help.h"
 
 #include "params/param_tables.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "device/posix_custom_baud.h"
 
 #if defined(__linux__)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Kept apart from <termios.h>: the Linux interface for arbitrary rates uses kernel

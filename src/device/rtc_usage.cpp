@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "device/rtc_usage.h"
 
 #include "model/ladder_declarations.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The ladder grid's picture lists: which lists exist, their picture size and count.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lcd/designer_text.h"
 
 #include "lcd/menu_design.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lcd/lcd_composition.h"
 
 #include "lcd/lcd_char_set.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lcd/menu_design.h"
 
 #include "lcd/lcd_value_types.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/json_ladder.h"
 
 #include "model/ladder_declarations.h"

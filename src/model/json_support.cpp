@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/json_support.h"
 
 #include "model/text_codec.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "params/alarm_tables.h"
 
 #include "messages/message_table.h"

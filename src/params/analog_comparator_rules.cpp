@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "params/analog_comparator_rules.h"
 
 #include "model/ladder_declarations.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "params/cell_entry.h"
 
 #include "params/name_compare.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "params/list_items.h"
 
 #include "messages/message_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "params/param_messages.h"
 
 #include "messages/message_table.h"

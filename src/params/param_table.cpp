@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "params/param_table.h"
 
 #include "messages/message_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "params/state_commands.h"
 
 #include "messages/composed_messages.h"

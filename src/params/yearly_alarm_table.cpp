@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/ladder_declarations.h"
 #include "model/text_codec.h"
 #include "params/alarm_tables.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The printouts of the clock alarm editors: the eight alarms' tables one under another on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/designer_printouts.h"
 
 #include "lcd/menu_design.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The printouts of the run-time screens (landscape: every screen's page grid) and of the

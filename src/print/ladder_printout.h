@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The ladder diagram on portrait pages, 24 ladder lines a page from the start line to

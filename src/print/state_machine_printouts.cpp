@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/state_machine_printouts.h"
 
 #include "model/ladder_declarations.h"

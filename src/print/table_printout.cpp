@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/table_printout.h"
 
 #include "print/print_document.h"

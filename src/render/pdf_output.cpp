@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/pdf_output.h"
 
 #include "render/print_painter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/operand_state.h"
 
 #include "model/operands.h"

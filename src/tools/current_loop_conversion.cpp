@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/current_loop_conversion.h"
 
 #include <algorithm>

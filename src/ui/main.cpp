@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/project.h"
-#include "ui/ladder_information_form.h"
-#include "ui/main_form.h"
-#include "ui/screenshot.h"
+#include "ui/main/ladder_information_form.h"
+#include "ui/main/main_form.h"
+#include "ui/main/screenshot.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

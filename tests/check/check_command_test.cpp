@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ladder_builder.h"
 #include "model/project_file.h"
 #include "support/file_bytes.h"

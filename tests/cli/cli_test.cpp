@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/import_v11.h"
 #include "model/project_file.h"
 #include "support/file_bytes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/line_clipboard.h"
 #include "model/operands.h"
 #include "model/project.h"

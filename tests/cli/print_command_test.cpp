@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/print_documents.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"

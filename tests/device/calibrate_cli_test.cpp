@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `ziru calibrate` end to end against the built lx7-emulator: the password gate, START,
 // polls, STOP with or without the clock, and passwords never echoed in any output.
 #include "emulator_process.h"

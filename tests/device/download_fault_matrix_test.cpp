@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The download's fault matrix end to end: `ziru download` against the lx7-emulator
 // process with one fault per row. Every row must end with its result message and exit
 // code; a download reported as successful must leave the relay's memories equal to what

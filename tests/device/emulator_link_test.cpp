@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "device/comm_link.h"
 #include "device/posix_serial_port.h"
 #include "emulator_process.h"

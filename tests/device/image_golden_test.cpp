@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "image_test_support.h"
 #include "model/operands.h"
 #include "model/project_file.h"

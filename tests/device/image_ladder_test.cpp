@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "device/image/memory_map.h"
 #include "device/image/operand_codes.h"
 #include "image_test_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "emulator/relay_emulator.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screens and menus designed through `ziru set` reach the device image and the simulated
 // LCD exactly, and `ziru show` prints them as the relay shows them.
 #include "model/operands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lcd/menu_design.h"
 #include "model/project.h"
 #include "support/scripted_prompt.h"

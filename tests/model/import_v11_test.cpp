@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "file_test_support.h"
 
 #include "model/import_v11.h"

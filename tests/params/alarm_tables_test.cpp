@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/text_codec.h"
 #include "params/alarm_tables.h"
 #include "table_fixture.h"

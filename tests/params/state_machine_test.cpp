@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "messages/composed_messages.h"
 #include "messages/message_table.h"
 #include "model/project.h"

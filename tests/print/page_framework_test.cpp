@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/print_document.h"
 #include "print_test_support.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "random_program.h"
 
 #include "sim/clock_alarms.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/grid_maps.h"
 #include "sim/simulation_panel.h"
 #include "sim_test_support.h"

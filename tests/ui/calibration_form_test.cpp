@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window_fixture.h"
 
 #include "../device/emulator_process.h"
 #include "device/device_models.h"
-#include "ui/calibration_form.h"
-#include "ui/device_commands_ui.h"
+#include "ui/device/calibration_form.h"
+#include "ui/device/device_commands_ui.h"
 
 #include <QInputDialog>
 #include <QLabel>

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "param_window_fixture.h"
 
-#include "ui/analog_comparator_form.h"
-#include "ui/analog_inputs_form.h"
-#include "ui/counter_comparator_form.h"
-#include "ui/param_editors_ui.h"
+#include "ui/tables/analog_comparator_form.h"
+#include "ui/tables/analog_inputs_form.h"
+#include "ui/tables/counter_comparator_form.h"
+#include "ui/tables/param_editors_ui.h"
 
 #include <QHeaderView>
 #include <QLabel>

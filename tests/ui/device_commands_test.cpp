@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window_fixture.h"
 
 #include "../device/emulator_process.h"
@@ -6,10 +7,10 @@
 #include "device/image/prepare_download.h"
 #include "model/operands.h"
 #include "support/ladder_lines.h"
-#include "ui/device_commands_ui.h"
-#include "ui/ladder_draw_grid.h"
-#include "ui/warning_form.h"
-#include "ui/warning_panel.h"
+#include "ui/device/device_commands_ui.h"
+#include "ui/main/ladder_draw_grid.h"
+#include "ui/main/warning_form.h"
+#include "ui/main/warning_panel.h"
 
 #include <QLabel>
 #include <QProgressBar>

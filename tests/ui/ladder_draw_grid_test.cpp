@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window_fixture.h"
 
 #include "editor/cell_pictures.h"
 #include "editor/picture_lists.h"
 #include "model/project.h"
 #include "render/ladder_pictures.h"
-#include "ui/ladder_draw_grid.h"
+#include "ui/main/ladder_draw_grid.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,5 @@
-#include "ui/ladder_information_form.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/main/ladder_information_form.h"
 
 #include "messages/message_table.h"
 #include "messages/user_prompt.h"

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window_fixture.h"
-#include "ui/param_editors_ui.h"
+#include "ui/tables/param_editors_ui.h"
 
 #include "model/operands.h"
 

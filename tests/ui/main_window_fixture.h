@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "editor/grid_layout.h"
@@ -6,10 +7,10 @@
 #include "model/project.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_dir.h"
-#include "ui/ladder_draw_grid.h"
-#include "ui/ladder_popup_menus.h"
-#include "ui/main_form.h"
-#include "ui/main_menu.h"
+#include "ui/main/ladder_draw_grid.h"
+#include "ui/main/ladder_popup_menus.h"
+#include "ui/main/main_form.h"
+#include "ui/main/main_menu.h"
 
 #include <QAction>
 #include <QApplication>

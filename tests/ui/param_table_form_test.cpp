@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "param_window_fixture.h"
 
-#include "ui/param_editors_ui.h"
-#include "ui/param_table_form.h"
-#include "ui/password_flags_form.h"
-#include "ui/system_flag_comments_form.h"
-#include "ui/timer_form.h"
+#include "ui/tables/param_editors_ui.h"
+#include "ui/tables/param_table_form.h"
+#include "ui/tables/password_flags_form.h"
+#include "ui/tables/system_flag_comments_form.h"
+#include "ui/tables/timer_form.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "main_window_fixture.h"
 
-#include "ui/param_editors_ui.h"
-#include "ui/param_table_form.h"
+#include "ui/tables/param_editors_ui.h"
+#include "ui/tables/param_table_form.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window_fixture.h"
 #include "print/table_printout.h"
 #include "support/ladder_lines.h"
 #include "support/temp_dir.h"
 #include "support/tool_run.h"
-#include "ui/print_doc_form.h"
+#include "ui/print/print_doc_form.h"
 
 #include <QCheckBox>
 #include <QFile>

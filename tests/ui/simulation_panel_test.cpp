@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window_fixture.h"
 
 #include "check/syntax_check.h"
 #include "messages/message_table.h"
 #include "model/operands.h"
 #include "support/ladder_lines.h"
-#include "ui/lcd_group.h"
-#include "ui/simulation_controller.h"
-#include "ui/simulation_panel_view.h"
+#include "ui/simulation/lcd_group.h"
+#include "ui/simulation/simulation_controller.h"
+#include "ui/simulation/simulation_panel_view.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "param_window_fixture.h"
 
 #include "messages/composed_messages.h"
-#include "ui/param_editors_ui.h"
-#include "ui/state_diagram_form.h"
-#include "ui/state_machine_form.h"
+#include "ui/tables/param_editors_ui.h"
+#include "ui/tables/state_diagram_form.h"
+#include "ui/tables/state_machine_form.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "param_window_fixture.h"
 #include "support/alarm_channels.h"
 
-#include "ui/about_form.h"
-#include "ui/alarm_chart_views.h"
-#include "ui/conversion_form.h"
-#include "ui/misc_tools_ui.h"
-#include "ui/param_editors_ui.h"
-#include "ui/rtc_alarm_forms.h"
+#include "ui/tables/alarm_chart_views.h"
+#include "ui/tables/param_editors_ui.h"
+#include "ui/tables/rtc_alarm_forms.h"
+#include "ui/tools/about_form.h"
+#include "ui/tools/conversion_form.h"
+#include "ui/tools/misc_tools_ui.h"
 
 #include <QLabel>
 #include <QLineEdit>

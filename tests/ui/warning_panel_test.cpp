@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window_fixture.h"
 
 #include "check/warnings_check.h"
 #include "model/operands.h"
 #include "support/ladder_lines.h"
-#include "ui/device_commands_ui.h"
-#include "ui/warning_form.h"
-#include "ui/warning_panel.h"
+#include "ui/device/device_commands_ui.h"
+#include "ui/main/warning_form.h"
+#include "ui/main/warning_panel.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "device/image/image_blocks.h"
 #include "device/image/memory_map.h"
 

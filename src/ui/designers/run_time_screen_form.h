@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabBar;
+class QTableWidget;
+
+namespace ziru {
+
+struct Project;
+struct ProjectModel;
+class UserPrompt;
+class EditScope;
+class LcdDisplayGrid;
+
+// `TRunTimeScreenForm`: the 33 run-time screens on tabs (the welcome screen first), the
+// page grid of the selected screen, the LCD preview of the selected page as the relay
+// shows it, and the settings of the screen below. Every gesture goes through the screen
+// designer's core functions and is one undo step; the window keeps no state of the
+// project.
+class TRunTimeScreenForm : public QDialog
+{
+    Q_OBJECT
+public:
+    TRunTimeScreenForm(Project &project, UserPrompt &prompt, QWidget *parent = nullptr);
+    ~TRunTimeScreenForm() override;
+
+    void ShowModal();
+    // Captions in the current language, then the grid and the labels.
+    void FormActivate();
+    // `UpdateCells`: the grid and the controls of the selected screen from the model.
+    void UpdateCells();
+    // `UpdateLCDStringGrid`: the preview of the selected page.
+    void UpdateLCDStringGrid();
+
+    void SelectScreen(int screen); // the tab set's change
+    int selectedScreen() const { return screen_; }
+    int selectedPage() const;
+    // A double-click on the grid cell of page 1..4, column 1..10.
+    void StartEdit(int page, int column);
+    // Alt+Backspace / Alt+Shift+Backspace: take back / do again the last edit made in this
+    // window, on its screen's tab, and select the cell it changed. Refused while a list or
+    // an editor is open or when the step belongs to another window.
+    bool UndoDesignerEdit();
+    bool RedoDesignerEdit();
+
+    QTabBar *tabs() const { return tabs_; }
+    QTableWidget *grid() const { return grid_; }
+    LcdDisplayGrid *preview() const { return preview_; }
+    QLabel *lossesLabel() const { return losses_; }
+    QListWidget *list() const { return list_; }
+    QLineEdit *lineEditor() const { return lineEdit_; }
+    QLineEdit *durationEditor() const { return durationEdit_; }
+    QLineEdit *loopsEditor() const { return loopsEdit_; }
+    QLabel *totalDurationLabel() const { return totalDuration_; }
+    QCheckBox *valuesSwitch() const { return values_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool english() const;
+    ProjectModel &model() const;
+    void layOut();
+    void correctColumns();
+    bool takeStep(bool undo);
+    void openEditor(QLineEdit *editor, int page, int column, const QString &text, int width);
+    void closeOpenControl(bool commit);
+    void onListClicked(int index);
+    void onLineChanged(const QString &text);
+    template <class Change> void Record(int page, int column, Change change);
+    void showRefusal(int message);
+    void updateSettings();
+
+    Project &project_;
+    UserPrompt &prompt_;
+    int screen_ = 0;
+    QTabBar *tabs_ = nullptr;
+    QLabel *title_ = nullptr;
+    QLabel *priority_ = nullptr;
+    QTableWidget *grid_ = nullptr;
+    LcdDisplayGrid *preview_ = nullptr;
+    QLabel *losses_ = nullptr;
+    QLabel *selectedScreen_ = nullptr;
+    QLabel *selectedForLcd_ = nullptr;
+    QLabel *degreesInfo_ = nullptr;
+    QLabel *pageCount_ = nullptr;
+    QCheckBox *values_ = nullptr;
+    QListWidget *list_ = nullptr;
+    QLineEdit *lineEdit_ = nullptr;
+    QLineEdit *durationEdit_ = nullptr;
+    QLineEdit *commentEdit_ = nullptr;
+    // Welcome screen only.
+    QGroupBox *backlightBox_ = nullptr;
+    QLabel *flashOnLabel_ = nullptr;
+    QLabel *flashOffLabel_ = nullptr;
+    QLabel *flashLimits_ = nullptr;
+    QLineEdit *flashOnEdit_ = nullptr;
+    QLineEdit *flashOffEdit_ = nullptr;
+    QGroupBox *ioBacklight_ = nullptr;
+    QButtonGroup *ioBacklightButtons_ = nullptr;
+    // Screens 1..32 only.
+    QGroupBox *ladderComment_ = nullptr;
+    QButtonGroup *ladderCommentButtons_ = nullptr;
+    QLineEdit *ladderCommentEdit_ = nullptr;
+    QGroupBox *timedScreen_ = nullptr;
+    QLineEdit *loopsEdit_ = nullptr;
+    QLabel *loopsUnit_ = nullptr;
+    QLabel *totalDuration_ = nullptr;
+    QPushButton *done_ = nullptr;
+
+    QWidget *openControl_ = nullptr;
+    int editPage_ = 0;
+    int editColumn_ = 0;
+    std::unique_ptr<EditScope> lineStep_; // a line typed in the editor is one step
+    bool filling_ = false;
+};
+
+} // namespace ziru

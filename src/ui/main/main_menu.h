@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+
+#include <array>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace ziru {
+
+// The main window's menu: every menu and item with its captions in both languages,
+// accelerators, separators and shortcuts. It only builds and renames; the main window
+// connects the items and decides which are enabled and checked.
+class MainMenu : public QObject
+{
+    Q_OBJECT
+public:
+    MainMenu(QMenuBar *bar, QObject *parent);
+
+    // Renames every menu and item for the language (0 English, else Turkish).
+    void applyLanguage(bool english);
+
+    QMenu *file = nullptr;
+    QAction *fileNew = nullptr;
+    QAction *fileOpen = nullptr;
+    QAction *fileSave = nullptr;
+    QAction *fileSaveAs = nullptr;
+    QAction *filePrint = nullptr;
+    QAction *findContact = nullptr;
+    QAction *findCoil = nullptr;
+    QAction *saveAsV22 = nullptr;
+    QAction *fileExit = nullptr;
+
+    // Edit: the edit history and the clipboard of ladder lines. Undo and Redo are renamed
+    // after the step they take by the main window (UndoCaption / RedoCaption).
+    QMenu *edit = nullptr;
+    QAction *undo = nullptr;
+    QAction *redo = nullptr;
+    QAction *cut = nullptr;
+    QAction *copy = nullptr;
+    QAction *paste = nullptr;
+
+    // Settings: one item per parameter editor, in menu order.
+    enum SettingsItem {
+        DiscreteInputs,
+        DiscreteOutputs,
+        AuxiliaryRelays,
+        Timers,
+        TimerTicks,
+        Counters,
+        CounterComparators,
+        FastCounters,
+        StateMachines,
+        Keys,
+        AnalogInputs,
+        AnalogComparators,
+        PasswordFlags,
+        ConfigurationFlags,
+        SystemSettings,
+        YearlyAlarms,
+        WeeklyAlarms,
+        RunTimeScreens,
+        MenuDesigner,
+        DateTimeSettings, // never visible
+        LcdMenuDesigner,  // never visible, disabled
+        SettingsItemCount
+    };
+    QMenu *settings = nullptr;
+    std::array<QAction *, SettingsItemCount> settingsItems{};
+
+    QMenu *diagram = nullptr;
+    QAction *ladderSymbols = nullptr;
+    QAction *electricalSymbols = nullptr;
+
+    QMenu *view = nullptr;
+
+    QMenu *language = nullptr;
+    QAction *turkish = nullptr;
+    QAction *english = nullptr;
+
+    QMenu *transfer = nullptr;
+    QMenu *port = nullptr;
+    std::array<QAction *, 4> comPorts{};
+    QMenu *speed = nullptr;
+    QAction *fastSpeed = nullptr;
+    QAction *normalSpeed = nullptr;
+    QAction *download = nullptr;
+    QAction *erase = nullptr;
+    QAction *checkDevice = nullptr;
+    QAction *resetDevice = nullptr;
+    QAction *calibration = nullptr;
+
+    QMenu *misc = nullptr;
+    QAction *about = nullptr;
+    QAction *calculator = nullptr;
+
+private:
+    struct Pair
+    {
+        const char *english;
+        const char *turkish;
+    };
+    QMenu *addMenu(QMenuBar *bar, Pair caption);
+    QMenu *addSubmenu(QMenu *menu, Pair caption);
+    QAction *addItem(QMenu *menu, Pair caption, const char *shortcut = nullptr);
+
+public:
+    // "&Undo Insert line" / "&Geri Al: Satır ekle"; without a step "&Undo" / "&Geri Al".
+    static QString UndoCaption(std::string_view step, bool english);
+    static QString RedoCaption(std::string_view step, bool english);
+
+private:
+    std::vector<std::pair<QAction *, Pair>> captions_;
+};
+
+} // namespace ziru

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/edit_history.h"
+#include "params/param_table.h"
+
+#include <QDialog>
+
+class QHeaderView;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+namespace ziru {
+
+struct Project;
+struct ProjectModel;
+class UserPrompt;
+
+// The window of one parameter table, for any table description: the title over the
+// grid, the grid (header row and name column fixed), the in-place editors and lists that
+// a double-click opens over a cell, and Done. Every edit goes through the table's edit
+// function; the window only shows the message it returns and fills the grid again. The
+// window has no close box: Done is the way out. Editors with controls of their own
+// (pictures, labels, radio groups, a help panel) derive from it and add them below the
+// grid.
+class TParamTableForm : public QDialog
+{
+    Q_OBJECT
+public:
+    TParamTableForm(const ParamTable &table, Project &project, UserPrompt &prompt,
+                    QWidget *parent = nullptr);
+
+    // Lays the window out in the current language and fills the grid, then shows it
+    // modally until Done.
+    void ShowModal();
+    // Layout, captions and filling, as each showing does.
+    void FormActivate();
+    // Writes every cell from the model.
+    void UpdateCells();
+
+    // Alt+Backspace / Alt+Shift+Backspace: take back / do again the last edit made in a
+    // table window, fill the grid and select the cell it changed. Refused while an
+    // in-place control is open or when the step belongs to another view (the ladder).
+    bool UndoTableEdit();
+    bool RedoTableEdit();
+
+    // Starts the edit a double-click on the cell starts (row 1.., column 1..).
+    void StartEdit(int row, int column);
+    // A double-click on the row's name: the list of the table's row commands, if any.
+    void StartRowCommand(int row);
+    // The text and colour of a cell as the grid shows it.
+    QString cellText(int row, int column) const;
+    QColor cellColor(int row, int column) const;
+
+    const ParamTable &table() const { return *table_; }
+    QTableWidget *grid() const { return grid_; }
+    QLabel *titleLabel() const { return titleLabel_; }
+    QLineEdit *numberEditor() const { return numberEdit_; }
+    QLineEdit *ladderCommentEditor() const { return ladderCommentEdit_; }
+    QLineEdit *commentEditor() const { return commentEdit_; }
+    QLineEdit *passwordEditor() const { return passwordEdit_; }
+    QListWidget *choiceList() const { return choiceList_; }
+    QPushButton *doneButton() const { return done_; }
+
+    static constexpr int kGridTop = 50;
+    static constexpr int kRowHeight = 18;
+
+protected:
+    // Shows another table in the grid (a window with tabs shows one table per tab):
+    // columns, rows and widths follow it; the caller lays out and fills.
+    void SetTable(const ParamTable &table);
+    // An in-place control was opened (true) or closed (false).
+    virtual void InPlaceControlChanged(bool) {}
+    // Where the grid sits: its top, the gap between the title and the grid, and the width
+    // that the window centres (a window of several tables centres the widest and keeps one
+    // left edge for all).
+    virtual int gridTop() const { return kGridTop; }
+    virtual int titleGap() const { return 10; }
+    virtual int frameWidth() const;
+    bool inPlaceControlOpen() const { return openControl_ != nullptr; }
+    // Opens the in-place list of the cell's items over it, whatever the column's kind (a
+    // toggle cell that also has a chooser); a click stores the item.
+    void OpenChoiceList(int row, int column);
+    // Below-the-grid controls of a derived window: placed from `top` (under the grid),
+    // they return the bottom edge they use. `gridLeft` and `gridWidth` locate the grid.
+    virtual int LayOutExtras(int gridLeft, int gridWidth, int top);
+    // Sets the extras' texts in the current language and returns the width they need
+    // (0: the grid decides the window's width). Runs before LayOutExtras.
+    virtual int ExtrasWidth() { return 0; }
+    int windowWidth() const { return windowWidth_; }
+    // Called after every fill and whenever the current cell changes.
+    virtual void UpdateExtras() {}
+
+    bool english() const;
+    ProjectModel &model() const;
+    Project &project() const { return project_; }
+    UserPrompt &prompt() const { return prompt_; }
+    int currentRow() const;    // 1-based
+    int currentColumn() const; // 1-based
+    // Runs one edit, shows its message and fills the grid again.
+    EditResult Commit(int row, int column, const CellInput &input);
+    // Runs row command `command` of the row as one undo step and fills the grid again.
+    EditResult RunRowCommand(int row, int command);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QLineEdit *makeEditor(int maxLength);
+    void configureGrid();
+    void setOpenControl(QWidget *control);
+    void placeOver(QWidget *control, int row, int column, int width);
+    void openNumberEditor(int row, int column);
+    void openTextEditor(QLineEdit *editor, int row, int column, int width);
+    void openChoiceList(int row, int column);
+    void openList(int row, int column, const std::vector<BilingualText> &items, int selected,
+                  int width);
+    void leaveEditor(QWidget *editor, bool commit);
+    void commitNumber();
+    void onPasswordChanged(const QString &text);
+    void onChoiceClicked(int index);
+    void showMessage(const EditMessage &message);
+    void layOut();
+    bool takeStep(bool undo);
+
+    const ParamTable *table_;
+    Project &project_;
+    ProjectModel &model_;
+    UserPrompt &prompt_;
+    QLabel *titleLabel_ = nullptr;
+    QTableWidget *grid_ = nullptr;
+    QHeaderView *rowNames_ = nullptr; // the grid's row-name column
+    QLineEdit *numberEdit_ = nullptr;
+    QLineEdit *ladderCommentEdit_ = nullptr;
+    QLineEdit *commentEdit_ = nullptr;
+    QLineEdit *passwordEdit_ = nullptr;
+    QListWidget *choiceList_ = nullptr;
+    QPushButton *done_ = nullptr;
+    QWidget *openControl_ = nullptr; // the in-place control now shown, if any
+    int editRow_ = 0;                // the cell it edits
+    int editColumn_ = 0;
+    // The password editor stores on every keystroke; its keystrokes are one undo step,
+    // open from the editor's opening to its closing.
+    std::optional<EditScope> passwordStep_;
+    bool filling_ = false;
+    int windowWidth_ = 0;
+};
+
+} // namespace ziru
