@@ -4,15 +4,14 @@
 #include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/device_options.h"
+#include "cli/file_io.h"
 #include "cli/open_project.h"
 #include "device/download.h"
 #include "device/image/prepare_download.h"
 #include "device/rtc_usage.h"
 #include "messages/user_prompt.h"
 
-#include <fstream>
 #include <iostream>
-#include <iterator>
 
 // `ziru download FILE.ldr [--port COMn|PATH] [--speed fast|normal] [--yes]`:
 // Download as the Data Transfer menu runs it: the syntax check, the warnings (printed
@@ -24,14 +23,16 @@ namespace ziru::cli {
 namespace {
 
 template <std::size_t N>
-bool ReadImage(const std::string &name, std::array<std::uint16_t, N> &words)
+bool ReadImage(const std::string &name, std::array<std::uint16_t, N> &words, bool english,
+               UserPrompt &prompt)
 {
-    std::ifstream in(name, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in.good() && !in.eof()) {
+    std::string bytes;
+    if (!ReadInputFile(name, bytes, english, prompt)) {
         return false;
     }
     if (bytes.size() != 2 * N) {
+        std::cerr << "ziru download: " << name << " holds " << bytes.size()
+                  << " bytes; the image has " << 2 * N << '\n';
         return false;
     }
     for (std::size_t i = 0; i < N; ++i) {
@@ -94,9 +95,8 @@ void AddDownloadCommand(CLI::App &app, CommandContext &context)
             if (!PrepareDownload(model, *program, *param, prompt, english)) {
                 return;
             }
-        } else if (!ReadImage(args->programImage, *program) ||
-                   !ReadImage(args->paramImage, *param)) {
-            std::cerr << "ziru download: an image file is missing or has the wrong size\n";
+        } else if (!ReadImage(args->programImage, *program, english, prompt) ||
+                   !ReadImage(args->paramImage, *param, english, prompt)) {
             return;
         }
         DownloadSettings settings;

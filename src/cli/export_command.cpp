@@ -35,13 +35,7 @@ void AddExportCommand(CLI::App &app, CommandContext &context)
             context.exitCode = std::cout ? 0 : 1;
             return;
         }
-        std::string error;
-        if (!WriteWholeFile(*out, text, error)) {
-            std::cerr << error << '\n';
-            context.exitCode = 1;
-            return;
-        }
-        context.exitCode = 0;
+        context.exitCode = WriteOutputFile(*out, text, options->english(), prompt) ? 0 : 1;
     });
 }
 

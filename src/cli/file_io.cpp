@@ -1,65 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/file_io.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <sstream>
+#include "model/file_io.h"
+#include "model/project_file.h"
 
 namespace ziru::cli {
 
-namespace {
-
-std::string SystemError(const std::string &name)
+bool ReadInputFile(const std::string &name, std::string &contents, bool english,
+                   UserPrompt &prompt)
 {
-    return name + ": " + std::strerror(errno != 0 ? errno : EIO);
-}
-
-} // namespace
-
-bool ReadWholeFile(const std::string &name, std::string &contents, std::string &error)
-{
-    errno = 0;
-    std::ifstream in(name, std::ios::binary);
-    if (!in) {
-        error = SystemError(name);
-        return false;
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        error = SystemError(name);
-        return false;
-    }
-    contents = buffer.str();
-    return true;
-}
-
-bool WriteWholeFile(const std::string &name, const std::string &contents, std::string &error)
-{
-    const std::string temporary = name + ".tmp";
-    errno = 0;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            error = SystemError(name);
-            return false;
-        }
-        out.write(contents.data(), std::streamsize(contents.size()));
-        out.close();
-        if (!out) {
-            error = SystemError(name);
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temporary.c_str(), name.c_str()) != 0) {
-        error = SystemError(name);
-        std::remove(temporary.c_str());
+    if (const int error = ReadWholeFile(name, contents)) {
+        ShowFileReadFailure(prompt, name, error, english);
         return false;
     }
     return true;
+}
+
+bool WriteOutputFile(const std::string &name, std::string_view contents, bool english,
+                     UserPrompt &prompt)
+{
+    const FileWriteResult result = WriteFileSafely(name, contents);
+    ShowFileWriteFailure(prompt, result, english);
+    return result.ok();
+}
+
+bool SaveProject(Project &project, const std::string &name, std::int32_t version, bool english,
+                 UserPrompt &prompt)
+{
+    const FileWriteResult result = WriteProjectFile(project, name, version);
+    ShowFileWriteFailure(prompt, result, english);
+    return result.ok();
 }
 
 } // namespace ziru::cli

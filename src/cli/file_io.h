@@ -1,14 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <string>
+#include "messages/user_prompt.h"
+#include "model/project.h"
 
-// Whole-file reads and writes of the command-line tool. Failures give the system's error
-// text; a write goes to a temporary file beside the target and is renamed over it only when
-// complete, so a failed write leaves no partial file.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The files a command reads and writes. Writes go through the core's safe writer (links
+// followed, special files refused, mode kept, a project's previous file kept as its
+// backup); a failure is shown in the command's language, naming the file and the system's
+// reason, and the caller exits 1.
 namespace ziru::cli {
 
-bool ReadWholeFile(const std::string &name, std::string &contents, std::string &error);
-bool WriteWholeFile(const std::string &name, const std::string &contents, std::string &error);
+bool ReadInputFile(const std::string &name, std::string &contents, bool english,
+                   UserPrompt &prompt);
+bool WriteOutputFile(const std::string &name, std::string_view contents, bool english,
+                     UserPrompt &prompt);
+// Writes the project as `version` (515 or 514); see WriteProjectFile.
+bool SaveProject(Project &project, const std::string &name, std::int32_t version, bool english,
+                 UserPrompt &prompt);
 
 } // namespace ziru::cli

@@ -27,12 +27,7 @@ bool WriteImage(const std::string &name, std::span<const std::uint16_t> words, U
                 bool english)
 {
     const std::vector<std::uint8_t> bytes = ImageBytes(words);
-    std::string error;
-    if (!WriteWholeFile(name, std::string(bytes.begin(), bytes.end()), error)) {
-        ShowMessageText(prompt, english, error, kIconError, kButtonsOk, 0);
-        return false;
-    }
-    return true;
+    return WriteOutputFile(name, std::string(bytes.begin(), bytes.end()), english, prompt);
 }
 
 } // namespace

@@ -8,7 +8,8 @@
 #include <iostream>
 
 // `ziru import IN.json -o OUT.ldr [--v22]`: reads a project in its JSON form and writes it
-// as a project file. A refused JSON file (its message names the field) writes nothing.
+// as a project file. A refused JSON file (its message names the field) writes nothing; a
+// file that stands at OUT is kept as its backup.
 namespace ziru::cli {
 
 namespace {
@@ -36,23 +37,22 @@ void AddImportCommand(CLI::App &app, CommandContext &context)
     auto options = AddMessageOptions(*cmd);
     cmd->callback([&context, in, out, v22, options] {
         context.exitCode = 1;
+        auto prompt = options->prompt();
+        const bool english = options->english();
         std::string text;
-        std::string error;
-        if (!ReadWholeFile(*in, text, error)) {
-            std::cerr << error << '\n';
+        if (!ReadInputFile(*in, text, english, prompt)) {
             return;
         }
         auto project = MakeProject();
-        error = ImportProjectJson(text, project->model, options->english());
+        const std::string error = ImportProjectJson(text, project->model, english);
         if (!error.empty()) {
             std::cerr << *in << ": " << error << '\n';
             return;
         }
-        auto prompt = options->prompt();
         if (*v22 && !FitsVersion22(*project, *options, prompt)) {
             return;
         }
-        if (SaveFile(*project, *out, *v22 ? kFileVersion22 : kFileVersion23, prompt)) {
+        if (SaveProject(*project, *out, *v22 ? kFileVersion22 : kFileVersion23, english, prompt)) {
             context.exitCode = 0;
         }
     });

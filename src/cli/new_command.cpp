@@ -1,11 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command_options.h"
 #include "cli/commands.h"
+#include "cli/file_io.h"
+#include "messages/file_messages.h"
 #include "model/project_file.h"
 
 // `ziru new OUT.ldr [--v22]`: writes a new project (Turkish, COM1, fast transfer, ladder
-// symbols) as version 2.3, or 2.2.
+// symbols) as version 2.3, or 2.2. Over an existing file it asks first (--yes answers Yes;
+// without a terminal the answer is No and nothing is written), and keeps that file as the
+// backup.
 namespace ziru::cli {
+
+namespace {
+
+bool MayReplace(const std::string &name, bool english, UserPrompt &prompt)
+{
+    return !RegularFileExists(name) ||
+           ShowComposedMessage(prompt, english, MessageId::kReplaceFileQuestion,
+                               ReplaceFileQuestionText(name, BackupName(name), english),
+                               kIconWarning, kButtonsYesNo, 1) == 1;
+}
+
+} // namespace
 
 void AddNewCommand(CLI::App &app, CommandContext &context)
 {
@@ -16,11 +32,16 @@ void AddNewCommand(CLI::App &app, CommandContext &context)
     cmd->add_flag("--v22", *v22, "Write the version 2.2 format instead of 2.3");
     auto options = AddMessageOptions(*cmd);
     cmd->callback([&context, out, v22, options] {
-        auto project = MakeProject();
         auto prompt = options->prompt();
-        const bool saved =
-            SaveFile(*project, *out, *v22 ? kFileVersion22 : kFileVersion23, prompt);
-        context.exitCode = saved ? 0 : 1;
+        const bool english = options->english();
+        context.exitCode = 1;
+        if (!MayReplace(*out, english, prompt)) {
+            return;
+        }
+        auto project = MakeProject();
+        if (SaveProject(*project, *out, *v22 ? kFileVersion22 : kFileVersion23, english, prompt)) {
+            context.exitCode = 0;
+        }
     });
 }
 

@@ -13,7 +13,7 @@ OpenedProject OpenProjectFile(const std::string &name, const MessageOptions &opt
     // Messages composed before the file's blocks are read speak the model's language;
     // the command's language is set there so that they come out as asked.
     opened.project->model.Language = options.english() ? 0 : 1;
-    opened.outcome = OpenLadderFile(*opened.project, name, prompt);
+    opened.outcome = OpenLadderFile(*opened.project, name, prompt, OpenMode::Read);
     opened.fileVersion = opened.outcome == OpenOutcome::Imported
                              ? kV11Version
                              : opened.project->model.FileVersion.get();

@@ -7,7 +7,8 @@
 #include <memory>
 
 // Opening a project file for a command, exactly as File > Open does (the version 1.1
-// import included), with the messages in the command's language.
+// import included), with the messages in the command's language. A file the user may read
+// but not write opens too: a command that saves it is refused when it writes.
 namespace ziru::cli {
 
 struct OpenedProject

@@ -99,12 +99,8 @@ int RunPrint(const PrintArguments &args, const MessageOptions &options, bool lan
         std::cerr << "ziru print: nothing to print\n";
         return 1;
     }
-    std::string error;
-    if (!WriteWholeFile(args.output, pdf.toStdString(), error)) {
-        std::cerr << error << '\n';
-        return 1;
-    }
-    return 0;
+    const std::string bytes = pdf.toStdString();
+    return WriteOutputFile(args.output, bytes, options.english(), prompt) ? 0 : 1;
 }
 
 } // namespace

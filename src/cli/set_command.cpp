@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/commands.h"
+#include "cli/file_io.h"
 #include "cli/open_project.h"
 #include "cli/table_commands_help.h"
 #include "lcd/designer_entry.h"
@@ -218,9 +219,9 @@ void AddSetCommand(CLI::App &app, CommandContext &context)
             context.exitCode = 1;
             return;
         }
-        const bool saved = out->empty() ? FileSave(project, prompt)
-                                        : SaveFile(project, *out, kFileVersion23, prompt);
-        context.exitCode = saved ? 0 : 1;
+        const std::string name = out->empty() ? project.fileName : *out;
+        context.exitCode =
+            SaveProject(project, name, kFileVersion23, options->english(), prompt) ? 0 : 1;
     });
 }
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/syntax_check.h"
 #include "cli/commands.h"
+#include "cli/file_io.h"
 #include "cli/open_project.h"
 #include "model/project_file.h"
 #include "sim/sim_script.h"
 
-#include <fstream>
 #include <iostream>
-#include <iterator>
+#include <sstream>
 
 // `ziru simulate FILE.ldr --script SCRIPT [--trace OUT.vcd] [--lang en|tr] [--every-tick]`:
 // opens the file, starts the simulation as the Simulation button does (a failing syntax
@@ -32,16 +32,6 @@ public:
     }
 };
 
-bool ReadText(const std::string &name, std::string &text)
-{
-    std::ifstream in(name, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
 } // namespace
 
 void AddSimulateCommand(CLI::App &app, CommandContext &context)
@@ -61,18 +51,17 @@ void AddSimulateCommand(CLI::App &app, CommandContext &context)
                   "Run every 100 ms tick one by one instead of skipping quiet time");
     cmd->callback([&context, file, script, trace, messages, everyTick] {
         context.exitCode = 1;
+        SimulatePrompt prompt;
+        const bool english = messages->english();
         std::string scriptText;
-        if (!ReadText(*script, scriptText)) {
-            std::cerr << "ziru simulate: cannot read the script " << *script << '\n';
+        if (!ReadInputFile(*script, scriptText, english, prompt)) {
             return;
         }
-        SimulatePrompt prompt;
         const OpenedProject opened = OpenProjectFile(*file, *messages, prompt);
         if (opened.outcome == OpenOutcome::Refused) {
             return;
         }
         const std::unique_ptr<Project> &project = opened.project;
-        const bool english = messages->english();
         const SyntaxResult syntax = CheckSyntax(project->model, english);
         if (!syntax.ok) {
             std::cerr << syntax.text << '\n';
@@ -81,26 +70,18 @@ void AddSimulateCommand(CLI::App &app, CommandContext &context)
             }
             return;
         }
-        std::ofstream traceFile;
+        // The trace is written whole once the script has run, through the safe writer.
+        std::ostringstream traceText;
         ScriptOptions options;
         options.everyTick = *everyTick;
         options.english = english;
         if (!trace->empty()) {
-            traceFile.open(*trace, std::ios::binary | std::ios::trunc);
-            if (!traceFile) {
-                std::cerr << "ziru simulate: cannot write the trace " << *trace << '\n';
-                return;
-            }
-            options.trace = &traceFile;
+            options.trace = &traceText;
         }
         const ScriptResult result =
             RunSimulationScript(project->model, scriptText, std::cout, options);
-        if (traceFile.is_open()) {
-            traceFile.close();
-            if (!traceFile) {
-                std::cerr << "ziru simulate: cannot write the trace " << *trace << '\n';
-                return;
-            }
+        if (!trace->empty() && !WriteOutputFile(*trace, traceText.str(), english, prompt)) {
+            return;
         }
         context.exitCode = result.exitCode();
     });

@@ -2,7 +2,8 @@
 #pragma once
 
 // Names of the message table entries that the system shows or composes. The number is
-// the entry's place in the table; code names a message, never its number.
+// the entry's place in the table; code names a message, never its number. The editor's
+// own messages have numbers past the table (no entry there): their texts are composed.
 namespace ziru {
 
 enum class MessageId : int {
@@ -190,6 +191,12 @@ enum class MessageId : int {
     kPasswordCharactersNote = 201,
     kReservedLevel3Password = 202,
     kReservedPasswordsInfo = 255,
+
+    // The editor's own file messages (file_messages.h composes them, naming the file)
+    kFileNotRead = 1000,         // the file and the system's reason
+    kFileNotWritten = 1001,      // the file and the system's reason; the file is as it was
+    kNotARegularFile = 1002,     // a directory, device, FIFO or socket was not written over
+    kReplaceFileQuestion = 1003, // a new project over an existing file, kept as the backup
 };
 
 constexpr int MessageNumber(MessageId id)

@@ -20,8 +20,15 @@ int ShowMessageText(UserPrompt &prompt, bool english, std::string_view text, int
 int ShowMessageByNumber(UserPrompt &prompt, bool english, MessageId message, int icon, int buttons,
                         int defaultButton)
 {
+    return ShowComposedMessage(prompt, english, message, MessageText(message, english), icon,
+                               buttons, defaultButton);
+}
+
+int ShowComposedMessage(UserPrompt &prompt, bool english, MessageId message, std::string_view text,
+                        int icon, int buttons, int defaultButton)
+{
     MessageRequest request;
-    request.text = std::string(MessageText(message, english));
+    request.text = std::string(text);
     request.icon = icon;
     request.buttons = buttons;
     request.defaultButton = defaultButton;

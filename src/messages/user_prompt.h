@@ -40,5 +40,8 @@ int ShowMessageText(UserPrompt &prompt, bool english, std::string_view text, int
                     int defaultButton);
 int ShowMessageByNumber(UserPrompt &prompt, bool english, MessageId message, int icon, int buttons,
                         int defaultButton);
+// A text composed around (or instead of) a message's entry, carrying the message's name.
+int ShowComposedMessage(UserPrompt &prompt, bool english, MessageId message, std::string_view text,
+                        int icon, int buttons, int defaultButton);
 
 } // namespace ziru

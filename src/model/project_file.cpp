@@ -3,14 +3,12 @@
 
 #include "messages/composed_messages.h"
 #include "messages/message_table.h"
+#include "model/file_io.h"
 #include "model/import_v11.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <random>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,20 +19,10 @@ namespace {
 constexpr std::int32_t kOldestReadableVersion = 513;
 
 // A text that begins with a numbered message (or carries one) and has more around it.
-void ShowComposed(UserPrompt &prompt, bool english, MessageId message, std::string text, int icon)
+void ShowComposed(UserPrompt &prompt, bool english, MessageId message, const std::string &text,
+                  int icon)
 {
-    MessageRequest request;
-    request.text = std::move(text);
-    request.icon = icon;
-    request.buttons = kButtonsOk;
-    request.english = english;
-    request.number = MessageNumber(message);
-    prompt.Show(request);
-}
-
-void ShowSystemError(UserPrompt &prompt, bool english, int error)
-{
-    ShowMessageText(prompt, english, std::strerror(error), kIconError, kButtonsOk, 0);
+    ShowComposedMessage(prompt, english, message, text, icon, kButtonsOk, 0);
 }
 
 void ShowNumbered(UserPrompt &prompt, const Project &project, MessageId message, int icon)
@@ -47,111 +35,7 @@ std::size_t BodySizeOf(std::size_t fileSize)
     return fileSize - kFileHeaderSize - kFileTrailingZeros;
 }
 
-// Writes all of `bytes`, resuming after interrupted or partial writes. Returns 0 or errno.
-int WriteAll(int fd, std::span<const std::uint8_t> bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        bytes = bytes.subspan(std::size_t(n));
-    }
-    return 0;
-}
-
-// Reads the whole file, or stops once it holds more than `limit` bytes (a device or a
-// pipe given as the name). Returns 0 or errno.
-int ReadAll(int fd, std::vector<std::uint8_t> &bytes, std::size_t limit)
-{
-    std::uint8_t buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        if (n == 0 || bytes.size() > limit) {
-            return 0;
-        }
-        bytes.insert(bytes.end(), buffer, buffer + n);
-    }
-}
-
-struct TempFile
-{
-    std::string path;
-    int fd = -1;
-};
-
-// Creates a new file beside `target` with a name no other file has. Returns 0 or errno.
-int CreateTempBeside(const std::string &target, TempFile &temp)
-{
-    std::random_device device;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, ".~%08x", unsigned(device()));
-        temp.path = target + suffix;
-        temp.fd = ::open(temp.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (temp.fd >= 0) {
-            return 0;
-        }
-        if (errno != EEXIST) {
-            return errno;
-        }
-    }
-    return EEXIST;
-}
-
-// The directory entry of `path` made durable after a rename; failures are ignored since
-// the file's own data is already on the disk.
-void SyncDirectoryOf(const std::string &path)
-{
-    const auto slash = path.find_last_of('/');
-    const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 } // namespace
-
-// The target keeps its permission bits; on failure it is untouched.
-int WriteFileAtomically(const std::string &target, std::span<const std::uint8_t> bytes)
-{
-    TempFile temp;
-    if (const int error = CreateTempBeside(target, temp)) {
-        return error;
-    }
-    int error = WriteAll(temp.fd, bytes);
-    struct stat existing = {};
-    if (error == 0 && ::stat(target.c_str(), &existing) == 0 &&
-        ::fchmod(temp.fd, existing.st_mode & 07777) != 0) {
-        error = errno;
-    }
-    if (error == 0 && ::fsync(temp.fd) != 0) {
-        error = errno;
-    }
-    if (::close(temp.fd) != 0 && error == 0) {
-        error = errno;
-    }
-    if (error == 0 && ::rename(temp.path.c_str(), target.c_str()) != 0) {
-        error = errno;
-    }
-    if (error != 0) {
-        ::unlink(temp.path.c_str());
-        return error;
-    }
-    SyncDirectoryOf(target);
-    return 0;
-}
 
 int GetLadderWorkFileSize(std::int32_t version)
 {
@@ -167,11 +51,14 @@ int GetLadderWorkFileSize(std::int32_t version)
 std::string BackupName(const std::string &name)
 {
     // Four characters, not bytes: a UTF-8 character is one lead byte and its continuations.
+    // A short file name gives way whole, but its directory stays: the backup sits beside it.
+    const std::size_t slash = name.find_last_of('/');
+    const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
     std::size_t end = name.size();
-    for (int characters = 0; characters < 4 && end > 0; ++characters) {
+    for (int characters = 0; characters < 4 && end > start; ++characters) {
         do {
             --end;
-        } while (end > 0 && (std::uint8_t(name[end]) & 0xC0) == 0x80);
+        } while (end > start && (std::uint8_t(name[end]) & 0xC0) == 0x80);
     }
     return name.substr(0, end) + "_backup_.ldr";
 }
@@ -222,38 +109,31 @@ OpenOutcome DecodeProjectFile(Project &project, std::span<const std::uint8_t> by
     return OpenOutcome::Opened;
 }
 
-bool SaveFile(Project &project, const std::string &name, std::int32_t version, UserPrompt &prompt)
+FileWriteResult WriteProjectFile(Project &project, const std::string &name, std::int32_t version)
 {
     const auto file = EncodeProjectFile(project.model, version, RandomSeed());
-    if (const int error = WriteFileAtomically(name, file)) {
-        ShowSystemError(prompt, project.model.english(), error);
-        return false;
+    FileWriteResult result = WriteFileSafely(name, file, BackupName(name));
+    if (!result.ok()) {
+        return result;
     }
     if (version != kFileVersion22) {
         project.fileName = name;
     }
     TakeSnapshot(project);
-    return true;
+    return result;
+}
+
+bool SaveFile(Project &project, const std::string &name, std::int32_t version, UserPrompt &prompt)
+{
+    const FileWriteResult result = WriteProjectFile(project, name, version);
+    ShowFileWriteFailure(prompt, result, project.model.english());
+    return result.ok();
 }
 
 bool FileSave(Project &project, UserPrompt &prompt)
 {
-    if (project.fileName.empty()) {
-        return false;
-    }
-    const std::string name = project.fileName;
-    const std::string backup = BackupName(name);
-    std::remove(backup.c_str());
-    const bool movedToBackup = std::rename(name.c_str(), backup.c_str()) == 0;
-    if (SaveFile(project, name, kFileVersion23, prompt)) {
-        return true;
-    }
-    // The new contents never reached the disk: put the previous file back under the
-    // project's name rather than leave only the backup.
-    if (movedToBackup) {
-        std::rename(backup.c_str(), name.c_str());
-    }
-    return false;
+    return !project.fileName.empty() &&
+           SaveFile(project, project.fileName, kFileVersion23, prompt);
 }
 
 bool CanSaveAsV22(const Project &project, UserPrompt &prompt)
@@ -273,7 +153,8 @@ bool SaveAsV22(Project &project, const std::string &name, UserPrompt &prompt)
     return CanSaveAsV22(project, prompt) && SaveFile(project, name, kFileVersion22, prompt);
 }
 
-OpenOutcome OpenLadderFile(Project &project, const std::string &name, UserPrompt &prompt)
+OpenOutcome OpenLadderFile(Project &project, const std::string &name, UserPrompt &prompt,
+                           OpenMode mode)
 {
     const bool english = project.model.english();
     struct stat info = {};
@@ -282,14 +163,14 @@ OpenOutcome OpenLadderFile(Project &project, const std::string &name, UserPrompt
                      FileDoesNotExistText(name, english), kIconError);
         return OpenOutcome::Refused;
     }
-    if (::access(name.c_str(), W_OK) != 0) {
+    if (mode == OpenMode::Edit && FileIsReadOnly(name)) {
         ShowComposed(prompt, english, MessageId::kFileReadOnly, FileReadOnlyText(name, english),
                      kIconError);
         return OpenOutcome::Refused;
     }
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenForReading(name);
     if (fd < 0) {
-        ShowSystemError(prompt, english, errno);
+        ShowFileReadFailure(prompt, name, errno, english);
         return OpenOutcome::Refused;
     }
     // Sizes no generation has are refused before anything is read.
@@ -301,10 +182,10 @@ OpenOutcome OpenLadderFile(Project &project, const std::string &name, UserPrompt
         return OpenOutcome::Refused;
     }
     std::vector<std::uint8_t> bytes;
-    const int error = ReadAll(fd, bytes, kFileSizeV23);
+    const int error = ReadUpTo(fd, bytes, kFileSizeV23);
     ::close(fd);
     if (error != 0) {
-        ShowSystemError(prompt, english, error);
+        ShowFileReadFailure(prompt, name, error, english);
         return OpenOutcome::Refused;
     }
     const OpenOutcome outcome = DecodeProjectFile(project, bytes, prompt);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "messages/user_prompt.h"
+#include "model/file_io.h"
 #include "model/keystream.h"
 #include "model/project.h"
 #include "model/version_check.h" // VersionText, CheckVer2_3
@@ -24,7 +25,8 @@ constexpr std::size_t kFileTrailingZeros = 3;
 // 109368 for 514, 117300 for 515, 20 for any other version word.
 int GetLadderWorkFileSize(std::int32_t version);
 
-// "plant.ldr" -> "plant_backup_.ldr": the last four characters give way to "_backup_.ldr".
+// "plant.ldr" -> "plant_backup_.ldr": the last four characters give way to "_backup_.ldr"
+// (of a shorter file name all of it, never its directory).
 std::string BackupName(const std::string &name);
 
 // A whole file of `version` (514 writes blocks 1..33, any other value is written as 515
@@ -44,20 +46,18 @@ enum class OpenOutcome { Opened, Imported, Refused };
 OpenOutcome DecodeProjectFile(Project &project, std::span<const std::uint8_t> bytes,
                               UserPrompt &prompt);
 
-// Writes the project as `version` (515 or 514) into `name`. The file is written beside the
-// target under a temporary name, flushed to the disk and only then renamed over the target,
-// so a failed save leaves the previous file as it was. On failure shows the system's error
-// text (error icon) and returns false; on success version 515 makes `name` the project's
-// file name and the snapshot is taken.
+// Writes the project as `version` (515 or 514) under `name` through WriteFileSafely,
+// keeping a file that stands there as BackupName(name). Shows nothing. On success version
+// 515 makes `name` the project's file name, and the snapshot is taken; on failure the
+// project and every file are as they were.
+FileWriteResult WriteProjectFile(Project &project, const std::string &name, std::int32_t version);
+
+// WriteProjectFile; a failure is shown (error icon) in the project's language.
 bool SaveFile(Project &project, const std::string &name, std::int32_t version, UserPrompt &prompt);
 
-// Writes `bytes` into `target` beside it under a temporary name, flushed to the disk and
-// then renamed over it: readers see the old file or the whole new one. Returns 0 or errno.
-int WriteFileAtomically(const std::string &target, std::span<const std::uint8_t> bytes);
-
 // File > Save for a project that has a file name (returns false without one: the caller
-// runs Save As): deletes the old backup, renames the current file to the backup name and
-// saves version 2.3 under the current name.
+// runs Save As): saves version 2.3 under the current name, the previous file kept as the
+// backup.
 bool FileSave(Project &project, UserPrompt &prompt);
 
 // Shows message 244 with what version 2.2 cannot hold and returns false when CheckVer2_3
@@ -68,9 +68,14 @@ bool CanSaveAsV22(const Project &project, UserPrompt &prompt);
 // project's file name stays as it was.
 bool SaveAsV22(Project &project, const std::string &name, UserPrompt &prompt);
 
-// File > Open once the name is chosen: the existence (196) and read-only (197) tests, the
-// size test, reading the file (I/O errors show the system's text), DecodeProjectFile, and
-// on success `name` becomes the project's file name.
-OpenOutcome OpenLadderFile(Project &project, const std::string &name, UserPrompt &prompt);
+// Edit: the editor's File > Open, which refuses a read-only file (197) since it could not
+// be saved. Read: a command that only reads the project opens what the user may read.
+enum class OpenMode { Edit, Read };
+
+// File > Open once the name is chosen: the existence (196) and, to edit, read-only (197)
+// tests, the size test, reading the file (an I/O error names the file and the system's
+// reason), DecodeProjectFile, and on success `name` becomes the project's file name.
+OpenOutcome OpenLadderFile(Project &project, const std::string &name, UserPrompt &prompt,
+                           OpenMode mode = OpenMode::Edit);
 
 } // namespace ziru

@@ -143,11 +143,8 @@ bool RecoveryCopy::Update(const Project &project)
     }
     auto copy = std::make_unique<ProjectModel>(project.model);
     const std::vector<std::uint8_t> file = EncodeProjectFile(*copy, kFileVersion23, RandomSeed());
-    const std::string source = project.fileName + "\n";
-    const std::span<const std::uint8_t> sourceBytes(
-        reinterpret_cast<const std::uint8_t *>(source.data()), source.size());
-    if (WriteFileAtomically(SourcePathOf(path_), sourceBytes) != 0 ||
-        WriteFileAtomically(path_, file) != 0) {
+    if (!WriteFileSafely(SourcePathOf(path_), project.fileName + "\n").ok() ||
+        !WriteFileSafely(path_, file).ok()) {
         return false;
     }
     lastImage_.assign(reinterpret_cast<const char *>(image.data()), image.size());

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "messages/file_messages.h"
 #include "messages/message_table.h"
 #include "model/project.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <climits>
 #include <string>
 
@@ -195,6 +197,47 @@ TEST(MessageTable, EveryEntryExistsInBothLanguagesAndIsUtf8)
         }
         EXPECT_EQ(en.empty(), tr.empty());
     }
+}
+
+// The file messages name the file and give the system's reason in the message's language;
+// a reason without a Turkish text of its own still names the system's text and number.
+TEST(FileMessages, NameTheFileAndTheReasonInBothLanguages)
+{
+    struct Case
+    {
+        const char *name;
+        std::string english;
+        std::string turkish;
+        std::string expectedEnglish;
+        std::string expectedTurkish;
+    };
+    const Case cases[] = {
+        {"read", FileNotReadText("a.ldr", EACCES, true), FileNotReadText("a.ldr", EACCES, false),
+         "\"a.ldr\" could not be read: Permission denied.",
+         "\"a.ldr\" dosyası okunamadı: Erişim izni yok."},
+        {"written", FileNotWrittenText("out", EISDIR, true),
+         FileNotWrittenText("out", EISDIR, false),
+         "\"out\" could not be written: Is a directory. The file was left as it was.",
+         "\"out\" dosyası yazılamadı: Bu bir klasör. Dosya olduğu gibi bırakıldı."},
+        {"special", NotARegularFileText("p", SpecialFileKind::Fifo, true),
+         NotARegularFileText("p", SpecialFileKind::Fifo, false),
+         "\"p\" is a named pipe (FIFO), not a regular file: nothing was written.",
+         "\"p\" bir adlandırılmış boru (FIFO), normal bir dosya değil: hiçbir şey yazılmadı."},
+        {"question", ReplaceFileQuestionText("v.ldr", "v_backup_.ldr", true),
+         ReplaceFileQuestionText("v.ldr", "v_backup_.ldr", false),
+         "\"v.ldr\" already exists. Do you want to replace it with a new project? The present "
+         "file will be kept as \"v_backup_.ldr\".",
+         "\"v.ldr\" dosyası zaten var. Yerine yeni bir proje yazılsın mı? Mevcut dosya "
+         "\"v_backup_.ldr\" olarak saklanacak."},
+        {"no space", SystemErrorText(ENOSPC, true), SystemErrorText(ENOSPC, false),
+         "No space left on device", "Aygıtta yer kalmadı"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(c.english, c.expectedEnglish) << c.name;
+        EXPECT_EQ(c.turkish, c.expectedTurkish) << c.name;
+    }
+    const std::string other = SystemErrorText(ECHILD, false);
+    EXPECT_TRUE(other.starts_with("Sistem hatası " + std::to_string(ECHILD) + " (")) << other;
 }
 
 } // namespace

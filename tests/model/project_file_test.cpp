@@ -11,8 +11,6 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -129,6 +127,8 @@ TEST(ProjectFile, SizesVersionTextsAndBackupNames)
     EXPECT_EQ(BackupName("plant.ldr"), "plant_backup_.ldr");
     EXPECT_EQ(BackupName("/a/b/x.LDR"), "/a/b/x_backup_.ldr");
     EXPECT_EQ(BackupName("ab"), "_backup_.ldr");
+    // A short file name gives way whole; its folder stays, so the backup sits beside it.
+    EXPECT_EQ(BackupName("/a/b/c.x"), "/a/b/_backup_.ldr");
     // Characters, not bytes: "şş.ld" loses ".ld" and one "ş" whole.
     EXPECT_EQ(BackupName("\xC5\x9F\xC5\x9F.ld"), "\xC5\x9F_backup_.ldr");
 }
@@ -356,68 +356,25 @@ TEST(ProjectFile, OpenOfAMissingOrWrongSizedFile)
     EXPECT_EQ(prompt.numbers(), std::vector<int>{47});
 
     // A folder exists and passes the tests before reading; reading it fails with the
-    // system's text.
+    // folder's name and the system's reason, in the project's language.
     prompt.clear();
     EXPECT_EQ(OpenLadderFile(*project, dir.path().string(), prompt), OpenOutcome::Refused);
-    ASSERT_EQ(prompt.shown().size(), 1u);
-    EXPECT_EQ(prompt.shown()[0].text, std::strerror(EISDIR));
+    ASSERT_EQ(prompt.numbers(), std::vector<int>{MessageNumber(MessageId::kFileNotRead)});
+    EXPECT_EQ(prompt.shown()[0].text,
+              "\"" + dir.path().string() + "\" dosyası okunamadı: Bu bir klasör.");
 }
 
-namespace {
-
-// Makes a file that the user cannot write: immutable for root (who may write anything
-// else), read-only permissions for anyone else. Undone on destruction.
-class ReadOnlyFile
-{
-public:
-    explicit ReadOnlyFile(const std::string &path) : path_(path)
-    {
-        if (::geteuid() != 0) {
-            made_ = ::chmod(path.c_str(), 0444) == 0;
-            return;
-        }
-        made_ = SetImmutable(true);
-    }
-    ~ReadOnlyFile()
-    {
-        if (made_ && ::geteuid() == 0) {
-            SetImmutable(false);
-        }
-    }
-    bool made() const { return made_; }
-
-private:
-    bool SetImmutable(bool on)
-    {
-        const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
-            return false;
-        }
-        int flags = 0;
-        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        ::close(fd);
-        return ok;
-    }
-
-    std::string path_;
-    bool made_ = false;
-};
-
-} // namespace
-
-TEST(ProjectFile, ReadOnlyFileIsNotOpened)
+// A file without write permission is read-only for the superuser too: the editor would
+// not be able to save it. A command that only reads it opens it.
+TEST(ProjectFile, ReadOnlyFileIsNotOpenedToEditButOpensToRead)
 {
     TempDir dir;
     const std::string name = dir.file("locked.ldr");
     auto source = MakeProject();
+    source->model.Timers[0].TA = 7;
     ScriptedPrompt prompt;
     ASSERT_TRUE(SaveFile(*source, name, kFileVersion23, prompt));
-    ReadOnlyFile lock(name);
-    if (!lock.made()) {
-        GTEST_SKIP() << "this file system cannot make the file read-only";
-    }
+    ASSERT_EQ(::chmod(name.c_str(), 0444), 0);
     auto project = MakeProject();
     project->model.Language = 0;
     project->model.Timers[0].TA = 5;
@@ -426,17 +383,25 @@ TEST(ProjectFile, ReadOnlyFileIsNotOpened)
     EXPECT_EQ(prompt.shown()[0].text, "\"" + name + "\"" + std::string(MessageText(197, true)));
     EXPECT_EQ(project->model.Timers[0].TA, 5);
     EXPECT_TRUE(IsModified(*project));
+
+    prompt.clear();
+    EXPECT_EQ(OpenLadderFile(*project, name, prompt, OpenMode::Read), OpenOutcome::Opened);
+    EXPECT_TRUE(prompt.shown().empty());
+    EXPECT_EQ(project->model.Timers[0].TA, 7);
 }
 
-TEST(ProjectFile, FailedSaveShowsTheSystemErrorAndKeepsState)
+TEST(ProjectFile, FailedSaveNamesTheFileAndTheReasonAndKeepsState)
 {
     TempDir dir;
     auto project = EditedProject();
     project->fileName = "before.ldr";
     ScriptedPrompt prompt;
-    EXPECT_FALSE(SaveFile(*project, dir.file("no/such/dir/x.ldr"), kFileVersion23, prompt));
-    ASSERT_EQ(prompt.shown().size(), 1u);
-    EXPECT_EQ(prompt.shown()[0].text, std::strerror(ENOENT));
+    const std::string name = dir.file("no/such/dir/x.ldr");
+    EXPECT_FALSE(SaveFile(*project, name, kFileVersion23, prompt));
+    ASSERT_EQ(prompt.numbers(), std::vector<int>{MessageNumber(MessageId::kFileNotWritten)});
+    EXPECT_EQ(prompt.shown()[0].text, "\"" + name +
+                                          "\" could not be written: No such file or directory. "
+                                          "The file was left as it was.");
     EXPECT_EQ(prompt.shown()[0].icon, kIconError);
     EXPECT_EQ(project->fileName, "before.ldr");
     EXPECT_TRUE(IsModified(*project)); // no snapshot on failure
@@ -462,8 +427,6 @@ TEST(ProjectFile, WriteFailureLeavesThePreviousFileIntact)
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     const bool savedAs = SaveFile(*project, name, kFileVersion23, prompt);
     const auto afterSaveAs = ReadBytes(name);
-    // Save moves the file to the backup name first; when the write fails the previous
-    // file goes back under the project's name.
     const bool saved = FileSave(*project, prompt);
     ::setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, oldHandler);
@@ -471,7 +434,10 @@ TEST(ProjectFile, WriteFailureLeavesThePreviousFileIntact)
     EXPECT_FALSE(savedAs);
     EXPECT_FALSE(saved);
     ASSERT_EQ(prompt.shown().size(), 2u);
-    EXPECT_EQ(prompt.shown()[0].text, std::strerror(EFBIG));
+    // The copy of the previous file is the first to be written (a new project: Turkish).
+    EXPECT_EQ(prompt.shown()[0].text, "\"" + dir.file("plant_backup_.ldr") +
+                                          "\" dosyası yazılamadı: Dosya çok büyük. Dosya olduğu "
+                                          "gibi bırakıldı.");
     EXPECT_EQ(prompt.shown()[1].icon, kIconError);
     EXPECT_EQ(afterSaveAs, previous);
     EXPECT_EQ(ReadBytes(name), previous);

@@ -116,7 +116,9 @@ TEST_F(SimulateCommand, FailingSyntaxCheckPrintsItsMessage)
     EXPECT_EQ(Run(file + " --script " + script + " --lang tr"), 1);
     EXPECT_NE(err_.find("Eksik bağlantı..."), std::string::npos) << err_;
     EXPECT_EQ(Run(file + " --script " + (dir_ / "none.txt").string()), 1);
-    EXPECT_NE(err_.find("cannot read the script"), std::string::npos);
+    EXPECT_NE(err_.find("none.txt\" could not be read: No such file or directory."),
+              std::string::npos)
+        << err_;
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "ui/tables/param_editors_ui.h"
 
 #include "model/operands.h"
+#include "model/project_file.h"
+#include "support/file_bytes.h"
 
 #include <QLineEdit>
 #include <QMenuBar>
@@ -12,6 +14,9 @@
 #include <QTimer>
 
 #include <ostream>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 void PrintTo(const QString &text, std::ostream *os)
 {
@@ -235,6 +240,41 @@ TEST_F(MainWindowTest, SaveAsNamesTheCaptionAndOpenAppliesTheFilesLanguage)
     EXPECT_EQ(window->mainMenu()->file->title(), QStringLiteral("&File"));
     EXPECT_EQ(window->windowTitle(), Title() + QStringLiteral(" - plant.ldr"));
     EXPECT_FALSE(IsModified(*project));
+}
+
+// Guards against the Save that replaced a linked project by a plain file: the link stays,
+// the project it names gets the edit and its mode, the backup holds its previous bytes.
+TEST_F(MainWindowTest, SaveThroughASymbolicLinkWritesTheLinkedProject)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string shared = dir.filePath(QStringLiteral("shared")).toStdString();
+    const std::string real = shared + "/real.ldr";
+    const std::string link = dir.filePath(QStringLiteral("link.ldr")).toStdString();
+    ASSERT_EQ(::mkdir(shared.c_str(), 0755), 0);
+    window->setFileNameChooser(
+        [&](TMainForm::FileDialog) { return QString::fromStdString(real); });
+    window->FileSaveAsItemClick();
+    ASSERT_EQ(::chmod(real.c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("shared/real.ldr", link.c_str()), 0);
+    const std::string before = ziru::test::ReadFileText(real);
+
+    window->OpenFile(QString::fromStdString(link));
+    model.coil(3).Kind = kDQ, model.coil(3).Index = 2;
+    window->mainMenu()->fileSave->trigger();
+
+    EXPECT_TRUE(prompt.shown().empty());
+    EXPECT_FALSE(IsModified(*project));
+    struct stat info = {};
+    ASSERT_EQ(::lstat(link.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    ASSERT_EQ(::stat(real.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    const std::string backup = dir.filePath(QStringLiteral("link_backup_.ldr")).toStdString();
+    EXPECT_EQ(ziru::test::ReadFileText(backup), before);
+    auto reopened = MakeProject();
+    ASSERT_EQ(OpenLadderFile(*reopened, real, prompt), OpenOutcome::Opened);
+    EXPECT_EQ(reopened->model.coil(3).Index, 2);
 }
 
 TEST_F(MainWindowTest, OpenRefusesAMissingFileAndKeepsTheProject)

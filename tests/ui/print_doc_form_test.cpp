@@ -204,7 +204,8 @@ TEST_F(PrintWindowTest, AFileThatCannotBeWrittenIsReportedAndTheWindowStays)
     form->PrintButtonClick();
     ASSERT_EQ(prompt.shown().size(), 1u);
     EXPECT_EQ(prompt.shown()[0].icon, kIconError);
-    EXPECT_FALSE(prompt.shown()[0].text.empty());
+    EXPECT_EQ(prompt.shown()[0].number, MessageNumber(MessageId::kFileNotWritten));
+    EXPECT_NE(prompt.shown()[0].text.find("No such file or directory"), std::string::npos);
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing"));
 }

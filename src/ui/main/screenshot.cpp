@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/screenshot.h"
 
+#include "model/file_io.h"
 #include "model/ladder_declarations.h"
 #include "ui/designers/menu_designer_form.h"
 #include "ui/designers/run_time_screen_form.h"
@@ -20,7 +21,9 @@
 #include "ui/tools/misc_tools_ui.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
+#include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -89,8 +92,18 @@ bool SaveImage(QWidget &widget, const QString &output)
 {
     QApplication::processEvents();
     const QImage image = widget.grab().toImage();
-    if (!image.save(output, "PNG")) {
-        QTextStream(stderr) << "ziru-ladder: cannot write " << output << "\n";
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+        QTextStream(stderr) << "ziru-ladder: the picture could not be made\n";
+        return false;
+    }
+    const FileWriteResult written = WriteFileSafely(QFile::encodeName(output).toStdString(),
+                                                    std::string_view(png.constData(), png.size()));
+    if (!written.ok()) {
+        QTextStream(stderr) << "ziru-ladder: "
+                            << QString::fromStdString(FileWriteFailureText(written, true)) << "\n";
         return false;
     }
     return true;

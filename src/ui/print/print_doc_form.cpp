@@ -4,6 +4,7 @@
 #include "editor/main_caption.h"
 #include "messages/message_table.h"
 #include "messages/user_prompt.h"
+#include "model/file_io.h"
 #include "model/project.h"
 #include "print/print_line_fields.h"
 #include "render/pdf_output.h"
@@ -11,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QDate>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -24,7 +26,6 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QSaveFile>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -341,13 +342,13 @@ bool TPrintDocForm::printToFile(const std::vector<PrintJob> &jobs)
     settings.paper = printer_.pageLayout().pageSize();
     settings.title = jobTitle();
     const QByteArray pdf = PrintJobsPdf(jobs, settings);
-    QSaveFile file(name);
-    if (pdf.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() ||
-        !file.commit()) {
-        showError(file.errorString());
+    if (pdf.isEmpty()) {
         return false;
     }
-    return true;
+    const FileWriteResult written = WriteFileSafely(QFile::encodeName(name).toStdString(),
+                                                    std::string_view(pdf.constData(), pdf.size()));
+    ShowFileWriteFailure(prompt_, written, english());
+    return written.ok();
 }
 
 bool TPrintDocForm::printOnPrinter(const std::vector<PrintJob> &jobs)
