@@ -74,11 +74,12 @@ TEST_F(Cli, NewWritesBothVersionsAndInfoReadsThem)
                                "Older version work file has been converted to current "
                                "version...\n"}}) {
         SCOPED_TRACE(c.version);
+        const std::string name = std::string(c.version) + ".ldr";
         const ziru::test::ToolStreams created =
-            run(std::string("new ") + c.flag + " " + quoted("p.ldr"));
+            run(std::string("new ") + c.flag + " " + quoted(name));
         EXPECT_EQ(created.exitCode, 0) << created.err;
-        EXPECT_EQ(fs::file_size(path("p.ldr")), c.size);
-        const ziru::test::ToolStreams info = run("info " + quoted("p.ldr"));
+        EXPECT_EQ(fs::file_size(path(name)), c.size);
+        const ziru::test::ToolStreams info = run("info " + quoted(name));
         EXPECT_EQ(info.exitCode, 0);
         EXPECT_EQ(info.out, std::string("version: ") + c.version + "\n" + kNewProjectInfo);
         EXPECT_EQ(info.err, c.message);
