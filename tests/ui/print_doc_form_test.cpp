@@ -205,7 +205,7 @@ TEST_F(PrintWindowTest, AFileThatCannotBeWrittenIsReportedAndTheWindowStays)
     ASSERT_EQ(prompt.shown().size(), 1u);
     EXPECT_EQ(prompt.shown()[0].icon, kIconError);
     EXPECT_EQ(prompt.shown()[0].number, MessageNumber(MessageId::kFileNotWritten));
-    EXPECT_NE(prompt.shown()[0].text.find("No such file or directory"), std::string::npos);
+    EXPECT_NE(prompt.shown()[0].text.find("folder.pdf\""), std::string::npos);
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing"));
 }
