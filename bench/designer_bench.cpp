@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lcd/menu_design.h"
-#include "lcd/screen_design.h"
 #include "model/project.h"
+#include "params/menu_design.h"
+#include "params/screen_design.h"
 #include "support/scripted_prompt.h"
 #include "ui/designers/menu_designer_form.h"
 #include "ui/designers/run_time_screen_form.h"

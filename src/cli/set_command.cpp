@@ -3,8 +3,8 @@
 #include "cli/file_io.h"
 #include "cli/open_project.h"
 #include "cli/table_commands_help.h"
-#include "lcd/designer_entry.h"
 #include "params/cell_entry.h"
+#include "params/designer_entry.h"
 #include "params/name_compare.h"
 #include "params/param_tables.h"
 

@@ -4,8 +4,8 @@
 #include "cli/open_project.h"
 #include "cli/table_commands_help.h"
 #include "cli/table_name_aliases.h"
-#include "lcd/designer_text.h"
 #include "messages/message_table.h"
+#include "params/designer_text.h"
 #include "params/param_tables.h"
 
 #include <iostream>

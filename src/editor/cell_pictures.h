@@ -3,7 +3,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/picture_lists.h"
-#include "editor/power_map.h"
+#include "sim/power_map.h"
 
 #include <cstdint>
 #include <string>

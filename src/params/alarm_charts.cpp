@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "params/alarm_charts.h"
 
+#include "model/clock_alarms.h"
 #include "model/ladder_declarations.h"
 #include "params/alarm_tables.h"
-#include "sim/clock_alarms.h"
 
 #include <algorithm>
 

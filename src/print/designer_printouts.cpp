@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/designer_printouts.h"
 
-#include "lcd/menu_design.h"
-#include "lcd/screen_design.h"
 #include "messages/message_table.h"
+#include "params/menu_design.h"
+#include "params/screen_design.h"
 #include "print/print_document.h"
 #include "print/table_printout.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "editor/power_map.h"
+#include "sim/power_map.h"
 #include "sim/simulator.h"
 
 // Fills the maps the ladder grid draws power flow from with the state of the last pass.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/clock_alarms.h"
 #include "model/ladder_declarations.h"
-#include "sim/clock_alarms.h"
 #include "sim/sim_state.h"
 
 #include <cstdint>

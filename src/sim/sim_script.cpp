@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/sim_script.h"
 
+#include "model/clock_alarms.h"
 #include "model/operands.h"
 #include "model/text_codec.h"
-#include "sim/clock_alarms.h"
 #include "sim/operand_state.h"
 #include "sim/simulation_panel.h"
 #include "sim/used_operands.h"

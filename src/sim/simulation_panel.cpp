@@ -3,8 +3,8 @@
 
 #include "messages/composed_messages.h"
 #include "messages/message_table.h"
+#include "model/clock_alarms.h"
 #include "model/operands.h"
-#include "sim/clock_alarms.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/simulator.h"
 
+#include "model/clock_alarms.h"
 #include "model/operands.h"
-#include "sim/clock_alarms.h"
 #include "sim/lcd_emulation.h"
 #include "sim/time_base.h"
 

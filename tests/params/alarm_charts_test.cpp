@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/clock_alarms.h"
 #include "model/project.h"
 #include "params/alarm_charts.h"
-#include "sim/clock_alarms.h"
 #include "support/alarm_channels.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "random_program.h"
 
-#include "sim/clock_alarms.h"
+#include "model/clock_alarms.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window_fixture.h"
 
-#include "lcd/lcd_value_types.h"
-#include "lcd/menu_design.h"
-#include "lcd/screen_design.h"
+#include "params/lcd_value_types.h"
+#include "params/menu_design.h"
+#include "params/screen_design.h"
 #include "ui/designers/menu_designer_form.h"
 #include "ui/designers/run_time_screen_form.h"
 #include "ui/tables/param_editors_ui.h"

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/designers/run_time_screen_form.h"
 
-#include "lcd/lcd_value_types.h"
-#include "lcd/screen_design.h"
 #include "messages/message_table.h"
 #include "messages/user_prompt.h"
 #include "model/project.h"
 #include "model/text_codec.h"
+#include "params/lcd_value_types.h"
+#include "params/screen_design.h"
 #include "ui/designers/designer_widgets.h"
 #include "ui/widgets/edit_step_keys.h"
 #include "ui/widgets/grid_look.h"

@@ -3,7 +3,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/popup_menus.h"
-#include "editor/power_map.h"
+#include "sim/power_map.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "check/warnings_check.h"
-#include "editor/power_map.h"
 #include "sim/lcd_emulation.h"
+#include "sim/power_map.h"
 #include "sim/simulation_panel.h"
 #include "sim/simulator.h"
 

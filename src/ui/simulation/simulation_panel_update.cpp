@@ -3,9 +3,9 @@
 #include "ui/simulation/simulation_panel_view.h"
 
 #include "messages/message_table.h"
+#include "model/clock_alarms.h"
 #include "model/ladder_procedures.h"
 #include "model/operands.h"
-#include "sim/clock_alarms.h"
 #include "sim/simulation_panel.h"
 
 #include <QAction>

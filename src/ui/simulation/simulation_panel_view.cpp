@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/simulation/simulation_panel_view.h"
 
+#include "model/clock_alarms.h"
 #include "model/operands.h"
-#include "sim/clock_alarms.h"
 #include "ui/simulation/lcd_group.h"
 
 #include <QAction>

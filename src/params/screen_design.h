@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "lcd/designer_edit.h"
 #include "lcd/lcd_preview.h"
 #include "model/ladder_declarations.h"
+#include "params/designer_edit.h"
 
 #include <cstdint>
 #include <string>

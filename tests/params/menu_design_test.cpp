@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lcd/menu_design.h"
 #include "model/project.h"
+#include "params/menu_design.h"
 #include "support/scripted_prompt.h"
 
 #include <gtest/gtest.h>

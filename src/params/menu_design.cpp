@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lcd/menu_design.h"
+#include "params/menu_design.h"
 
-#include "lcd/lcd_value_types.h"
 #include "model/text_codec.h"
+#include "params/lcd_value_types.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lcd/lcd_value_types.h"
-#include "lcd/screen_design.h"
 #include "messages/message_table.h"
 #include "model/project.h"
+#include "params/lcd_value_types.h"
+#include "params/screen_design.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lcd/designer_entry.h"
+#include "params/designer_entry.h"
 
-#include "lcd/lcd_value_types.h"
-#include "lcd/menu_design.h"
-#include "lcd/screen_design.h"
 #include "model/text_codec.h"
 #include "params/cell_entry.h"
+#include "params/lcd_value_types.h"
+#include "params/menu_design.h"
+#include "params/screen_design.h"
 
 #include <algorithm>
 #include <cctype>

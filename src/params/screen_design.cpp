@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lcd/screen_design.h"
+#include "params/screen_design.h"
 
-#include "lcd/lcd_value_types.h"
 #include "messages/message_table.h"
 #include "model/text_codec.h"
+#include "params/lcd_value_types.h"
 
 #include <algorithm>
 

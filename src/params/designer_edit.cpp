@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lcd/designer_edit.h"
+#include "params/designer_edit.h"
 
 #include "model/operand_counts.h"
 

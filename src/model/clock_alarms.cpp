@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sim/clock_alarms.h"
+#include "model/clock_alarms.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sim/clock_alarms.h"
+#include "model/clock_alarms.h"
 #include "support/alarm_channels.h"
 
 #include <gtest/gtest.h>

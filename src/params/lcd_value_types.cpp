@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lcd/lcd_value_types.h"
+#include "params/lcd_value_types.h"
 
 #include <algorithm>
 

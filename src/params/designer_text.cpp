@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lcd/designer_text.h"
+#include "params/designer_text.h"
 
-#include "lcd/menu_design.h"
-#include "lcd/screen_design.h"
 #include "messages/message_table.h"
 #include "model/text_codec.h"
+#include "params/menu_design.h"
+#include "params/screen_design.h"
 
 namespace ziru {
 
