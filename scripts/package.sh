@@ -6,16 +6,19 @@
 #                                    configuration (build/release) and packs it
 #   scripts/package.sh --from DIR    packs the already built tree DIR as it is
 #   --out DIR                        where the .deb goes (default: build/package)
+#   --quick                          gzip instead of xz: a bigger .deb, packed sooner (tests)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 from=
 out=build/package
+cpack_options=()
 while [ $# -gt 0 ]; do
     case $1 in
     --from) from=$2; shift ;;
     --out) out=$2; shift ;;
-    *) echo "usage: scripts/package.sh [--from BUILD_DIR] [--out DIR]" >&2; exit 2 ;;
+    --quick) cpack_options=(-D CPACK_DEBIAN_COMPRESSION_TYPE=gzip) ;;
+    *) echo "usage: scripts/package.sh [--from BUILD_DIR] [--out DIR] [--quick]" >&2; exit 2 ;;
     esac
     shift
 done
@@ -30,7 +33,7 @@ fi
 
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
-report=$(cpack --config "$from/CPackConfig.cmake" -B "$out")
+report=$(cpack --config "$from/CPackConfig.cmake" -B "$out" "${cpack_options[@]}")
 printf '%s\n' "$report"
 deb=$(printf '%s\n' "$report" | sed -n 's/^CPack: - package: \(.*\.deb\) generated\.$/\1/p')
 if [ -z "$deb" ] || [ ! -f "$deb" ]; then

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Packs an already built tree with scripts/package.sh --from and inspects the .deb: it holds
-# what the install rules install, under /usr, with the manual pages and the Debian changelog
-# compressed; its dependencies come from the libraries the programs link; lintian finds no
-# error in it.
+# Packs an already built tree with scripts/package.sh --from --quick and inspects the .deb:
+# it holds what the install rules install, under /usr, with the manual pages and the Debian
+# changelog compressed; its dependencies come from the libraries the programs link; lintian
+# finds no error in it.
 #   package_test.sh SOURCE_DIR BUILD_DIR OUT_DIR APP_ID
 set -uo pipefail
 source_dir=$1
@@ -15,7 +15,7 @@ failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
 rm -rf "$out"
-output=$("$source_dir/scripts/package.sh" --from "$build_dir" --out "$out") ||
+output=$("$source_dir/scripts/package.sh" --from "$build_dir" --out "$out" --quick) ||
     { echo "$output"; fail "scripts/package.sh failed"; exit 1; }
 deb=$(printf '%s\n' "$output" | tail -n 1)
 [[ $deb == *.deb && -f $deb ]] || { fail "the last line '$deb' names no .deb"; exit 1; }
@@ -40,7 +40,7 @@ for needed in libqt6widgets6 libqt6serialport6 libqt6svg6 libc6 qt6-qpa-plugins;
     grep -q "\b$needed\b" <<< "$depends" || fail "Depends lacks $needed: $depends"
 done
 
-if ! report=$(lintian --no-tag-display-limit "$deb" 2>&1); then
+if ! report=$(lintian --tag-display-limit 0 "$deb" 2>&1); then
     grep -q '^E: ' <<< "$report" || fail "lintian did not run: $report"
 fi
 printf '%s\n' "$report"
