@@ -4,12 +4,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 line='SPDX-License-Identifier: GPL-3.0-or-later'
-git ls-files -co --exclude-standard -- '*.cpp' '*.h' '*.cmake' '*CMakeLists.txt' '*.sh' '*.py' |
+git ls-files -co --exclude-standard -- '*.cpp' '*.h' '*.h.in' '*.cmake' '*CMakeLists.txt' '*.sh' \
+    '*.py' '*.awk' '*.bash' |
 while read -r f; do
     [ -f "$f" ] || continue
     grep -q "$line" "$f" && continue
     case "$f" in
-        *.cpp|*.h) printf '// %s\n' "$line" | cat - "$f" > "$f.spdx" ;;
+        *.cpp|*.h|*.h.in) printf '// %s\n' "$line" | cat - "$f" > "$f.spdx" ;;
         *)
             if head -1 "$f" | grep -q '^#!'; then
                 { head -1 "$f"; printf '# %s\n' "$line"; tail -n +2 "$f"; } > "$f.spdx"

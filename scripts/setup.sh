@@ -14,6 +14,8 @@ packages=(
     fonts-dejavu-extra
     poppler-utils
     ccache
+    qt6-svg-dev
+    desktop-file-utils appstream shared-mime-info xdg-utils man-db lintian dpkg-dev
 )
 
 missing=()

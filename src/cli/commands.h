@@ -32,7 +32,8 @@ struct CommandContext
     X(AddEraseCommand)                                                                            \
     X(AddDeviceInfoCommand)                                                                       \
     X(AddResetCommand)                                                                            \
-    X(AddCalibrateCommand)
+    X(AddCalibrateCommand)                                                                        \
+    X(AddCompletionCommand)
 
 #define ZIRU_DECLARE_COMMAND(name) void name(CLI::App &app, CommandContext &context);
 ZIRU_CLI_COMMANDS(ZIRU_DECLARE_COMMAND)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "emulator/pty_loop.h"
 #include "emulator/relay_emulator.h"
+#include "ziru_version.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -73,6 +74,7 @@ int main(int argc, char **argv)
 {
     CLI::App app{"LX7 relay emulator on a pseudo-terminal; prints the device path first",
                  "lx7-emulator"};
+    app.set_version_flag("--version", std::string("lx7-emulator ") + ziru::kVersion);
     ziru::RelayOptions relay;
     std::string offsets;
     double idleSeconds = 0;

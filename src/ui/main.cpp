@@ -3,6 +3,8 @@
 #include "ui/main/ladder_information_form.h"
 #include "ui/main/main_form.h"
 #include "ui/main/screenshot.h"
+#include "ui/widgets/application_icon.h"
+#include "ziru_version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -11,10 +13,13 @@
 
 namespace {
 
-bool WantsScreenshot(int argc, char **argv)
+// A screenshot, the help and the version need no screen: they work without a display too.
+bool NeedsNoScreen(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]).starts_with("--screenshot")) {
+        const std::string_view argument(argv[i]);
+        if (argument.starts_with("--screenshot") || argument.starts_with("--help") ||
+            argument == "-h" || argument == "--version" || argument == "-v") {
             return true;
         }
     }
@@ -25,15 +30,26 @@ bool WantsScreenshot(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    if (WantsScreenshot(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    if (NeedsNoScreen(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ziru-ladder"));
+    QApplication::setApplicationVersion(QString::fromLatin1(ziru::kVersion));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(ziru::kApplicationId));
+    QApplication::setWindowIcon(ziru::ApplicationIcon());
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("ZIRU Ladder Editor for LX7 relays"));
+    // The manual page ziru-ladder(1) is made from this help: the first line names the
+    // program, the rest describes it.
+    parser.setApplicationDescription(
+        QStringLiteral("ZIRU Ladder Editor for LX7 relays\n"
+                       "Draws, checks, simulates, downloads and prints the program of an LX7 "
+                       "programmable relay. The editor opens FILE, a project (.ldr), after its "
+                       "splash window; with --screenshot it draws a window with FILE into a "
+                       "PNG file instead and needs no display."));
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("project file to open"));
     const QCommandLineOption screenshot(
         QStringLiteral("screenshot"),

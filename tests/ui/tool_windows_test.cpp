@@ -8,6 +8,7 @@
 #include "ui/tools/about_form.h"
 #include "ui/tools/conversion_form.h"
 #include "ui/tools/misc_tools_ui.h"
+#include "ui/widgets/application_icon.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -220,6 +221,20 @@ TEST_F(ToolWindows, AboutShowsTheWindowOfTheProjectsLanguage)
         menu.about->trigger();
         EXPECT_EQ(shown,
                   language == 0 ? QStringLiteral("TAboutForm") : QStringLiteral("THakkindaForm"));
+    }
+}
+
+// The icon is built into the program; a lost resource or a picture Qt cannot draw leaves the
+// windows with the platform's blank icon.
+TEST_F(ToolWindows, TheApplicationIconIsTheBuiltInRelay)
+{
+    const QIcon icon = ApplicationIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (const int size : {16, 48, 256}) {
+        const QImage image = icon.pixmap(size).toImage();
+        ASSERT_EQ(image.size(), QSize(size, size)) << size;
+        EXPECT_EQ(qAlpha(image.pixel(size / 2, size / 2)), 255) << size; // the relay's display
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << size; // outside the relay's outline
     }
 }
 
