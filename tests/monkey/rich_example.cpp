@@ -4,8 +4,8 @@
 #include "random_source.h"
 
 #include "check/syntax_check.h"
-#include "lcd/menu_design.h"
-#include "lcd/screen_design.h"
+#include "params/menu_design.h"
+#include "params/screen_design.h"
 #include "messages/user_prompt.h"
 #include "model/ladder_declarations.h"
 #include "model/operands.h"

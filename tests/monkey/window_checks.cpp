@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_checks.h"
 
-#include "lcd/menu_design.h"
-#include "lcd/screen_design.h"
+#include "params/menu_design.h"
+#include "params/screen_design.h"
 #include "model/ladder_declarations.h"
 #include "params/param_table.h"
 #include "ui/designers/menu_designer_form.h"
