@@ -4,13 +4,13 @@
 #include "random_source.h"
 
 #include "check/syntax_check.h"
-#include "params/menu_design.h"
-#include "params/screen_design.h"
 #include "messages/user_prompt.h"
 #include "model/ladder_declarations.h"
 #include "model/operands.h"
 #include "model/text_codec.h"
+#include "params/menu_design.h"
 #include "params/param_tables.h"
+#include "params/screen_design.h"
 
 #include <string>
 #include <vector>

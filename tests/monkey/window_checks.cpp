@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_checks.h"
 
-#include "params/menu_design.h"
-#include "params/screen_design.h"
 #include "model/ladder_declarations.h"
+#include "params/menu_design.h"
 #include "params/param_table.h"
+#include "params/screen_design.h"
 #include "ui/designers/menu_designer_form.h"
 #include "ui/designers/run_time_screen_form.h"
 #include "ui/tables/param_table_form.h"
