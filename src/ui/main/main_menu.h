@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "params/param_table.h"
+#include "params/table_entry_id.h"
+
 #include <QObject>
 
 #include <array>
@@ -46,33 +49,10 @@ public:
     QAction *copy = nullptr;
     QAction *paste = nullptr;
 
-    // Settings: one item per parameter editor, in menu order.
-    enum SettingsItem {
-        DiscreteInputs,
-        DiscreteOutputs,
-        AuxiliaryRelays,
-        Timers,
-        TimerTicks,
-        Counters,
-        CounterComparators,
-        FastCounters,
-        StateMachines,
-        Keys,
-        AnalogInputs,
-        AnalogComparators,
-        PasswordFlags,
-        ConfigurationFlags,
-        SystemSettings,
-        YearlyAlarms,
-        WeeklyAlarms,
-        RunTimeScreens,
-        MenuDesigner,
-        DateTimeSettings, // never visible
-        LcdMenuDesigner,  // never visible, disabled
-        SettingsItemCount
-    };
+    // Settings: one item per entry of the table registry, in its order.
     QMenu *settings = nullptr;
-    std::array<QAction *, SettingsItemCount> settingsItems{};
+    std::array<QAction *, kTableEntryCount> settingsItems{};
+    QAction *settingsItem(TableEntryId id) const { return settingsItems[std::size_t(id)]; }
 
     QMenu *diagram = nullptr;
     QAction *ladderSymbols = nullptr;
@@ -101,14 +81,10 @@ public:
     QAction *calculator = nullptr;
 
 private:
-    struct Pair
-    {
-        const char *english;
-        const char *turkish;
-    };
+    using Pair = BilingualText;
     QMenu *addMenu(QMenuBar *bar, Pair caption);
     QMenu *addSubmenu(QMenu *menu, Pair caption);
-    QAction *addItem(QMenu *menu, Pair caption, const char *shortcut = nullptr);
+    QAction *addItem(QMenu *menu, Pair caption, std::string_view shortcut = {});
 
 public:
     // "&Undo Insert line" / "&Geri Al: Satır ekle"; without a step "&Undo" / "&Geri Al".
