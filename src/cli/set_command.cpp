@@ -6,7 +6,7 @@
 #include "lcd/designer_entry.h"
 #include "params/cell_entry.h"
 #include "params/name_compare.h"
-#include "params/param_tables.h"
+#include "params/table_registry.h"
 
 #include <algorithm>
 #include <iostream>

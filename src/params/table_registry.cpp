@@ -234,6 +234,26 @@ std::span<const TablePage *const> TablePages()
     return pages;
 }
 
+std::span<const ParamTable *const> ParamTables()
+{
+    static const std::vector<const ParamTable *> tables = [] {
+        std::vector<const ParamTable *> all;
+        for (const TablePage *page : TablePages()) {
+            if (page->table != nullptr) {
+                all.push_back(&page->table());
+            }
+        }
+        return all;
+    }();
+    return tables;
+}
+
+const ParamTable *FindParamTable(std::string_view name)
+{
+    const TablePage *page = FindTablePage(name);
+    return page != nullptr && page->table != nullptr ? &page->table() : nullptr;
+}
+
 const TablePage *FindTablePage(std::string_view name)
 {
     for (const TablePage *page : TablePages()) {
