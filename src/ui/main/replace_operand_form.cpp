@@ -79,7 +79,7 @@ TReplaceOperandForm::TReplaceOperandForm(Project &project, const EditorState &st
     buttons->addWidget(close_);
     grid->addLayout(buttons, 5, 0, 1, 2);
     grid->setColumnStretch(1, 1);
-    resize(520, 420);
+    resize(520, 320);
 
     connect(from_, &QComboBox::currentIndexChanged, this, [this] {
         fillTo();
