@@ -69,8 +69,8 @@ void VisibleRepaint(benchmark::State &st)
     if (const char *out = std::getenv("ZIRU_GRID_BENCH_IMAGE")) {
         // A look at what was timed.
         image.save(QString::fromLocal8Bit(out) + QString::number(st.range(0)) +
-                   QString::number(st.range(1)) + QLatin1Char('_') +
-                   QString::number(st.range(2)) + QStringLiteral(".png"));
+                   QString::number(st.range(1)) + QLatin1Char('_') + QString::number(st.range(2)) +
+                   QStringLiteral(".png"));
     }
 }
 BENCHMARK(VisibleRepaint)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/commands.h"
+#include "cli/file_io.h"
 #include "cli/open_project.h"
 #include "editor/operand_replace.h"
 #include "messages/user_prompt.h"
@@ -52,9 +53,8 @@ void AddReplaceCommand(CLI::App &app, CommandContext &context)
             return;
         }
         ReplaceOperand(project, EditorState{}, plan);
-        const bool saved = out->empty() ? FileSave(project, prompt)
-                                        : SaveFile(project, *out, kFileVersion23, prompt);
-        if (!saved) {
+        const std::string name = out->empty() ? project.fileName : *out;
+        if (!SaveProject(project, name, kFileVersion23, english, prompt)) {
             context.exitCode = 1;
             return;
         }

@@ -2,6 +2,7 @@
 #include "editor/user_settings.h"
 
 #include "editor/grid_zoom.h"
+#include "model/file_io.h"
 #include "model/user_directories.h"
 
 #include <algorithm>
@@ -9,8 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
-
-#include <unistd.h>
 
 namespace ziru {
 
@@ -64,28 +63,13 @@ bool SaveUserSettings(const std::string &file, const UserSettings &settings)
     if (file.empty()) {
         return false;
     }
-    const std::filesystem::path target(file);
     std::error_code error;
-    std::filesystem::create_directories(target.parent_path(), error);
-    const std::filesystem::path temporary = target.string() + ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << kZoomKey << settings.zoom << '\n';
-        for (const std::string &path : settings.recentFiles) {
-            out << kRecentKey << path << '\n';
-        }
-        out.flush();
-        if (!out) {
-            std::filesystem::remove(temporary, error);
-            return false;
-        }
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path(), error);
+    std::string text = std::string(kZoomKey) + std::to_string(settings.zoom) + "\n";
+    for (const std::string &path : settings.recentFiles) {
+        text += std::string(kRecentKey) + path + "\n";
     }
-    std::filesystem::rename(temporary, target, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return true;
+    return WriteFileSafely(file, text).ok();
 }
 
 void AddRecentFile(UserSettings &settings, const std::string &path)

@@ -13,8 +13,8 @@
 //     recent=/home/ayse/plant.ldr      (newest first, at most kRecentFileCount lines)
 //
 // Unknown keys and bad values are skipped when read, so an older or newer editor's file
-// does no harm. A change is read, modified and written back at once (written beside the
-// file and renamed over it), so two editors open at the same time keep each other's files.
+// does no harm. A change is read, modified and written back at once (through the one safe
+// writer, file_io.h), so two editors open at the same time keep each other's files.
 namespace ziru {
 
 constexpr int kRecentFileCount = 8;
