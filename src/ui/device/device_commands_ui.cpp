@@ -6,8 +6,10 @@
 #include "device/device_commands.h"
 #include "device/image/prepare_download.h"
 #include "device/port_names.h"
+#include "device/relay_compare.h"
 #include "device/rtc_usage.h"
 #include "messages/message_table.h"
+#include "messages/relay_compare_messages.h"
 #include "messages/user_prompt.h"
 #include "model/project.h"
 #include "ui/device/calibration_form.h"
@@ -132,6 +134,8 @@ void DeviceCommandsUi::connectMenu()
     connect(m.download, &QAction::triggered, this, &DeviceCommandsUi::DownloadMenuItemClick);
     connect(m.erase, &QAction::triggered, this, &DeviceCommandsUi::EraseSoftwareMenuItemClick);
     connect(m.checkDevice, &QAction::triggered, this, &DeviceCommandsUi::CheckDeviceMenuItemClick);
+    connect(m.compareDevice, &QAction::triggered, this,
+            &DeviceCommandsUi::CompareWithDeviceMenuItemClick);
     connect(m.resetDevice, &QAction::triggered, this, &DeviceCommandsUi::ResetDeviceMenuItemClick);
     connect(m.calibration, &QAction::triggered, this, &DeviceCommandsUi::CalibrationMenuItemClick);
     connect(m.port, &QMenu::aboutToShow, this, &DeviceCommandsUi::PortMenuItemClick);
@@ -236,6 +240,37 @@ bool DeviceCommandsUi::HandleDownloadAll(DownloadMode mode)
             EndTransfer();
             RepaintAfterOperation();
             emit operationFinished(*result);
+        });
+    return true;
+}
+
+bool DeviceCommandsUi::CompareWithDeviceMenuItemClick()
+{
+    if (operationRunning() || window_.simulating()) {
+        return false;
+    }
+    const ProjectModel &model = project_.model;
+    const bool english = model.english();
+    auto program = std::make_shared<ProgramImage>();
+    auto param = std::make_shared<ParamImage>();
+    if (!PrepareDownload(model, *program, *param, prompt_, english)) {
+        RepaintAfterOperation();
+        emit operationFinished(int(RelayCompareOutcome::NoAnswer));
+        return false;
+    }
+    const std::int32_t speed = model.TransferSpeed.get();
+    Start(RelayCompareProgressLabel(english));
+    BeginTransfer();
+    auto outcome = std::make_shared<RelayCompareOutcome>(RelayCompareOutcome::NoAnswer);
+    RunOnLink(
+        [this, speed, program, param, outcome](DeviceContext &context) {
+            QueuedDownloadProgress progress(*this, *this);
+            *outcome = CompareWithDeviceAll(context, progress, speed, *program, *param).outcome;
+        },
+        [this, outcome] {
+            EndTransfer();
+            RepaintAfterOperation();
+            emit operationFinished(int(*outcome));
         });
     return true;
 }

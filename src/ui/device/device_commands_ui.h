@@ -55,6 +55,10 @@ public:
     // transfer started: another device operation runs, or the images could not be built.
     bool HandleDownloadAll(DownloadMode mode);
     void CheckDeviceMenuItemClick();
+    // Compare with Device: the images built here, then the relay's memories read on the link
+    // thread and compared, with progress; operationFinished carries the outcome
+    // (RelayCompareOutcome as a number). False when no compare started.
+    bool CompareWithDeviceMenuItemClick();
     void ResetDeviceMenuItemClick();
     void CalibrationMenuItemClick();
     // Names each Port item after the device it stands for.

@@ -32,6 +32,7 @@ public:
     QAction *fileSave = nullptr;
     QAction *fileSaveAs = nullptr;
     QAction *filePrint = nullptr;
+    QAction *compareWith = nullptr; // the program compare with another project file
     QAction *findContact = nullptr;
     QAction *findCoil = nullptr;
     QAction *saveAsV22 = nullptr;
@@ -91,6 +92,7 @@ public:
     QAction *fastSpeed = nullptr;
     QAction *normalSpeed = nullptr;
     QAction *download = nullptr;
+    QAction *compareDevice = nullptr; // reads the relay and compares; writes nothing
     QAction *erase = nullptr;
     QAction *checkDevice = nullptr;
     QAction *resetDevice = nullptr;
@@ -99,6 +101,7 @@ public:
     QMenu *misc = nullptr;
     QAction *about = nullptr;
     QAction *calculator = nullptr;
+    QAction *crossReference = nullptr;
 
 private:
     struct Pair

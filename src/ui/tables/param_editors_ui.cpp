@@ -17,10 +17,14 @@
 #include "ui/tables/rtc_alarm_forms.h"
 #include "ui/tables/state_machine_form.h"
 #include "ui/tables/system_flag_comments_form.h"
+#include "ui/tables/tabbed_table_form.h"
 #include "ui/tables/timer_form.h"
 #include "ui/tables/timer_tick_form.h"
 
 #include <QAction>
+#include <QTableWidget>
+
+#include <algorithm>
 
 namespace ziru {
 
@@ -73,6 +77,51 @@ ParamEditorsUi::ParamEditorsUi(TMainForm &window, Project &project, UserPrompt &
         action->setEnabled(true);
         connect(action, &QAction::triggered, this, [this, i] { Open(Item(i)); });
     }
+}
+
+bool ParamEditorsUi::OpenTableAt(std::string_view table, int row)
+{
+    for (TParamTableForm *form : forms_) {
+        if (form == nullptr) {
+            continue;
+        }
+        auto *tabbed = dynamic_cast<TTabbedTableForm *>(form);
+        const int tab = tabbed ? tabbed->FindTab(table) : -1;
+        if (tab < 0 && form->table().name() != table) {
+            continue;
+        }
+        if (tab >= 0) {
+            tabbed->SelectTab(tab);
+        }
+        if (row >= 1 && row <= form->grid()->rowCount()) {
+            form->grid()->setCurrentCell(row - 1, std::max(form->grid()->currentColumn(), 0));
+        }
+        form->ShowModal();
+        window_.grid()->viewport()->update();
+        return true;
+    }
+    return false;
+}
+
+void ParamEditorsUi::OpenScreenAt(int screen, int page)
+{
+    screens_->SelectScreen(screen);
+    if (page >= 1 && page <= screens_->grid()->rowCount()) {
+        screens_->grid()->setCurrentCell(page - 1, std::max(screens_->grid()->currentColumn(), 0));
+    }
+    screens_->ShowModal();
+    window_.grid()->viewport()->update();
+}
+
+void ParamEditorsUi::OpenMenuAt(int level, int item)
+{
+    menus_->SelectLevel(level);
+    QTableWidget *items = menus_->itemGrid();
+    if (item >= 1 && item <= items->rowCount()) {
+        items->setCurrentCell(item - 1, std::max(items->currentColumn(), 0));
+    }
+    menus_->ShowModal();
+    window_.grid()->viewport()->update();
 }
 
 void ParamEditorsUi::Open(MainMenu::SettingsItem item)

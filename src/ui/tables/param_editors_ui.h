@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <array>
+#include <string_view>
 
 namespace ziru {
 
@@ -29,6 +30,13 @@ public:
     TParamTableForm *form(MainMenu::SettingsItem item) const { return forms_[std::size_t(item)]; }
     // What the menu item does: shows the window modally, then repaints the grid.
     void Open(MainMenu::SettingsItem item);
+    // Opens the window that shows table `table` (a `ziru show` name) on its tab, with row
+    // `row` current. False when no window here shows the table.
+    bool OpenTableAt(std::string_view table, int row);
+    // Opens the run-time screen designer on screen 0..32, page 1..4, and the menu designer
+    // on level 1..3, item 1..32 (0: the level's password row).
+    void OpenScreenAt(int screen, int page);
+    void OpenMenuAt(int level, int item);
 
     TRunTimeScreenForm *screens() const { return screens_; }
     TV21MenuDesignerForm *menus() const { return menus_; }
