@@ -95,12 +95,51 @@ bool RelayComparer::Identify(RelayCompareReport &report)
     return true;
 }
 
+// Fast mode reads each memory as one stream of blocks: the read pointer is set once and
+// advances with every block, so the line carries little besides the words themselves. A
+// failed block sets the pointer again (after a key exchange) before it is read again.
+bool RelayComparer::ReadBlocks(std::uint8_t memory, std::span<std::uint16_t> into)
+{
+    CommLink &link = context_.link;
+    const bool program = memory == kProgramMemory;
+    bool positioned = false;
+    for (int index = 0; index + kBlock <= static_cast<int>(into.size()); index += kBlock) {
+        const auto address = static_cast<std::uint16_t>(index);
+        const bool read = RepeatStep(link, kStepErrorLimit, [&] {
+            if (!positioned) {
+                positioned = link.KeyExchange() && (program ? link.SetProgramReadAddress(address)
+                                                            : link.SetParamReadAddress(address));
+                if (!positioned) {
+                    return false;
+                }
+            }
+            BlockWords words{};
+            if (!(program ? link.ReadProgramBlock(words) : link.ReadParamBlock(words))) {
+                positioned = false;
+                return false;
+            }
+            std::copy(words.begin(), words.end(), into.begin() + index);
+            return true;
+        });
+        if (!read) {
+            return false;
+        }
+        ProgressStep();
+    }
+    return true;
+}
+
+// Normal mode reads as the download's read-back does: 32-word steps of program memory and
+// parameter memory word by word.
 bool RelayComparer::ReadProgram()
 {
+    if (fast_) {
+        return ReadBlocks(kProgramMemory, programRead_);
+    }
     CommLink &link = context_.link;
     for (int index = 0; index < static_cast<int>(kProgramWords); index += kBlock) {
         if (!RepeatStep(link, kStepErrorLimit,
-                        [&] { return ReadProgramStep(link, fast_, index, programRead_); })) {
+                        [&] { return ReadProgramStep(link, false, index, programRead_); })) {
             return false;
         }
         ProgressStep();
@@ -110,14 +149,15 @@ bool RelayComparer::ReadProgram()
 
 bool RelayComparer::ReadParam()
 {
+    if (fast_) {
+        return ReadBlocks(kParamMemory, paramRead_);
+    }
     CommLink &link = context_.link;
-    for (int index = kCompareParamStart; index < static_cast<int>(kParamWords);) {
-        const bool block = fast_ && index < kParamBlockLimit;
+    for (int index = kCompareParamStart; index < static_cast<int>(kParamWords); ++index) {
         if (!RepeatStep(link, kStepErrorLimit,
-                        [&] { return ReadParamPass(link, block, index, paramRead_); })) {
+                        [&] { return ReadParamPass(link, false, index, paramRead_); })) {
             return false;
         }
-        index += block ? kBlock : 1;
         ProgressStep();
     }
     return true;

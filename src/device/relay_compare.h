@@ -4,11 +4,13 @@
 #include "device/download.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 // Compare with Device: reads the relay's program memory and parameter memory with the read
-// transactions the download uses and compares them with the images PrepareDownload builds
+// transactions the download uses (in Fast mode as one stream of blocks per memory, the read
+// pointer set once) and compares them with the images PrepareDownload builds
 // for the project. It never writes a word and never sends a mode command, so the relay's
 // program stays as it was. A relay whose header does not validate the program it holds
 // holds no program. The differences are named by what they belong to ("ladder line 7",
@@ -53,6 +55,7 @@ private:
     bool Identify(RelayCompareReport &report);
     bool ReadProgram();
     bool ReadParam();
+    bool ReadBlocks(std::uint8_t memory, std::span<std::uint16_t> into);
     void ProgressStep();
 
     DeviceContext &context_;

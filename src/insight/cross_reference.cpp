@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "insight/cross_reference.h"
 
-#include "insight/place_texts.h"
 #include "lcd/lcd_value_types.h"
 #include "lcd/menu_design.h"
 #include "model/ladder_declarations.h"
 #include "model/operand_counts.h"
+#include "model/place_texts.h"
 #include "model/project.h"
 #include "model/text_codec.h"
 #include "params/name_compare.h"

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "insight/field_display.h"
 
-#include "insight/place_texts.h"
 #include "lcd/menu_design.h"
 #include "lcd/screen_design.h"
 #include "messages/message_table.h"
 #include "model/ladder_declarations.h"
 #include "model/le_int32.h"
+#include "model/place_texts.h"
 #include "model/text_codec.h"
 #include "params/param_tables.h"
 

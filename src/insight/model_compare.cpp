@@ -2,10 +2,10 @@
 #include "insight/model_compare.h"
 
 #include "insight/field_display.h"
-#include "insight/place_texts.h"
 #include "model/field_catalogue.h"
 #include "model/ladder_declarations.h"
 #include "model/operands.h"
+#include "model/place_texts.h"
 #include "model/project_json.h"
 #include "model/text_codec.h"
 

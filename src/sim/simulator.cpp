@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/simulator.h"
 
+#include "sim/simulation_coverage.h"
+
 #include "model/operands.h"
 #include "sim/clock_alarms.h"
 #include "sim/lcd_emulation.h"
@@ -214,6 +216,9 @@ void Simulator::PerformSimulation()
     // The panel reads the clock track bars again after every scan, which marks the
     // clock changed: the next scan starts by recomputing the alarms.
     s_.clock.changed = 1;
+    if (coverage_ != nullptr) {
+        coverage_->AfterScan(s_);
+    }
 }
 
 void Simulator::RunPass()

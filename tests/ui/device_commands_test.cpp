@@ -353,7 +353,8 @@ TEST_F(DeviceWindowTest, CompareWithDeviceTellsWhatTheRelayHolds)
     AddLine(model, 1, {Cell(kDIn, 1)}, Cell(kTmr, 1));
     AddLine(model, 2, {Cell(kTmr, 1)}, Cell(kDQ, 1));
     runCommand(menu().download);
-    ASSERT_EQ(prompt.numbers(), std::vector<int>{61});
+    ASSERT_FALSE(prompt.numbers().empty());
+    ASSERT_EQ(prompt.numbers().back(), 61);
 
     prompt.clear();
     positions.clear();

@@ -4,7 +4,6 @@
 // edits while they are open.
 #include "main_window_fixture.h"
 
-#include "editor/ladder_editing.h"
 #include "model/edit_history.h"
 #include "model/project_file.h"
 #include "support/ladder_lines.h"

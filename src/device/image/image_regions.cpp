@@ -2,6 +2,7 @@
 #include "device/image/image_regions.h"
 
 #include "device/image/memory_map.h"
+#include "model/place_texts.h"
 
 #include <array>
 #include <string_view>
@@ -47,28 +48,22 @@ std::string LadderLine(std::size_t line, bool english)
     return Say(english, "ladder line ", "diyagram satırı ") + std::to_string(line);
 }
 
-std::string ScreenPageText(std::size_t screen, std::size_t page, std::string_view what,
-                           bool english)
+std::string ScreenPart(std::size_t screen, std::size_t page, std::string_view what, bool english)
 {
-    const std::string name = screen == 0
-                                 ? Say(english, "welcome screen", "karşılama ekranı")
-                                 : Say(english, "screen ", "ekran ") + std::to_string(screen);
-    return name + Say(english, " page ", " sayfa ") + std::to_string(page) + " " +
-           std::string(what);
+    return ScreenPageText(int(screen), int(page), english) + " " + std::string(what);
 }
 
-std::string MenuItemText(std::size_t level, std::size_t item, std::string_view what, bool english)
+std::string MenuPart(std::size_t level, std::size_t item, std::string_view what, bool english)
 {
-    return Say(english, "menu level ", "menü seviye ") + std::to_string(level) +
-           (item == 0 ? Say(english, " password", " şifresi")
-                      : Say(english, " item ", " satır ") + std::to_string(item)) +
-           " " + std::string(what);
+    const std::string name = item == 0 ? MenuPasswordText(int(level), english)
+                                       : MenuItemText(int(level), int(item), english);
+    return what.empty() ? name : name + " " + std::string(what);
 }
 
-std::string StateText(int machine, std::size_t state, std::string_view what, bool english)
+std::string StatePart(int machine, std::size_t state, std::string_view what, bool english)
 {
-    return std::string(machine == 0 ? "SmA" : "SmB") + Say(english, " state ", " durum ") +
-           std::to_string(state) + (what.empty() ? "" : " " + std::string(what));
+    const std::string name = StateText(machine, int(state), english);
+    return what.empty() ? name : name + " " + std::string(what);
 }
 
 const std::vector<Region> &ProgramRegions()
@@ -91,20 +86,19 @@ const std::vector<Region> &ProgramRegions()
          }},
         {kWelcomeActive, 4, 1,
          [](std::size_t r, std::size_t, bool en) {
-             return ScreenPageText(0, r, en ? "active" : "aktif", en);
+             return ScreenPart(0, r, en ? "active" : "aktif", en);
          }},
         {kWelcomeDuration, 4, 1,
          [](std::size_t r, std::size_t, bool en) {
-             return ScreenPageText(0, r, en ? "duration" : "süresi", en);
+             return ScreenPart(0, r, en ? "duration" : "süresi", en);
          }},
         {kScreenActive + 5, 128, 1,
          [](std::size_t r, std::size_t, bool en) {
-             return ScreenPageText((r - 1) / 4 + 1, (r - 1) % 4 + 1, en ? "active" : "aktif", en);
+             return ScreenPart((r - 1) / 4 + 1, (r - 1) % 4 + 1, en ? "active" : "aktif", en);
          }},
         {kScreenDuration + 5, 128, 1,
          [](std::size_t r, std::size_t, bool en) {
-             return ScreenPageText((r - 1) / 4 + 1, (r - 1) % 4 + 1, en ? "duration" : "süresi",
-                                   en);
+             return ScreenPart((r - 1) / 4 + 1, (r - 1) % 4 + 1, en ? "duration" : "süresi", en);
          }},
         {kScreenLoops, 32, 1,
          [](std::size_t r, std::size_t, bool en) {
@@ -117,26 +111,25 @@ const std::vector<Region> &ProgramRegions()
          }},
         {kWelcomeTexts, 4, 32,
          [](std::size_t r, std::size_t, bool en) {
-             return ScreenPageText(0, r, en ? "text" : "metni", en);
+             return ScreenPart(0, r, en ? "text" : "metni", en);
          }},
         {kScreenTexts, 128, 32,
          [](std::size_t r, std::size_t, bool en) {
-             return ScreenPageText((r - 1) % 32 + 1, (r - 1) / 32 + 1, en ? "text" : "metni", en);
+             return ScreenPart((r - 1) % 32 + 1, (r - 1) / 32 + 1, en ? "text" : "metni", en);
          }},
         {kScreenDescriptors, 128, 5,
          [](std::size_t r, std::size_t, bool en) {
-             return ScreenPageText((r - 1) % 32 + 1, (r - 1) / 32 + 1, en ? "value" : "değeri",
-                                   en);
+             return ScreenPart((r - 1) % 32 + 1, (r - 1) / 32 + 1, en ? "value" : "değeri", en);
          }},
         {kMenuPasswords, 3, 6,
-         [](std::size_t r, std::size_t, bool en) { return MenuItemText(r, 0, "", en); }},
+         [](std::size_t r, std::size_t, bool en) { return MenuPart(r, 0, "", en); }},
         {kMenuPasswordTexts, 3, 32,
          [](std::size_t r, std::size_t, bool en) {
-             return MenuItemText(r, 0, en ? "text" : "metni", en);
+             return MenuPart(r, 0, en ? "text" : "metni", en);
          }},
         {kMenuItems, 96, 4,
          [](std::size_t r, std::size_t, bool en) {
-             return MenuItemText((r - 1) / 32 + 1, (r - 1) % 32 + 1, en ? "value" : "değeri", en);
+             return MenuPart((r - 1) / 32 + 1, (r - 1) % 32 + 1, en ? "value" : "değeri", en);
          }},
         {kMenuItemCounts, 3, 1,
          [](std::size_t r, std::size_t, bool en) {
@@ -145,19 +138,19 @@ const std::vector<Region> &ProgramRegions()
          }},
         {kMenuItemTexts, 96, 32,
          [](std::size_t r, std::size_t, bool en) {
-             return MenuItemText((r - 1) / 32 + 1, (r - 1) % 32 + 1, en ? "text" : "metni", en);
+             return MenuPart((r - 1) / 32 + 1, (r - 1) % 32 + 1, en ? "text" : "metni", en);
          }},
         {kSmAStates, 48, 9,
-         [](std::size_t r, std::size_t, bool en) { return StateText(0, r, "", en); }},
+         [](std::size_t r, std::size_t, bool en) { return StatePart(0, r, "", en); }},
         {kSmBStates, 48, 9,
-         [](std::size_t r, std::size_t, bool en) { return StateText(1, r, "", en); }},
+         [](std::size_t r, std::size_t, bool en) { return StatePart(1, r, "", en); }},
         {kSmAUnits, 48, 1,
          [](std::size_t r, std::size_t, bool en) {
-             return StateText(0, r, en ? "unit" : "birimi", en);
+             return StatePart(0, r, en ? "unit" : "birimi", en);
          }},
         {kSmBUnits, 48, 1,
          [](std::size_t r, std::size_t, bool en) {
-             return StateText(1, r, en ? "unit" : "birimi", en);
+             return StatePart(1, r, en ? "unit" : "birimi", en);
          }},
         {kKeyFilters, 3, 2,
          [](std::size_t r, std::size_t, bool en) {
@@ -187,11 +180,11 @@ const std::vector<Region> &ProgramRegions()
          }},
         {kSmALimits, 48, 4,
          [](std::size_t r, std::size_t, bool en) {
-             return StateText(0, r, en ? "limits" : "sınırları", en);
+             return StatePart(0, r, en ? "limits" : "sınırları", en);
          }},
         {kSmBLimits, 48, 4,
          [](std::size_t r, std::size_t, bool en) {
-             return StateText(1, r, en ? "limits" : "sınırları", en);
+             return StatePart(1, r, en ? "limits" : "sınırları", en);
          }},
         {kAnCmpLimits, 16, 4,
          [](std::size_t r, std::size_t, bool en) {
@@ -299,9 +292,9 @@ const std::vector<Region> &ParamRegions()
              return Numbered("CntCmpPrst", r) + Say(en, " preset", " ön değeri");
          }},
         {kParamSmATimes, 48, 2,
-         [](std::size_t r, std::size_t, bool en) { return StateText(0, r, "t.SET", en); }},
+         [](std::size_t r, std::size_t, bool en) { return StatePart(0, r, "t.SET", en); }},
         {kParamSmBTimes, 48, 2,
-         [](std::size_t r, std::size_t, bool en) { return StateText(1, r, "t.SET", en); }},
+         [](std::size_t r, std::size_t, bool en) { return StatePart(1, r, "t.SET", en); }},
         {kParamAnCmpPresets, 16, 2,
          [](std::size_t r, std::size_t, bool en) {
              return Numbered("AnCmpPrst", r) + Say(en, " preset", " ön değeri");

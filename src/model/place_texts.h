@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <string>
 
-// How the cross-reference and the program compare name a place of the project in the
-// user's words ("line 12, column 3", "screen 5 page 2", "SmA state 7"), and how they
-// spell a ladder cell ("DIn1 NO", "DQ1 SET, latch"). UTF-8, English or Turkish.
+// How the program's reports name a place of the project in the user's words ("line 12,
+// column 3", "screen 5 page 2", "SmA state 7") and spell a ladder cell ("DIn1 NO", "DQ1
+// SET, latch"): the cross-reference, the program compare, the compare with the relay and
+// the simulation coverage. UTF-8, English or Turkish.
 namespace ziru {
 
 struct LadderCell;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "insight/place_texts.h"
+#include "model/place_texts.h"
 
 #include "model/ladder_declarations.h"
 #include "model/operands.h"
