@@ -161,6 +161,11 @@ void AddCalibrateCommand(CLI::App &app, CommandContext &context)
         ->capture_default_str();
     auto port = AddDevicePortOptions(*cmd);
     auto options = AddMessageOptions(*cmd);
+    cmd->footer(HelpEnding(
+        "0 calibration run to its STOP, 1 a wrong password, or the relay did not answer, "
+        "2 wrong usage",
+        {"ziru calibrate --port COM2 --polls 10",
+         "printf '%s\\n%s\\n' PASS1 PASS2 | ziru calibrate --port /dev/ttyUSB0"}));
     cmd->callback([&context, args, port, options] {
         context.exitCode = 1;
         if (!AccessGranted()) {

@@ -18,6 +18,10 @@ void AddCheckCommand(CLI::App &app, CommandContext &context)
     auto file = std::make_shared<std::string>();
     cmd->add_option("FILE", *file, "Project file (.ldr)")->required();
     auto options = AddMessageOptions(*cmd);
+    cmd->footer(HelpEnding(
+        "0 the syntax check passed (warnings are listed), 1 it failed or the file cannot "
+        "be opened, 2 wrong usage",
+        {"ziru check plant.ldr", "ziru check plant.ldr --lang tr"}));
     cmd->callback([&context, file, options] {
         auto prompt = options->prompt();
         const OpenedProject opened = OpenProjectFile(*file, *options, prompt);

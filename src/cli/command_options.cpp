@@ -12,4 +12,14 @@ std::shared_ptr<MessageOptions> AddMessageOptions(CLI::App &command)
     return options;
 }
 
+std::string HelpEnding(std::string_view exitCodes,
+                       std::initializer_list<std::string_view> examples)
+{
+    std::string text = "Exit status: " + std::string(exitCodes) + ".\nExamples:\n";
+    for (std::string_view example : examples) {
+        text += "  " + std::string(example) + "\n";
+    }
+    return text;
+}
+
 } // namespace ziru::cli

@@ -5,8 +5,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 // Options every command takes: the language of its messages and the answer to questions.
 namespace ziru::cli {
@@ -22,5 +24,10 @@ struct MessageOptions
 
 // Adds --lang en|tr and --yes to the command; the options live as long as its callback.
 std::shared_ptr<MessageOptions> AddMessageOptions(CLI::App &command);
+
+// The end of a command's --help: what its exit codes mean, then one or two examples.
+// `exitCodes` lists the codes the command gives ("0 written, 1 refused ..., 2 wrong usage").
+std::string HelpEnding(std::string_view exitCodes,
+                       std::initializer_list<std::string_view> examples);
 
 } // namespace ziru::cli

@@ -9,7 +9,7 @@
 // `ziru convert-4-20ma --shunt OHMS --at-4ma V4 --at-20ma V20`: the 0 V and 10 V readings
 // the conversion calculator shows for a shunt (400.0..599.9 ohm, one decimal) and the
 // engineering values at 4 mA and 20 mA (-999..1999), and its limit warning when it shows
-// one.
+// one (exit 1 then: the readings cannot be entered).
 namespace ziru::cli {
 
 namespace {
@@ -46,6 +46,10 @@ void AddConvertCommand(CLI::App &app, CommandContext &context)
     cmd->add_option("--at-4ma", *at4, "Engineering value at 4 mA, -999..1999 (default -100)");
     cmd->add_option("--at-20ma", *at20, "Engineering value at 20 mA, -999..1999 (default 500)");
     auto options = AddMessageOptions(*cmd);
+    cmd->footer(HelpEnding("0 readings the relay takes, 1 a reading out of -999..1000 (\"Limit "
+                           "violation\"), 2 wrong usage",
+                           {"ziru convert-4-20ma --shunt 500.0 --at-4ma -100 --at-20ma 500",
+                            "ziru convert-4-20ma --at-4ma 0 --at-20ma 1000 --lang tr"}));
     cmd->callback([&context, shunt, at4, at20, options] {
         const std::optional<int> tenths = ParseShuntTenths(*shunt);
         const ConversionInputs inputs{tenths.value_or(0), *at4, *at20};
@@ -59,10 +63,11 @@ void AddConvertCommand(CLI::App &app, CommandContext &context)
         const bool en = options->english();
         std::cout << kReading0VCaption.in(en) << ' ' << r.reading0V << '\n'
                   << kReading10VCaption.in(en) << ' ' << r.reading10V << '\n';
+        // The readings cannot be entered: shown as the window shows them, and refused.
         if (r.limitViolation()) {
             std::cout << kLimitWarning.in(en) << '\n';
         }
-        context.exitCode = 0;
+        context.exitCode = r.limitViolation() ? 1 : 0;
     });
 }
 

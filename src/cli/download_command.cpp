@@ -17,8 +17,9 @@
 // `ziru download FILE.ldr [--port COMn|PATH] [--speed fast|normal] [--yes]`:
 // Download as the Data Transfer menu runs it: the syntax check, the warnings (printed
 // rather than asked about), the device images built from the project, then the transfer. Given
-// --program-image and --param-image (files of 7520 and 512 little-endian words), those
-// images are sent instead. Exits 0 only after a verified download.
+// --program-image and --param-image (or --program and --param, as `image` names them: files
+// of 7520 and 512 little-endian words), those images are sent instead. Exits 0 only after a
+// verified download.
 namespace ziru::cli {
 
 namespace {
@@ -56,9 +57,10 @@ void AddDownloadCommand(CLI::App &app, CommandContext &context)
     auto *cmd = app.add_subcommand("download", "Send a project's device images to the relay");
     auto args = std::make_shared<DownloadArguments>();
     cmd->add_option("FILE", args->file, "Project file (.ldr)")->required();
-    auto *programOption = cmd->add_option("--program-image", args->programImage,
+    // `image` names the same files --program and --param: both spellings are taken.
+    auto *programOption = cmd->add_option("--program-image,--program", args->programImage,
                                           "Send this program memory image (7520 words)");
-    auto *paramOption = cmd->add_option("--param-image", args->paramImage,
+    auto *paramOption = cmd->add_option("--param-image,--param", args->paramImage,
                                         "Send this parameter memory image (512 words)");
     programOption->needs(paramOption);
     paramOption->needs(programOption);
@@ -66,6 +68,10 @@ void AddDownloadCommand(CLI::App &app, CommandContext &context)
         ->check(CLI::IsMember({"fast", "normal"}));
     auto port = AddDevicePortOptions(*cmd);
     auto options = AddMessageOptions(*cmd);
+    cmd->footer(HelpEnding("0 downloaded and verified, 1 refused, declined or failed (the "
+                           "message says why), 2 wrong usage",
+                           {"ziru download plant.ldr --port COM2 --yes",
+                            "ziru download plant.ldr --port /dev/ttyUSB0 --speed normal"}));
     cmd->callback([&context, args, port, options] {
         context.exitCode = 1;
         auto prompt = options->prompt();

@@ -14,6 +14,8 @@ void AddEraseCommand(CLI::App &app, CommandContext &context)
     auto *cmd = app.add_subcommand("erase", "Erase the program stored in the relay");
     auto port = AddDevicePortOptions(*cmd);
     auto options = AddMessageOptions(*cmd);
+    cmd->footer(HelpEnding("0 erased, 1 declined, or the relay did not answer, 2 wrong usage",
+                           {"ziru erase --port COM2 --yes", "ziru erase --port /dev/ttyUSB0"}));
     cmd->callback([&context, port, options] {
         auto prompt = options->prompt();
         context.exitCode = 1;

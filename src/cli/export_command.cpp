@@ -21,6 +21,9 @@ void AddExportCommand(CLI::App &app, CommandContext &context)
     cmd->add_flag("--full", *full,
                   "Write every record and field, also those equal to a new project's");
     auto options = AddMessageOptions(*cmd);
+    cmd->footer(
+        HelpEnding("0 written, 1 refused (the file cannot be opened or written), 2 wrong usage",
+                   {"ziru export plant.ldr -o plant.json", "ziru export plant.ldr --full"}));
     cmd->callback([&context, file, out, full, options] {
         auto prompt = options->prompt();
         const OpenedProject opened = OpenProjectFile(*file, *options, prompt);

@@ -20,6 +20,9 @@ void AddGraphCommand(CLI::App &app, CommandContext &context)
         ->required()
         ->check(CLI::IsMember({"A", "B"}, CLI::ignore_case));
     auto options = AddMessageOptions(*cmd);
+    cmd->footer(
+        HelpEnding("0 printed, 1 refused (the file cannot be opened), 2 wrong usage",
+                   {"ziru graph plant.ldr A", "ziru graph plant.ldr B | dot -Tsvg > smb.svg"}));
     cmd->callback([&context, file, machine, options] {
         auto prompt = options->prompt();
         const OpenedProject opened = OpenProjectFile(*file, *options, prompt);

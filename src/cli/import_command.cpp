@@ -4,11 +4,14 @@
 #include "cli/file_io.h"
 #include "model/project_file.h"
 #include "model/project_json.h"
+#include "params/table_rules.h"
 
 #include <iostream>
 
-// `ziru import IN.json -o OUT.ldr [--v22]`: reads a project in its JSON form and writes it
-// as a project file. A refused JSON file (its message names the field) writes nothing.
+// `ziru import IN.json -o OUT.ldr [--v22] [--unchecked]`: reads a project in its JSON form
+// and writes it as a project file. A refused JSON file (its message names the field) writes
+// nothing; so does one whose values break a table's rule (a counter preset outside
+// Min.SET..Max.SET), unless --unchecked takes them as they are.
 namespace ziru::cli {
 
 namespace {
@@ -33,8 +36,17 @@ void AddImportCommand(CLI::App &app, CommandContext &context)
     cmd->add_option("IN", *in, "JSON file to read")->required();
     cmd->add_option("-o,--output", *out, "Project file to write (.ldr)")->required();
     cmd->add_flag("--v22", *v22, "Write the version 2.2 format instead of 2.3");
+    auto unchecked = std::make_shared<bool>(false);
+    cmd->add_flag("--unchecked", *unchecked,
+                  "Take values that break the tables' rules (to keep a file made elsewhere "
+                  "as it is)");
     auto options = AddMessageOptions(*cmd);
-    cmd->callback([&context, in, out, v22, options] {
+    cmd->footer(HelpEnding("0 written, 1 refused (the message names the field, the value and "
+                           "the rule; nothing is written), 2 wrong usage",
+                           {"ziru import examples/plant.json -o plant.ldr",
+                            "ziru export plant.ldr | sed 's/Pump/Fan/' > fan.json && ziru "
+                            "import fan.json -o fan.ldr"}));
+    cmd->callback([&context, in, out, v22, unchecked, options] {
         context.exitCode = 1;
         std::string text;
         std::string error;
@@ -47,6 +59,13 @@ void AddImportCommand(CLI::App &app, CommandContext &context)
         if (!error.empty()) {
             std::cerr << *in << ": " << error << '\n';
             return;
+        }
+        // The same rules as the table windows and `ziru set` apply to every value.
+        if (!*unchecked) {
+            if (const std::optional<RuleBreak> rule = FindRuleBreak(project->model)) {
+                std::cerr << *in << ": " << RuleBreakText(*rule, options->english()) << '\n';
+                return;
+            }
         }
         auto prompt = options->prompt();
         if (*v22 && !FitsVersion22(*project, *options, prompt)) {

@@ -29,6 +29,8 @@ void AddInfoCommand(CLI::App &app, CommandContext &context)
     auto file = std::make_shared<std::string>();
     cmd->add_option("FILE", *file, "Project file (.ldr)")->required();
     auto options = AddMessageOptions(*cmd);
+    cmd->footer(HelpEnding("0 printed, 1 refused (the file cannot be opened), 2 wrong usage",
+                           {"ziru info plant.ldr", "ziru info old_v11.ldr --lang tr"}));
     cmd->callback([&context, file, options] {
         auto prompt = options->prompt();
         const OpenedProject opened = OpenProjectFile(*file, *options, prompt);

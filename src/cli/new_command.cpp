@@ -3,8 +3,8 @@
 #include "cli/commands.h"
 #include "model/project_file.h"
 
-// `ziru new OUT.ldr [--v22]`: writes a new project (Turkish, COM1, fast transfer, ladder
-// symbols) as version 2.3, or 2.2.
+// `ziru new OUT.ldr [--v22] [--project-language en|tr]`: writes a new project (Turkish
+// unless asked otherwise, COM1, fast transfer, ladder symbols) as version 2.3, or 2.2.
 namespace ziru::cli {
 
 void AddNewCommand(CLI::App &app, CommandContext &context)
@@ -12,11 +12,18 @@ void AddNewCommand(CLI::App &app, CommandContext &context)
     auto *cmd = app.add_subcommand("new", "Write a new project file");
     auto out = std::make_shared<std::string>();
     auto v22 = std::make_shared<bool>(false);
+    auto language = std::make_shared<std::string>("tr");
     cmd->add_option("OUT", *out, "Project file to write (.ldr)")->required();
     cmd->add_flag("--v22", *v22, "Write the version 2.2 format instead of 2.3");
+    cmd->add_option("--project-language", *language,
+                    "The project's language: tr (default, as File > New) or en")
+        ->transform(CLI::IsMember({"en", "tr"}, CLI::ignore_case));
     auto options = AddMessageOptions(*cmd);
-    cmd->callback([&context, out, v22, options] {
+    cmd->footer(HelpEnding("0 written, 1 refused (the file could not be written), 2 wrong usage",
+                           {"ziru new plant.ldr", "ziru new plant.ldr --project-language en"}));
+    cmd->callback([&context, out, v22, language, options] {
         auto project = MakeProject();
+        project->model.Language = *language == "en" ? 0 : 1;
         auto prompt = options->prompt();
         const bool saved =
             SaveFile(*project, *out, *v22 ? kFileVersion22 : kFileVersion23, prompt);

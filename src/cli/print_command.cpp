@@ -5,15 +5,18 @@
 #include "cli/print_options.h"
 #include "cli/table_name_aliases.h"
 #include "editor/main_caption.h"
+#include "model/project_json.h"
 #include "render/pdf_output.h"
 
 #include <QGuiApplication>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <iostream>
 
 // `ziru print FILE.ldr -o OUT.pdf [--docs ladder,...] [--lines A-B] [--lang en|tr]
-// [--page a4|letter]`: the PDF the print window writes for the same ticks and lines,
+// [--page a4|letter]`: the PDF the print window writes for the same ticks and lines (by
+// default line 1 to the last line used),
 // on the offscreen platform (no display needed). The printout is in the project's
 // language unless --lang names one. Exit 2 for a document that cannot be printed yet.
 namespace ziru::cli {
@@ -25,7 +28,7 @@ struct PrintArguments
     std::string file;
     std::string output;
     std::string docs = "ladder";
-    std::string lines = "1-256";
+    std::string lines; // empty: line 1 to the last line used
     std::string page = "a4";
 };
 
@@ -63,9 +66,11 @@ int RunPrint(const PrintArguments &args, const MessageOptions &options, bool lan
         std::cerr << "ziru print: " << error << '\n';
         return 2;
     }
-    if (std::string error = ReadLineRange(args.lines, selection.lines); !error.empty()) {
-        std::cerr << "ziru print: " << error << '\n';
-        return 2;
+    if (!args.lines.empty()) {
+        if (std::string error = ReadLineRange(args.lines, selection.lines); !error.empty()) {
+            std::cerr << "ziru print: " << error << '\n';
+            return 2;
+        }
     }
     PrintDate date;
     if (std::string error = PrintDateToday(date); !error.empty()) {
@@ -78,6 +83,9 @@ int RunPrint(const PrintArguments &args, const MessageOptions &options, bool lan
         return 1;
     }
     ProjectModel &model = opened.project->model;
+    if (args.lines.empty()) {
+        selection.lines = {1, std::max(1, LastUsedLine(model))};
+    }
     if (languageGiven) {
         model.Language = options.english() ? 0 : 1;
     }
@@ -117,13 +125,19 @@ void AddPrintCommand(CLI::App &app, CommandContext &context)
     cmd->add_option("-o,--output", args->output, "PDF file to write")->required();
     cmd->add_option("--docs", args->docs,
                     "Documents to print, comma-separated (default: ladder; names below)");
-    cmd->add_option("--lines", args->lines, "Ladder lines A-B (default: 1-256)");
-    cmd->add_option("--page", args->page, "Paper: a4 (default) or letter")
-        ->check(CLI::IsMember({"a4", "letter"}));
+    cmd->add_option("--lines", args->lines,
+                    "Ladder lines A-B (default: line 1 to the last line used)");
+    cmd->add_option("--page", args->page, "Paper: a4 (default) or letter, in any case")
+        ->transform(CLI::IsMember({"a4", "letter"}, CLI::ignore_case));
     auto options = AddMessageOptions(*cmd);
     cmd->footer(DocumentNamesHelp() + PrintAliasHelp() +
                 "The printout is in the project's language unless --lang is given.\n"
-                "SOURCE_DATE_EPOCH, when set, fixes the date in the page header.\n");
+                "SOURCE_DATE_EPOCH, when set, fixes the date in the page header.\n" +
+                HelpEnding("0 written, 1 refused (the file cannot be opened or the PDF written), "
+                           "2 wrong usage or a document that cannot be printed yet",
+                           {"ziru print plant.ldr -o plant.pdf",
+                            "ziru print plant.ldr -o tables.pdf --docs timers,counters --page "
+                            "letter"}));
     cmd->callback([&context, cmd, args, options] {
         context.exitCode = RunPrint(*args, *options, cmd->count("--lang") > 0);
     });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/print_options.h"
 
+#include "cli/table_commands_help.h"
 #include "cli/table_name_aliases.h"
 
 #include <charconv>
@@ -29,6 +30,19 @@ bool ReadNumber(std::string_view text, long long &value)
     return !text.empty() && result.ec == std::errc() && result.ptr == end;
 }
 
+// The names --docs takes: the documents and the `ziru show` spellings.
+std::vector<std::string> DocumentNames()
+{
+    std::vector<std::string> names;
+    for (const PrintDocumentEntry &entry : PrintDocumentTable()) {
+        names.emplace_back(entry.name);
+    }
+    for (const TableNameAlias &alias : TableNameAliases()) {
+        names.emplace_back(alias.showName);
+    }
+    return names;
+}
+
 } // namespace
 
 std::string ReadDocumentList(std::string_view list, PrintSelection &selection)
@@ -40,7 +54,10 @@ std::string ReadDocumentList(std::string_view list, PrintSelection &selection)
         const std::string_view name = Trimmed(list.substr(0, comma));
         const PrintDocumentEntry *entry = FindPrintDocument(PrintDocumentName(name));
         if (entry == nullptr) {
-            return "unknown document '" + std::string(name) + "'; see ziru print --help";
+            const std::string nearest = NearestName(name, DocumentNames());
+            return "unknown document '" + std::string(name) + "'" +
+                   (nearest.empty() ? "" : "; did you mean " + nearest + "?") +
+                   " (ziru print --help lists them)";
         }
         if (selection.isTicked(entry->id)) {
             return "document '" + std::string(name) + "' is named twice";

@@ -3,6 +3,7 @@
 #include "cli/open_project.h"
 #include "cli/table_commands_help.h"
 #include "lcd/designer_entry.h"
+#include "messages/composed_messages.h"
 #include "params/cell_entry.h"
 #include "params/name_compare.h"
 #include "params/param_tables.h"
@@ -96,6 +97,48 @@ std::optional<Target> FindTarget(const Assignment &a, std::string &error)
     return std::nullopt;
 }
 
+// The value stored otherwise than given: a note, and the edits go on.
+void ShowStoredNote(UserPrompt &prompt, bool english, const Assignment &a,
+                    const std::optional<std::string> &stored)
+{
+    if (stored) {
+        const std::string cell = a.row.empty() ? a.column : a.row + "/" + a.column;
+        ShowMessageText(prompt, english, StoredAsNoteText(cell, *stored, english),
+                        kIconInformation, kButtonsOk, 0);
+    }
+}
+
+// Settings of the project itself, outside every table: the language (Language=English or
+// Project/Language=Türkçe).
+struct ProjectSetting
+{
+    std::string_view key;
+    std::vector<std::pair<std::string_view, std::int32_t>> items; // accepted names, value
+};
+
+const ProjectSetting kLanguageSetting{
+    "Language",
+    {{"English", 0}, {"Türkçe", 1}, {"Turkish", 1}, {"Turkce", 1}, {"en", 0}, {"tr", 1}}};
+
+bool IsProjectSetting(const Assignment &a)
+{
+    return (a.row.empty() || SameIgnoringCase(a.row, "Project")) &&
+           SameIgnoringCase(a.column, kLanguageSetting.key);
+}
+
+int ApplyProjectSetting(ProjectModel &model, const Assignment &a)
+{
+    for (const auto &[name, value] : kLanguageSetting.items) {
+        if (SameItem(name, a.value)) {
+            model.Language = value;
+            return 0;
+        }
+    }
+    std::cerr << "ziru set: Language takes 'English', 'Türkçe' (or 'Turkish', 'en', 'tr'), not '"
+              << a.value << "'\n";
+    return 1;
+}
+
 void ShowEditMessage(UserPrompt &prompt, bool english, const EditMessage &message)
 {
     const int icon = IsParamWarning(message.id)       ? kIconWarning
@@ -122,6 +165,7 @@ int ApplyDesignerAssignment(ProjectModel &model, const Assignment &a, bool engli
         ShowMessageByNumber(prompt, english, result.message, kIconError, kButtonsOk, 0);
         return 1;
     case DesignerEntryResult::Status::Done:
+        ShowStoredNote(prompt, english, a, result.stored);
         break;
     }
     return 0;
@@ -136,6 +180,12 @@ int ApplyAssignments(ProjectModel &model, const std::vector<std::string> &assign
         if (!a) {
             std::cerr << "ziru set: '" << text << "' is not ROW/COLUMN=VALUE\n";
             return 2;
+        }
+        if (IsProjectSetting(*a)) {
+            if (const int code = ApplyProjectSetting(model, *a); code != 0) {
+                return code;
+            }
+            continue;
         }
         if (IsDesignerRow(a->row)) {
             const int code = ApplyDesignerAssignment(model, *a, english, prompt);
@@ -166,12 +216,15 @@ int ApplyAssignments(ProjectModel &model, const std::vector<std::string> &assign
         case CellEntryResult::Status::Refused:
             if (result.message) {
                 ShowEditMessage(prompt, english, *result.message);
+            } else if (!result.reason.empty()) {
+                std::cerr << "ziru set: " << result.reason << '\n';
             }
             return 1;
         case CellEntryResult::Status::Done:
             if (result.message) {
                 ShowEditMessage(prompt, english, *result.message);
             }
+            ShowStoredNote(prompt, english, *a, result.stored);
             break;
         }
     }
@@ -198,7 +251,16 @@ void AddSetCommand(CLI::App &app, CommandContext &context)
                     "Line ...) and Menu3/Password for the screens and menus")
         ->required()
         ->expected(1, -1);
-    cmd->footer(TableListHelp());
+    cmd->footer(TableListHelp() + TableCellsHelp() +
+                "Screens and menus: Scr5.2/COLUMN (screen 5, page 2), Scr5/Loops|LC|Ladder "
+                "Comment, Welcome/SETTING, Menu2.7/COLUMN (level 2, item 7), Menu3/COLUMN (level "
+                "3's password row); `ziru show FILE screens` and `menus` show them.\n"
+                "The project: Language=English|Türkçe (or Project/Language=...).\n" +
+                HelpEnding("0 every edit done (notes and warnings printed), 1 an edit refused "
+                           "(nothing written), 2 wrong usage",
+                           {"ziru set plant.ldr Tmr3/Unit=Min:Sec Tmr3/tA=01:30 "
+                            "'Tmr3/Comment=Fan run-on'",
+                            "ziru set plant.ldr -o english.ldr Language=English"}));
     auto options = AddMessageOptions(*cmd);
     cmd->callback([&context, file, out, assignments, options] {
         auto prompt = options->prompt();

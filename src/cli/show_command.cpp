@@ -6,6 +6,7 @@
 #include "cli/table_name_aliases.h"
 #include "lcd/designer_text.h"
 #include "messages/message_table.h"
+#include "model/project.h"
 #include "params/param_tables.h"
 
 #include <iostream>
@@ -65,6 +66,26 @@ std::vector<std::string> ShowNames()
     return names;
 }
 
+// Whether the table's rows have condition lines (the comparators).
+bool HasConditionLines(const ParamTable &table)
+{
+    const auto project = MakeProject();
+    return !table.conditionLines(project->model, 1, true).empty();
+}
+
+// An option given that the table does not use: the refusal's text, else empty.
+std::string UnusedOption(const CLI::App &show, const std::string &name)
+{
+    if (show.count("--number") > 0 && name != "screen") {
+        return "--number is only for `screen`, not for " + name;
+    }
+    const ParamTable *table = FindParamTable(name);
+    if (show.count("--conditions") > 0 && (table == nullptr || !HasConditionLines(*table))) {
+        return "--conditions is only for the comparator tables, not for " + name;
+    }
+    return {};
+}
+
 std::string ShowHelp()
 {
     return TableListHelp() + AlarmChartHelp() +
@@ -85,19 +106,27 @@ void AddShowCommand(CLI::App &app, CommandContext &context)
     cmd->add_option("FILE", *file, "Project file (.ldr)")->required();
     cmd->add_option("TABLE", *tableName, "Table to print (listed below)")
         ->required()
-        ->check(CLI::IsMember(ShowNames()));
+        ->check(NameAmong(ShowNames(), "a table", "ziru show --help"));
     auto conditions = std::make_shared<bool>(false);
     cmd->add_flag("--conditions", *conditions,
                   "Follow each comparator with its condition lines as the window spells them");
     cmd->add_option("--number", *number, "The screen that `screen` prints (0..32)")
         ->check(CLI::Range(0, 32));
-    cmd->footer(ShowHelp());
+    cmd->footer(ShowHelp() +
+                HelpEnding("0 printed, 1 refused (the file cannot be opened), 2 wrong usage",
+                           {"ziru show plant.ldr timers",
+                            "ziru show plant.ldr counter-comparators --conditions --lang tr"}));
     auto options = AddMessageOptions(*cmd);
     auto chart = AddAlarmChartOptions(*cmd);
-    cmd->callback([&context, file, tableName, conditions, number, options, chart] {
+    cmd->callback([&context, cmd, file, tableName, conditions, number, options, chart] {
         *tableName = std::string(ShowTableName(*tableName));
         if (*tableName == "screen" && *number < 0) {
             std::cerr << "ziru show: screen needs --number N (0..32)\n";
+            context.exitCode = 2;
+            return;
+        }
+        if (const std::string unused = UnusedOption(*cmd, *tableName); !unused.empty()) {
+            std::cerr << "ziru show: " << unused << '\n';
             context.exitCode = 2;
             return;
         }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/syntax_check.h"
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/open_project.h"
 #include "model/project_file.h"
@@ -12,7 +13,8 @@
 // `ziru simulate FILE.ldr --script SCRIPT [--trace OUT.vcd] [--lang en|tr] [--every-tick]`:
 // opens the file, starts the simulation as the Simulation button does (a failing syntax
 // check prints its message and exits 1) and runs the script; exits 1 when an expectation
-// failed or a line could not be read. Quiet time is skipped unless --every-tick asks for
+// failed, 2 when the script was not run (a line that cannot be read, a file that is not
+// text). Quiet time is skipped unless --every-tick asks for
 // every tick one by one; the results are the same. Messages and the report speak --lang
 // (English by default); the simulated LCD shows the project's language.
 namespace ziru::cli {
@@ -59,6 +61,11 @@ void AddSimulateCommand(CLI::App &app, CommandContext &context)
         ->check(CLI::IsMember({"en", "tr"}));
     cmd->add_flag("--every-tick", *everyTick,
                   "Run every 100 ms tick one by one instead of skipping quiet time");
+    cmd->footer(HelpEnding("0 every expectation met, 1 an expectation failed, the program fails "
+                           "the syntax check or the file cannot be opened, 2 wrong usage or a "
+                           "script line that cannot be read (nothing runs)",
+                           {"ziru simulate motor_start_stop.ldr --script motor_start_stop.sim",
+                            "ziru simulate plant.ldr --script pump.sim --trace pump.vcd"}));
     cmd->callback([&context, file, script, trace, messages, everyTick] {
         context.exitCode = 1;
         std::string scriptText;

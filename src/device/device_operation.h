@@ -19,8 +19,9 @@ struct DeviceContext
     bool english = true;
 };
 
-// Opens and configures the port. On failure shows message 33 and leaves the port
-// closed; the operation goes on and its transactions fail.
+// Opens and configures the port. On failure shows message 33 followed by the device's
+// path and the system's reason (and, when access is denied, the group the user must join)
+// and leaves the port closed; the operation goes on and its transactions fail.
 bool OpenCommPort(DeviceContext &context);
 
 // Closes the port when the operation's scope ends, whatever happened.

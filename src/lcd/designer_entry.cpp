@@ -6,9 +6,8 @@
 #include "lcd/screen_design.h"
 #include "model/text_codec.h"
 #include "params/cell_entry.h"
+#include "params/name_compare.h"
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 
 namespace ziru {
@@ -16,14 +15,6 @@ namespace ziru {
 namespace {
 
 using Status = DesignerEntryResult::Status;
-
-bool SameIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
 
 bool StartsIgnoringCase(std::string_view text, std::string_view prefix)
 {
@@ -66,17 +57,17 @@ std::optional<RowAddress> ParseAddress(std::string_view rest)
 
 DesignerEntryResult Usage(std::string reason)
 {
-    return {Status::Usage, std::move(reason), MessageId::kNone};
+    return {Status::Usage, std::move(reason), MessageId::kNone, std::nullopt};
 }
 
 DesignerEntryResult FromEdit(const DesignerEdit &edit, std::string_view cell)
 {
     switch (edit.status) {
     case EditStatus::Refused:
-        return {Status::Refused, {}, edit.message};
+        return {Status::Refused, {}, edit.message, std::nullopt};
     case EditStatus::Ignored:
         return {Status::Ignored, std::string(cell) + " was left as it is: the window ignores it",
-                MessageId::kNone};
+                MessageId::kNone, std::nullopt};
     default:
         return {};
     }
@@ -85,16 +76,16 @@ DesignerEntryResult FromEdit(const DesignerEdit &edit, std::string_view cell)
 std::string ItemList(const std::vector<std::string> &items)
 {
     std::string list;
-    for (std::size_t i = 0; i < items.size() && i < 20; ++i) {
-        list += (list.empty() ? "'" : ", '") + items[i] + "'";
+    for (const std::string &item : items) {
+        list += (list.empty() ? "'" : ", '") + item + "'";
     }
-    return items.size() > 20 ? list + " ..." : list;
+    return list;
 }
 
 int FindItem(const std::vector<std::string> &items, std::string_view value)
 {
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (SameIgnoringCase(items[i], value)) {
+        if (SameItem(items[i], value)) {
             return int(i);
         }
     }
@@ -120,7 +111,7 @@ DesignerEntryResult EnterChoice(const std::vector<std::string> &items, std::stri
         return {Status::Ignored,
                 cell + " does not apply to the row's setting; the window "
                        "ignores it",
-                MessageId::kNone};
+                MessageId::kNone, std::nullopt};
     }
     const int item = FindItem(items, value);
     if (item < 0) {
@@ -134,14 +125,17 @@ template <class Shown, class Flip>
 DesignerEntryResult EnterToggle(std::string_view value, const std::string &cell, Shown shown,
                                 Flip flip)
 {
-    if (!SameIgnoringCase(value, "Yes") && !SameIgnoringCase(value, "No")) {
+    if (!SameItem(value, "Yes") && !SameItem(value, "No")) {
         return Usage(cell + " takes 'No', 'Yes'");
     }
-    if (SameIgnoringCase(shown(), value)) {
+    if (SameItem(shown(), value)) {
         return {};
     }
     return FromEdit(flip(), cell);
 }
+
+// A page's duration, in seconds.
+constexpr NumberMask kSecondsMask{3, 3, 0};
 
 std::string NumberDigits(std::string_view value, std::string_view unit)
 {
@@ -151,6 +145,30 @@ std::string NumberDigits(std::string_view value, std::string_view unit)
         text.resize(text.size() - unit.size());
     }
     return text;
+}
+
+// A Done entry notes what the grid cell shows when that is not the value given (a line
+// cut to 16 characters, a column moved left so the value fits).
+DesignerEntryResult NoteShown(DesignerEntryResult result, const TableColumn &column,
+                              std::string_view shown, std::string_view value)
+{
+    if (result.status != Status::Done) {
+        return result;
+    }
+    constexpr std::string_view kSeconds = " sec.";
+    const bool seconds = column.kind == ColumnKind::Number;
+    const std::string shownValue = seconds ? NumberDigits(shown, kSeconds) : std::string(shown);
+    const std::string givenValue = seconds ? NumberDigits(value, kSeconds) : std::string(value);
+    // A double quote typed in an LCD line stands for the degree sign.
+    std::string withDegrees;
+    for (char c : givenValue) {
+        withDegrees += c == '"' ? std::string("°") : std::string(1, c);
+    }
+    if (!CellShowsValue(column.kind, kSecondsMask, shownValue, givenValue) &&
+        !CellShowsValue(column.kind, kSecondsMask, shownValue, withDegrees)) {
+        result.stored = std::string(shown);
+    }
+    return result;
 }
 
 DesignerEntryResult EnterPageCell(ProjectModel &model, int screen, int page, int column,
@@ -168,7 +186,7 @@ DesignerEntryResult EnterPageCell(ProjectModel &model, int screen, int page, int
             StoreScreenLine(model, screen, page, column == kScreenLine1 ? 1 : 2, cp1254), cell);
     case kScreenDuration: {
         const std::string digits = NumberDigits(value, " sec.");
-        if (!DigitsForMask(digits, {3, 3, 0})) {
+        if (!DigitsForMask(digits, kSecondsMask)) {
             return Usage(cell + " takes a number of seconds, not '" + std::string(value) + "'");
         }
         return FromEdit(EnterScreenDuration(model, screen, page, digits), cell);
@@ -178,7 +196,7 @@ DesignerEntryResult EnterPageCell(ProjectModel &model, int screen, int page, int
     default:
         if (!ScreenCellApplies(model, screen, page, column)) {
             return {Status::Ignored, cell + " does not apply to this page; the window ignores it",
-                    MessageId::kNone};
+                    MessageId::kNone, std::nullopt};
         }
         return EnterChoice(
             ScreenChoiceItems(model, screen, page, column, true), value, cell,
@@ -190,15 +208,13 @@ DesignerEntryResult EnterScreenSetting(ProjectModel &model, int screen, std::str
                                        std::string_view value, const std::string &cell)
 {
     if (SameIgnoringCase(column, "Loops")) {
-        if (!DigitsForMask(value, {3, 3, 0})) {
+        if (!DigitsForMask(value, kSecondsMask)) {
             return Usage(cell + " takes a number of loops, not '" + std::string(value) + "'");
         }
         return FromEdit(EnterScreenLoops(model, screen, value), cell);
     }
     if (SameIgnoringCase(column, "LC")) {
-        const int item = SameIgnoringCase(value, "Yes")  ? 1
-                         : SameIgnoringCase(value, "No") ? 0
-                                                         : -1;
+        const int item = SameItem(value, "Yes") ? 1 : SameItem(value, "No") ? 0 : -1;
         if (item < 0) {
             return Usage(cell + " takes 'No', 'Yes'");
         }
@@ -263,7 +279,7 @@ DesignerEntryResult EnterLineCommand(ProjectModel &model, int level, int item,
                 RunLineCommand(model, level, item, command, 0, prompt, english);
             if (edit.status == EditStatus::Ignored) {
                 return {Status::Ignored, cell + ": " + std::string(name) + " is not allowed here",
-                        MessageId::kNone};
+                        MessageId::kNone, std::nullopt};
             }
             return FromEdit(edit, cell);
         }
@@ -298,7 +314,7 @@ DesignerEntryResult EnterPasswordCell(ProjectModel &model, int level, int column
 {
     if (column != kPasswordActive && !PasswordCellApplies(model, level, column)) {
         return {Status::Ignored, cell + " applies only while the password is active",
-                MessageId::kNone};
+                MessageId::kNone, std::nullopt};
     }
     const std::string cp1254 = Utf8ToCp1254(value);
     switch (column) {
@@ -354,7 +370,10 @@ DesignerEntryResult EnterDesignerValue(ProjectModel &model, std::string_view row
         if (c < 1) {
             return Usage("'" + std::string(column) + "' is not a column of the screen pages");
         }
-        return EnterPageCell(model, at->first, at->second, c, value, cell);
+        const DesignerEntryResult result =
+            EnterPageCell(model, at->first, at->second, c, value, cell);
+        return NoteShown(result, ScreenGridColumns()[std::size_t(c)],
+                         ScreenCell(model, at->first, at->second, c, true).text, value);
     }
     const std::optional<RowAddress> at =
         StartsIgnoringCase(row, "Menu") ? ParseAddress(row.substr(4)) : std::nullopt;
@@ -366,7 +385,9 @@ DesignerEntryResult EnterDesignerValue(ProjectModel &model, std::string_view row
         if (c < 0) {
             return Usage("'" + std::string(column) + "' is not a column of the password row");
         }
-        return EnterPasswordCell(model, at->first, c, value, cell);
+        const DesignerEntryResult result = EnterPasswordCell(model, at->first, c, value, cell);
+        return NoteShown(result, PasswordGridColumns()[std::size_t(c)],
+                         PasswordCell(model, at->first, c, true).text, value);
     }
     if (!ValidMenuItem(at->first, at->second)) {
         return Usage("'" + std::string(row) + "' is not a menu item (items 1..32)");
@@ -375,7 +396,13 @@ DesignerEntryResult EnterDesignerValue(ProjectModel &model, std::string_view row
     if (c < 0) {
         return Usage("'" + std::string(column) + "' is not a column of the menu items");
     }
-    return EnterMenuCell(model, at->first, at->second, c, value, prompt, english, cell);
+    const DesignerEntryResult result =
+        EnterMenuCell(model, at->first, at->second, c, value, prompt, english, cell);
+    if (c == kMenuSeqNo) {
+        return result;
+    }
+    return NoteShown(result, MenuGridColumns()[std::size_t(c)],
+                     MenuCell(model, at->first, at->second, c, true).text, value);
 }
 
 } // namespace ziru

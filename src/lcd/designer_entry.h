@@ -27,6 +27,9 @@ struct DesignerEntryResult
     Status status = Status::Done;
     std::string reason;                   // Usage, Ignored
     MessageId message = MessageId::kNone; // Refused
+    // Done: what the cell shows when that is not the value given (a line cut to the LCD's
+    // width, a column moved left so that the value fits).
+    std::optional<std::string> stored;
 };
 
 // Whether `row` names a row of the designers (Scr…, Welcome, Menu…).

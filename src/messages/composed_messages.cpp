@@ -63,10 +63,35 @@ std::string FirmwareMismatchText(std::uint16_t firmware, bool english)
            Entry(MessageId::kFirmwareMismatch, english);
 }
 
+std::string CannotOpenPortText(std::string_view path, std::string_view reason,
+                               std::string_view group, bool english)
+{
+    std::string text = Entry(MessageId::kCannotOpenPort, english) + "\n" + std::string(path);
+    if (!reason.empty()) {
+        text += ": " + std::string(reason);
+    }
+    if (group.empty()) {
+        return text;
+    }
+    const std::string g(group);
+    const std::string p(path);
+    return text + (english ? "\nThe user must be a member of the group \"" + g + "\" that owns " +
+                                 p + " (sudo usermod -aG " + g + " $USER, then log in again)."
+                           : "\nKullanıcı, " + p + " aygıtının sahibi olan \"" + g +
+                                 "\" grubunun üyesi olmalıdır (sudo usermod -aG " + g +
+                                 " $USER, ardından oturumu yeniden açın).");
+}
+
 std::string DeviceIdentifiedText(std::string_view modelName, std::uint16_t firmware, bool english)
 {
     return Entry(MessageId::kDeviceTypeIs, english) + std::string(modelName) +
            Entry(MessageId::kFirmwareVersionIs, english) + FirmwareText(firmware);
+}
+
+std::string DeviceResetText(bool english)
+{
+    return english ? "The relay has been reset: it restarts and runs its program."
+                   : "Röle sıfırlandı: yeniden başlıyor ve programını çalıştırıyor.";
 }
 
 std::string ResetOffsetsQuestionText(std::string_view offsets, bool english)
@@ -144,6 +169,14 @@ std::string RecoveryFailedText(std::string_view path, bool english)
     const std::string p(path);
     return english ? "The recovery copy \"" + p + "\" could not be opened. It is kept."
                    : "\"" + p + "\" kurtarma kopyası açılamadı. Kopya saklanıyor.";
+}
+
+std::string StoredAsNoteText(std::string_view cell, std::string_view stored, bool english)
+{
+    const std::string c(cell);
+    const std::string v(stored);
+    return english ? "Note: " + c + " was stored as '" + v + "'."
+                   : "Not: " + c + " '" + v + "' olarak saklandı.";
 }
 
 std::string InsertStateQuestionText(int line, int lastLine, bool english)

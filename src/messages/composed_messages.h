@@ -23,8 +23,15 @@ std::string FileReadOnlyText(std::string_view name, bool english);
 
 // "Device firmware version is <major>.<minor> .Device firmware version mismatch ..."
 std::string FirmwareMismatchText(std::uint16_t firmware, bool english);
+// "Can not open COM port..." and, on a line of its own, the device's path and the system's
+// reason; when the user may not open the device, a third line names the group that owns it
+// (`group`, empty when unknown or not the reason).
+std::string CannotOpenPortText(std::string_view path, std::string_view reason,
+                               std::string_view group, bool english);
 // "Device Type: <model>, Firmware Version: <major>.<minor>"
 std::string DeviceIdentifiedText(std::string_view modelName, std::uint16_t firmware, bool english);
+// `ziru reset`: the relay answered the reboot command.
+std::string DeviceResetText(bool english);
 // "<offsets>; Analog input(s) have pre-entered NON-ZERO OFFSET value(s) ..."
 std::string ResetOffsetsQuestionText(std::string_view offsets, bool english);
 // A value that does not fit its field of the device memory: the field, the value and the
@@ -57,5 +64,9 @@ std::string PasteNoRoomText(int lineCount, bool english);
 std::string RecoveryOfferText(std::string_view project, std::string_view time, bool english);
 // The recovery copy could not be opened; it stays where it is.
 std::string RecoveryFailedText(std::string_view path, bool english);
+
+// `ziru set`: a cell or setting that now shows another text than the value given (a text
+// cut to its capacity, a number corrected): "Note: <cell> was stored as '<stored>'."
+std::string StoredAsNoteText(std::string_view cell, std::string_view stored, bool english);
 
 } // namespace ziru

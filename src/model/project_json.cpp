@@ -7,6 +7,7 @@
 #include "model/project.h"
 #include "model/text_codec.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -429,6 +430,35 @@ void CopySignificant(const CatalogueField &field, const std::uint8_t *from, std:
     std::memcpy(to + 1, text.data(), text.size());
 }
 
+// Where the JSON text stops making sense, as a sentence: the line and column (from 1) of
+// the byte at `position` (1-based; past the end when the text ends too soon).
+std::string JsonSyntaxErrorText(std::string_view text, std::size_t position, bool english)
+{
+    const std::size_t at = std::min(position == 0 ? 0 : position - 1, text.size());
+    std::size_t line = 1;
+    std::size_t column = 1;
+    for (std::size_t i = 0; i < at; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    const std::string l = std::to_string(line);
+    const std::string c = std::to_string(column);
+    if (at >= text.size()) {
+        return english ? "The text is not valid JSON: it ends at line " + l + ", column " + c +
+                             " before the document is complete."
+                       : "Metin geçerli bir JSON değil: belge tamamlanmadan " + l + ". satırın " +
+                             c + ". sütununda bitiyor.";
+    }
+    return english ? "The text is not valid JSON: at line " + l + ", column " + c +
+                         " something is missing or out of place."
+                   : "Metin geçerli bir JSON değil: " + l + ". satırın " + c +
+                         ". sütununda bir şey eksik veya yersiz.";
+}
+
 } // namespace
 
 std::string ExportProjectJson(const ProjectModel &model, const JsonExportOptions &options)
@@ -446,7 +476,7 @@ std::string ImportProjectJson(std::string_view text, ProjectModel &model, bool e
     try {
         root = Json::parse(text.begin(), text.end());
     } catch (const Json::parse_error &e) {
-        return std::string(english ? "not valid JSON: " : "geçerli JSON değil: ") + e.what();
+        return JsonSyntaxErrorText(text, e.byte, english);
     }
     auto fresh = MakeProject();
     try {
@@ -498,6 +528,16 @@ int CountUsedLines(const ProjectModel &model)
         count += json::IsLineUsed(model, n) ? 1 : 0;
     }
     return count;
+}
+
+int LastUsedLine(const ProjectModel &model)
+{
+    for (int n = kLadderLines; n >= 1; --n) {
+        if (json::IsLineUsed(model, n)) {
+            return n;
+        }
+    }
+    return 0;
 }
 
 } // namespace ziru

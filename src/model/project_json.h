@@ -42,5 +42,7 @@ std::vector<std::uint8_t> SignificantImage(const ProjectModel &model);
 
 // Lines that hold any contact, link, coil or comment.
 int CountUsedLines(const ProjectModel &model);
+// The last such line, 0 when there is none.
+int LastUsedLine(const ProjectModel &model);
 
 } // namespace ziru

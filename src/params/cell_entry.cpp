@@ -40,27 +40,36 @@ std::string ItemList(const std::vector<BilingualText> &items)
 int FindItem(const std::vector<BilingualText> &items, std::string_view value)
 {
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (SameIgnoringCase(items[i].english, value)) {
+        if (SameItem(items[i].english, value)) {
             return int(i);
         }
     }
     return -1;
 }
 
+// Whether `value` would fit the mask if the mask had more places (a sign included).
+bool IsLongerNumber(std::string_view value, const NumberMask &mask)
+{
+    constexpr int kMore = 12;
+    const NumberMask wider{mask.digits + kMore, mask.integerDigits + kMore, mask.separator, true};
+    return DigitsForMask(value, wider).has_value() && !DigitsForMask(value, mask).has_value();
+}
+
 CellEntryResult Usage(std::string reason)
 {
-    return {CellEntryResult::Status::Usage, std::move(reason), std::nullopt};
+    return {CellEntryResult::Status::Usage, std::move(reason), std::nullopt, std::nullopt};
 }
 
 CellEntryResult FromEdit(const EditResult &result, std::string ignoredReason)
 {
     switch (result.status) {
     case EditStatus::Refused:
-        return {CellEntryResult::Status::Refused, {}, result.message};
+        return {CellEntryResult::Status::Refused, {}, result.message, std::nullopt};
     case EditStatus::Ignored:
-        return {CellEntryResult::Status::Ignored, std::move(ignoredReason), std::nullopt};
+        return {CellEntryResult::Status::Ignored, std::move(ignoredReason), std::nullopt,
+                std::nullopt};
     default:
-        return {CellEntryResult::Status::Done, {}, result.message};
+        return {CellEntryResult::Status::Done, {}, result.message, std::nullopt};
     }
 }
 
@@ -120,7 +129,7 @@ CellEntryResult EnterNumber(const ParamTable &table, ProjectModel &model, int ro
                             std::string_view value)
 {
     const NumberMask mask = table.numberMask(model, row, column);
-    const std::optional<std::string> digits = DigitsForMask(value, mask);
+    const std::optional<std::string> digits = DigitsForMask(TrimmedBlanks(value), mask);
     if (!digits) {
         std::string form(std::size_t(mask.digits), '9');
         if (mask.separator != 0) {
@@ -129,8 +138,15 @@ CellEntryResult EnterNumber(const ParamTable &table, ProjectModel &model, int ro
         if (mask.sign) {
             form += " or -" + form.substr(1);
         }
-        return Usage(CellName(table, row, column) + " takes a number of the form " + form +
-                     ", not '" + std::string(value) + "'");
+        CellEntryResult result =
+            Usage(CellName(table, row, column) + " takes a number of the form " + form +
+                  ", not '" + std::string(value) + "'");
+        // A number of the cell's form that is only too long is a value out of range, as
+        // 65536 is in a five-digit cell: refused, not misused.
+        if (IsLongerNumber(TrimmedBlanks(value), mask)) {
+            result.status = CellEntryResult::Status::Refused;
+        }
+        return result;
     }
     return FromEdit(table.Edit(model, row, column, CellInput::Number(ReadNumberText(*digits))),
                     {});
@@ -177,8 +193,10 @@ std::optional<std::string> DigitsForMask(std::string_view value, const NumberMas
     return digits;
 }
 
-CellEntryResult EnterCellValue(const ParamTable &table, ProjectModel &model, int row, int column,
-                               std::string_view value)
+namespace {
+
+CellEntryResult EnterCellValueAsTyped(const ParamTable &table, ProjectModel &model, int row,
+                                      int column, std::string_view value)
 {
     if (row < 1 || row > table.rowCount() || column < 1 || column >= table.columnCount()) {
         return Usage("no such cell");
@@ -187,7 +205,7 @@ CellEntryResult EnterCellValue(const ParamTable &table, ProjectModel &model, int
         return {CellEntryResult::Status::Ignored,
                 CellName(table, row, column) +
                     " does not apply to the row's setting; the window ignores it",
-                std::nullopt};
+                std::nullopt, std::nullopt};
     }
     switch (table.columns()[std::size_t(column)].kind) {
     case ColumnKind::Toggle:
@@ -210,6 +228,46 @@ CellEntryResult EnterCellValue(const ParamTable &table, ProjectModel &model, int
     return Usage("the column '" + table.header(column, true) + "' cannot be edited");
 }
 
+} // namespace
+
+CellEntryResult EnterCellValue(const ParamTable &table, ProjectModel &model, int row, int column,
+                               std::string_view value)
+{
+    CellEntryResult result = EnterCellValueAsTyped(table, model, row, column, value);
+    if (result.status == CellEntryResult::Status::Done) {
+        const TableColumn &col = table.columns()[std::size_t(column)];
+        std::string shown = table.cell(model, row, column, true).text;
+        if (!CellShowsValue(col.kind, table.numberMask(model, row, column), shown, value)) {
+            result.stored = std::move(shown);
+        }
+    }
+    return result;
+}
+
+bool CellShowsValue(ColumnKind kind, const NumberMask &mask, std::string_view shown,
+                    std::string_view value)
+{
+    switch (kind) {
+    case ColumnKind::Toggle:
+    case ColumnKind::LcFlag:
+    case ColumnKind::Choice:
+    case ColumnKind::RowName:
+        return SameItem(shown, value);
+    case ColumnKind::Password:
+        return SameIgnoringCase(shown, value);
+    case ColumnKind::Number: {
+        const std::optional<std::string> typed = DigitsForMask(TrimmedBlanks(value), mask);
+        const std::optional<std::string> read = DigitsForMask(TrimmedBlanks(shown), mask);
+        return typed && read && !TrimmedBlanks(value).empty() &&
+               ReadNumberText(*typed) == ReadNumberText(*read);
+    }
+    case ColumnKind::LadderComment:
+    case ColumnKind::Comment:
+        break;
+    }
+    return shown == value;
+}
+
 CellEntryResult EnterRowCommand(const ParamTable &table, ProjectModel &model, int row,
                                 std::string_view value, UserPrompt &prompt, bool english)
 {
@@ -227,11 +285,11 @@ CellEntryResult EnterRowCommand(const ParamTable &table, ProjectModel &model, in
     case EditStatus::Stored:
         return {};
     case EditStatus::Refused:
-        return {CellEntryResult::Status::Refused, {}, std::nullopt};
+        return {CellEntryResult::Status::Refused, {}, std::nullopt, std::nullopt};
     default:
         return {CellEntryResult::Status::Ignored,
                 std::string(commands[std::size_t(command)].english) + " was not done",
-                std::nullopt};
+                std::nullopt, std::nullopt};
     }
 }
 

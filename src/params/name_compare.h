@@ -17,4 +17,23 @@ inline bool SameIgnoringCase(std::string_view a, std::string_view b)
            });
 }
 
+// The text without the blanks around it.
+inline std::string_view TrimmedBlanks(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// Whether a typed value names a list's item: the same but for case and the blanks around
+// either ("cnt; counter" names the item "Cnt; Counter ").
+inline bool SameItem(std::string_view item, std::string_view value)
+{
+    return SameIgnoringCase(TrimmedBlanks(item), TrimmedBlanks(value));
+}
+
 } // namespace ziru

@@ -112,11 +112,33 @@ int ParamTable::FindRow(std::string_view name) const
     return 0;
 }
 
+namespace {
+
+// The usual English names of the weekdays, for the day columns headed "Mon" .. "Sun"
+// (with "Thr" for Thursday).
+struct DayAlias
+{
+    std::string_view alias;
+    std::string_view header;
+};
+constexpr DayAlias kDayAliases[] = {
+    {"Monday", "Mon"}, {"Tues", "Tue"},     {"Tuesday", "Tue"}, {"Wednesday", "Wed"},
+    {"Thu", "Thr"},    {"Thur", "Thr"},     {"Thurs", "Thr"},   {"Thursday", "Thr"},
+    {"Friday", "Fri"}, {"Saturday", "Sat"}, {"Sunday", "Sun"},
+};
+
+} // namespace
+
 int ParamTable::FindColumn(std::string_view header) const
 {
     for (int c = 0; c < columnCount(); ++c) {
         if (SameIgnoringCase(columns_[std::size_t(c)].header.english, header)) {
             return c;
+        }
+    }
+    for (const DayAlias &day : kDayAliases) {
+        if (SameIgnoringCase(day.alias, header)) {
+            return FindColumn(day.header);
         }
     }
     return -1;

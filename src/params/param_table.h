@@ -235,7 +235,8 @@ public:
     // The row whose name is `name` (case-insensitive), 0 when none is. The name is the one
     // column 0 shows, unless the table gives its rows other names to be found by.
     virtual int FindRow(std::string_view name) const;
-    // The column whose English header is `header` (case-insensitive), -1 when none is.
+    // The column whose English header is `header` (case-insensitive; a day column also by
+    // the day's usual English name or abbreviation, "Thu" for "Thr"), -1 when none is.
     int FindColumn(std::string_view header) const;
 
 protected:

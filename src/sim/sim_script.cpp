@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/sim_script.h"
 
+#include "model/ladder_procedures.h"
 #include "model/operands.h"
 #include "model/text_codec.h"
 #include "sim/clock_alarms.h"
@@ -119,6 +120,52 @@ std::size_t Utf8Length(std::string_view text)
     return n;
 }
 
+// The first line (from 1) that holds a byte a text file does not: a NUL or other control
+// character than tab, carriage return and form feed, or a byte sequence that is not UTF-8;
+// 0 when the script is text.
+int FirstLineNotText(std::string_view script)
+{
+    int line = 1;
+    for (std::size_t i = 0; i < script.size();) {
+        const unsigned char c = static_cast<unsigned char>(script[i]);
+        if (c == '\n') {
+            ++line;
+            ++i;
+            continue;
+        }
+        if (c < 0x20 && c != '\t' && c != '\r' && c != '\f') {
+            return line;
+        }
+        if (c == 0x7F) {
+            return line;
+        }
+        const int length = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3
+                                      : (c & 0xF8) == 0xF0   ? 4
+                                                             : 0;
+        if (length == 0 || (length == 2 && c < 0xC2) || i + std::size_t(length) > script.size()) {
+            return line;
+        }
+        for (int k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(script[i + std::size_t(k)]) & 0xC0) != 0x80) {
+                return line;
+            }
+        }
+        i += std::size_t(length);
+    }
+    return 0;
+}
+
+// An expected LCD line as the relay shows it: at most 16 characters, blanks after a
+// shorter one.
+std::optional<std::string> LcdLine(const std::string &text)
+{
+    const std::size_t length = Utf8Length(text);
+    if (length > std::size_t(kLcdColumns)) {
+        return std::nullopt;
+    }
+    return text + std::string(std::size_t(kLcdColumns) - length, ' ');
+}
+
 std::string Quoted(const std::string &text)
 {
     std::string q = "\"";
@@ -176,6 +223,41 @@ std::optional<std::int64_t> WaitTicks(std::string_view text)
     return std::llround(*value * ticksPerUnit);
 }
 
+// A timer's time given as a plain number of its unit's steps ("300") or as the LCD and
+// `ziru show` show a time of the unit ("30.0", "00:30"); nothing for any other text.
+std::optional<std::int32_t> TimerValue(std::int32_t unit, const std::string &text)
+{
+    if (const std::optional<long long> n = ParseInteger(text)) {
+        return *n >= 0 && *n <= 65535 ? std::optional<std::int32_t>(std::int32_t(*n))
+                                      : std::nullopt;
+    }
+    const std::string form = FormatValue(unit, 0); // "00.00", "000.0", "00:00", ...
+    const std::size_t separator = form.find_first_of(".:");
+    const std::size_t at = text.find_first_of(".:");
+    if (separator == std::string::npos || at == std::string::npos ||
+        text[at] != form[separator] || text.size() - at != form.size() - separator ||
+        at == 0) {
+        return std::nullopt;
+    }
+    const std::optional<long long> whole = ParseInteger(std::string_view(text).substr(0, at));
+    const std::optional<long long> part = ParseInteger(std::string_view(text).substr(at + 1));
+    if (!whole || !part || *whole < 0 || *part < 0 || *whole > 65535) {
+        return std::nullopt;
+    }
+    if (form[separator] == ':') {
+        if (*part >= 60) {
+            return std::nullopt;
+        }
+        return std::int32_t(MinSecToSeconds(std::int32_t(*whole * 100 + *part)));
+    }
+    long long scale = 1;
+    for (std::size_t i = separator + 1; i < form.size(); ++i) {
+        scale *= 10;
+    }
+    const long long value = *whole * scale + *part;
+    return value <= 65535 ? std::optional<std::int32_t>(std::int32_t(value)) : std::nullopt;
+}
+
 // A line that cannot be read: the reason.
 struct LineError
 {
@@ -194,10 +276,47 @@ public:
         }
     }
 
+    // The whole script is read before anything runs: a file that is not text, or any line
+    // that cannot be read, and nothing runs.
     ScriptResult Run(std::string_view script)
     {
+        if (const int line = FirstLineNotText(script); line != 0) {
+            result_.notText = true;
+            out_ << (english() ? "the script is not a text file: line " : "betik bir metin "
+                                                                           "dosyası değil: ")
+                 << line << (english() ? " holds a byte that is not text\n"
+                                       : ". satırda metin olmayan bir bayt var\n");
+            return result_;
+        }
+        reading_ = true;
+        RunLines(script);
+        reading_ = false;
+        if (result_.unreadable != 0) {
+            out_ << result_.unreadable
+                 << (english() ? " line(s) cannot be read; the script was not run\n"
+                               : " satır okunamıyor; betik çalıştırılmadı\n");
+            return result_;
+        }
         panel_.Start();
         Sample();
+        RunLines(script);
+        if (trace_) {
+            trace_->Finish(ticks_ + 1);
+        }
+        out_ << result_.passed << (english() ? " passed, " : " başarılı, ") << result_.failed
+             << (english() ? " failed\n" : " başarısız\n");
+        return result_;
+    }
+
+private:
+    bool english() const { return options_.english; }
+    // Reading checks every line and changes nothing; running acts.
+    bool running() const { return !reading_; }
+
+    const char *LineWord() const { return english() ? "line " : "satır "; }
+
+    void RunLines(std::string_view script)
+    {
         int lineNumber = 0;
         std::size_t start = 0;
         while (start <= script.size()) {
@@ -209,18 +328,7 @@ public:
             RunLine(lineNumber, script.substr(start, end - start));
             start = end + 1;
         }
-        if (trace_) {
-            trace_->Finish(ticks_ + 1);
-        }
-        out_ << result_.passed << (english() ? " passed, " : " başarılı, ") << result_.failed
-             << (english() ? " failed\n" : " başarısız\n");
-        return result_;
     }
-
-private:
-    bool english() const { return options_.english; }
-
-    const char *LineWord() const { return english() ? "line " : "satır "; }
 
     void RunLine(int lineNumber, std::string_view line)
     {
@@ -241,9 +349,11 @@ private:
         }
     }
 
+    // While reading, a line that cannot be read; while running (the line was read, so this
+    // does not happen) a failure, so that the summary and the exit code agree.
     void Unreadable(int lineNumber, const std::string &why)
     {
-        ++result_.unreadable;
+        ++(reading_ ? result_.unreadable : result_.failed);
         out_ << LineWord() << lineNumber << ": " << why << '\n';
     }
 
@@ -297,36 +407,51 @@ private:
         const std::size_t args = t.size() - 1;
         if (command == "tick") {
             Require(args <= 1, "usage: tick [N]");
-            Ticks(args == 1 ? TickCount(t[1]) : 1);
+            const long long n = args == 1 ? TickCount(t[1]) : 1;
+            if (running()) {
+                Ticks(n);
+            }
         } else if (command == "wait") {
             Require(args == 1, "usage: wait SECONDS | wait Nm | wait Nh | wait Nd");
             const std::optional<std::int64_t> ticks = WaitTicks(t[1].text);
             Require(ticks.has_value(),
                     "a wait is a number of seconds, or of minutes (m), hours (h) or days (d), "
                     "up to 1000000 hours");
-            Ticks(*ticks);
+            if (running()) {
+                Ticks(*ticks);
+            }
         } else if (command == "set") {
             Require(args == 2, "usage: set DInN|KeyN on|off");
             const auto [group, n] = InputOperand(t[1].text);
             const std::optional<bool> on = ParseOnOff(t[2].text);
             Require(on.has_value(), "expected on or off, got " + t[2].text);
-            SetInput(group, n, *on);
+            if (running()) {
+                SetInput(group, n, *on);
+            }
         } else if (command == "press") {
             Require(args == 1, "usage: press DInN|KeyN");
             const auto [group, n] = InputOperand(t[1].text);
-            panel_.InputMouseDown(group, n);
-            panel_.InputMouseUp(group, n);
+            if (running()) {
+                // The press is a step of the trace of its own, so that it shows.
+                panel_.InputMouseDown(group, n);
+                Sample();
+                panel_.InputMouseUp(group, n);
+            }
         } else if (command == "click") {
             Require(args == 1, "usage: click DQN|AuxN");
             const std::optional<OperandRef> op = ParseOperand(t[1].text);
             Require(op && !op->coil && (op->kind == kDQ || op->kind == kAux),
                     "click needs DQ1..DQ20 or Aux1..Aux48, got " + t[1].text);
-            panel_.ClickOutput(op->kind, op->index);
+            if (running()) {
+                panel_.ClickOutput(op->kind, op->index);
+            }
         } else if (command == "pswd") {
             Require(args == 1, "usage: pswd N");
             const std::optional<long long> n = ParseInteger(t[1].text);
             Require(n && *n >= 1 && *n <= kPasswordFlags, "password flag must be 1..4");
-            panel_.PressPassword(int(*n));
+            if (running()) {
+                panel_.PressPassword(int(*n));
+            }
         } else if (command == "analog") {
             Require(args == 2, "usage: analog PTCN DEGREES | analog AnInN VOLTS");
             Analog(t[1].text, t[2].text);
@@ -335,7 +460,7 @@ private:
                     "usage: clock YYYY-MM-DD HH:MM | clock run | clock stop");
             if (args == 2) {
                 Clock(t[1].text, t[2].text);
-            } else {
+            } else if (running()) {
                 clockHasRun_ = clockHasRun_ || t[1].text == "run";
                 sim_.RunClock(t[1].text == "run");
             }
@@ -344,9 +469,14 @@ private:
             Expect(t);
         } else if (command == "print") {
             Require(args == 0, "usage: print");
-            Print();
+            if (running()) {
+                Print();
+            }
         } else {
             throw LineError{"unknown command " + command};
+        }
+        if (!running()) {
+            return;
         }
         Sample();
         if (options_.afterCommand) {
@@ -387,7 +517,9 @@ private:
             Require(n == 1 || n == 2, "expected PTC1 or PTC2, got " + name);
             Require(*v == std::floor(*v) && *v >= -50 && *v <= 150,
                     "PTC degrees must be a whole number -50..150");
-            panel_.MovePtc(n, int(*v));
+            if (running()) {
+                panel_.MovePtc(n, int(*v));
+            }
             return;
         }
         Require(name.size() == 5 &&
@@ -399,7 +531,9 @@ private:
         Require(tenths >= -1e-6 && tenths <= 100 + 1e-6 &&
                     std::fabs(tenths - std::round(tenths)) < 1e-6,
                 "volts must be 0.0..10.0 in steps of 0.1");
-        panel_.MoveAnalogInput(n, int(std::lround(tenths)));
+        if (running()) {
+            panel_.MoveAnalogInput(n, int(std::lround(tenths)));
+        }
     }
 
     void Clock(const std::string &date, const std::string &time)
@@ -417,7 +551,9 @@ private:
         Require(day && *day >= 1 && *day <= 31, "day must be 1..31");
         Require(hour && *hour >= 0 && *hour <= 23 && minute && *minute >= 0 && *minute <= 59,
                 "time must be 00:00..23:59");
-        panel_.MoveClock(int(*year), int(*month), int(*day), int(*hour * 60 + *minute));
+        if (running()) {
+            panel_.MoveClock(int(*year), int(*month), int(*day), int(*hour * 60 + *minute));
+        }
     }
 
     void Check(bool ok, const std::string &expected, const std::string &got)
@@ -440,20 +576,26 @@ private:
             Require(args == 1, "usage: expect screen N");
             const std::optional<long long> n = ParseInteger(t[2].text);
             Require(n && *n >= -1 && *n <= 32, "screen must be -1..32");
-            Check(s.display.displayed == *n, "screen " + t[2].text,
-                  std::to_string(s.display.displayed));
+            if (running()) {
+                Check(s.display.displayed == *n, "screen " + t[2].text,
+                      std::to_string(s.display.displayed));
+            }
             return;
         }
         if (what == "lcd") {
             Require(args == 2 && t[2].quoted && t[3].quoted,
                     "usage: expect lcd \"LINE1\" \"LINE2\"");
-            Require(Utf8Length(t[2].text) == 16 && Utf8Length(t[3].text) == 16,
-                    "each LCD line has 16 characters");
+            const std::optional<std::string> want1 = LcdLine(t[2].text);
+            const std::optional<std::string> want2 = LcdLine(t[3].text);
+            Require(want1 && want2, "an LCD line has at most 16 characters");
+            if (!running()) {
+                return;
+            }
             const LcdImage image = Lcd();
             const std::string line1 = Cp1254ToUtf8(image.line(1));
             const std::string line2 = Cp1254ToUtf8(image.line(2));
-            Check(line1 == t[2].text && line2 == t[3].text,
-                  "lcd " + Quoted(t[2].text) + " " + Quoted(t[3].text),
+            Check(line1 == *want1 && line2 == *want2,
+                  "lcd " + Quoted(*want1) + " " + Quoted(*want2),
                   Quoted(line1) + " " + Quoted(line2));
             return;
         }
@@ -461,16 +603,20 @@ private:
             Require(args == 1, "usage: expect backlight on|off");
             const std::optional<bool> on = ParseOnOff(t[2].text);
             Require(on.has_value(), "expected on or off, got " + t[2].text);
-            const bool got = Lcd().backlight;
-            Check(got == *on, "backlight " + t[2].text, OnOff(got));
+            if (running()) {
+                const bool got = Lcd().backlight;
+                Check(got == *on, "backlight " + t[2].text, OnOff(got));
+            }
             return;
         }
         if (what == "SmA" || what == "SmB") {
             Require(args == 2 && t[2].text == "state", "usage: expect SmA|SmB state S");
             const std::optional<long long> n = ParseInteger(t[3].text);
             Require(n && *n >= 1 && *n <= kStateCount, "state must be 1..48");
-            const int got = s.machines[what == "SmA" ? 0 : 1].state;
-            Check(got == *n, what + " state " + t[3].text, std::to_string(got));
+            if (running()) {
+                const int got = s.machines[what == "SmA" ? 0 : 1].state;
+                Check(got == *n, what + " state " + t[3].text, std::to_string(got));
+            }
             return;
         }
         const std::optional<OperandRef> op = ParseOperand(what);
@@ -478,19 +624,32 @@ private:
         if (args == 1) {
             const std::optional<bool> on = ParseOnOff(t[2].text);
             Require(on.has_value(), "expected on or off, got " + t[2].text);
-            const bool got = OperandState(sim_, *op);
-            Check(got == *on, what + " " + t[2].text, OnOff(got));
+            if (running()) {
+                const bool got = OperandState(sim_, *op);
+                Check(got == *on, what + " " + t[2].text, OnOff(got));
+            }
             return;
         }
         Require(args == 2, "usage: expect OPERAND on|off");
-        const std::optional<long long> v = ParseInteger(t[3].text);
-        Require(v.has_value(), "expected a number, got " + t[3].text);
         if (op->kind == kCnt && !op->coil && t[2].text == "count") {
-            const int got = s.counters[op->index - 1].count;
-            Check(got == *v, what + " count " + t[3].text, std::to_string(got));
+            const std::optional<long long> v = ParseInteger(t[3].text);
+            Require(v.has_value(), "expected a number, got " + t[3].text);
+            if (running()) {
+                const int got = s.counters[op->index - 1].count;
+                Check(got == *v, what + " count " + t[3].text, std::to_string(got));
+            }
         } else if (op->kind == kTmr && !op->coil && t[2].text == "remaining") {
-            const int got = s.timers[op->index - 1].remaining;
-            Check(got == *v, what + " remaining " + t[3].text, std::to_string(got));
+            const std::int32_t unit = model_.Timers[op->index - 1].TimeUnit;
+            const std::optional<std::int32_t> v = TimerValue(unit, t[3].text);
+            Require(v.has_value(), "expected a number or a time as " + what + " shows it (" +
+                                       FormatValue(unit, 0) + "), got " + t[3].text);
+            if (running()) {
+                const int got = s.timers[op->index - 1].remaining;
+                // The value that did not come is shown in the form the expected one has.
+                const bool shown = !ParseInteger(t[3].text).has_value();
+                Check(got == *v, what + " remaining " + t[3].text,
+                      shown ? FormatValue(unit, got) : std::to_string(got));
+            }
         } else {
             throw LineError{"expected CntN count V or TmrN remaining V"};
         }
@@ -574,6 +733,7 @@ private:
     std::unique_ptr<VcdTrace> trace_;
     std::uint32_t tracedTimers_ = 0;
     bool clockHasRun_ = false;
+    bool reading_ = false;
     ScriptResult result_;
     std::int64_t ticks_ = 0;
     int lineNumber_ = 0;

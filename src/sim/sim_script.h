@@ -23,8 +23,10 @@
 //   analog PTCN DEGREES / analog AnInN VOLTS    the track bars
 //   clock YYYY-MM-DD HH:MM                      the clock track bars
 //   clock run | clock stop                      the clock runs with simulated time
-//   expect OPERAND on|off | expect CntN count V | expect TmrN remaining V
-//   expect SmA|SmB state S | expect screen N | expect lcd "LINE1" "LINE2"
+//   expect OPERAND on|off | expect CntN count V
+//   expect TmrN remaining V     V in the unit's steps, or as the LCD shows it ("00:30")
+//   expect SmA|SmB state S | expect screen N
+//   expect lcd "LINE1" "LINE2"  up to 16 characters each; a shorter line ends in blanks
 //   expect backlight on|off
 //   print               a readable summary of the state
 //
@@ -52,14 +54,21 @@ struct ScriptResult
 {
     int passed = 0;
     int failed = 0;
-    int unreadable = 0; // lines that could not be read
+    int unreadable = 0;   // lines that could not be read: nothing ran
+    bool notText = false; // the script is not a text file: nothing ran
 
-    int exitCode() const { return failed != 0 || unreadable != 0 ? 1 : 0; }
+    // 2 when the script was not run, 1 when an expectation failed, else 0.
+    int exitCode() const
+    {
+        return notText || unreadable != 0 ? 2 : failed != 0 ? 1 : 0;
+    }
 };
 
-// Runs the script over a fresh simulation of the model. Failed expectations and
-// unreadable lines are reported on `out` as "line N: ..." and the run goes on; the
-// last line is "P passed, F failed" (in Turkish "satır N: ...", "P başarılı, F başarısız").
+// Reads the whole script, then runs it over a fresh simulation of the model. A script that
+// is not text is refused in one line; every line that cannot be read is reported as
+// "line N: ..." and then nothing runs. A failed expectation is reported as "line N: expected
+// ..., got ..." and the run goes on; the last line is "P passed, F failed", counting every
+// expectation (in Turkish "satır N: ...", "P başarılı, F başarısız").
 ScriptResult RunSimulationScript(const ProjectModel &model, std::string_view script,
                                  std::ostream &out, const ScriptOptions &options = {});
 

@@ -3,6 +3,8 @@
 
 #include "model/operands.h"
 
+#include <algorithm>
+
 namespace ziru {
 
 namespace {
@@ -52,7 +54,7 @@ VcdTrace::VcdTrace(std::ostream &out, const ProjectModel &model) : out_(out)
     AddSignal("screen", 32, {}, kDisplayedScreen);
 
     out_ << "$comment ZIRU Ladder Editor simulation $end\n";
-    out_ << "$timescale 100 ms $end\n";
+    out_ << "$timescale 10 ms $end\n";
     out_ << "$scope module ladder $end\n";
     for (const Signal &signal : signals_) {
         out_ << "$var " << (signal.width == 1 ? "wire 1 " : "integer 32 ") << signal.id << ' '
@@ -108,26 +110,34 @@ void VcdTrace::WriteValue(const Signal &signal, std::int64_t value)
 
 void VcdTrace::Sample(std::int64_t tick, const Simulator &sim)
 {
+    const std::int64_t start = tick * kStepsPerTick;
     if (!dumped_) {
-        out_ << "#" << tick << "\n$dumpvars\n";
+        out_ << "#" << start << "\n$dumpvars\n";
         for (Signal &signal : signals_) {
             signal.last = Value(signal, sim);
             WriteValue(signal, signal.last);
         }
         out_ << "$end\n";
         dumped_ = true;
-        lastTime_ = tick;
+        lastTime_ = start;
         return;
     }
+    // The tick's first changes stand at its start; changes of a later sample within the same
+    // tick (a press, then its release) one step after the last, so that no signal changes
+    // twice at one time.
+    const std::int64_t time =
+        lastTime_ < start ? start : std::min(lastTime_ + 1, start + kStepsPerTick - 1);
+    bool stamped = false;
     for (Signal &signal : signals_) {
         const std::int64_t value = Value(signal, sim);
         if (value == signal.last) {
             continue;
         }
-        if (tick > lastTime_) {
-            out_ << "#" << tick << '\n';
-            lastTime_ = tick;
+        if (!stamped && time > lastTime_) {
+            out_ << "#" << time << '\n';
+            lastTime_ = time;
         }
+        stamped = true;
         signal.last = value;
         WriteValue(signal, value);
     }
@@ -147,9 +157,10 @@ std::uint32_t VcdTrace::TracedTimers() const
 
 void VcdTrace::Finish(std::int64_t tick)
 {
-    if (dumped_ && tick > lastTime_) {
-        out_ << "#" << tick << '\n';
-        lastTime_ = tick;
+    const std::int64_t time = tick * kStepsPerTick;
+    if (dumped_ && time > lastTime_) {
+        out_ << "#" << time << '\n';
+        lastTime_ = time;
     }
     out_.flush();
 }

@@ -11,13 +11,18 @@
 
 // A value change dump (IEEE 1364) of a simulation: every operand the program uses as a
 // one-bit wire, the timers' remaining times, the counters' counts, the state machines'
-// states and the displayed screen as integers; one time step per 100 ms tick.
+// states and the displayed screen as integers. The time unit is 10 ms: a 100 ms tick is ten
+// steps, its changes stand at its first step, and what later samples within the same tick
+// change (a press and then its release) stands at the steps after it.
 namespace ziru {
 
 class VcdTrace
 {
 public:
     VcdTrace(std::ostream &out, const ProjectModel &model);
+
+    // Time steps of one tick.
+    static constexpr std::int64_t kStepsPerTick = 10;
 
     // Records the state at `tick` (ticks never go back); the first call dumps every
     // value.

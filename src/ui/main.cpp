@@ -6,10 +6,13 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTextStream>
 
 #include <cstdlib>
 
 namespace {
+
+constexpr int kUsageError = 2;
 
 bool WantsScreenshot(int argc, char **argv)
 {
@@ -33,7 +36,7 @@ int main(int argc, char **argv)
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("ZIRU Ladder Editor for LX7 relays"));
-    parser.addHelpOption();
+    const QCommandLineOption help = parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("project file to open"));
     const QCommandLineOption screenshot(
         QStringLiteral("screenshot"),
@@ -62,11 +65,24 @@ int main(int argc, char **argv)
                                  QStringLiteral("current row of a parameter --window"),
                                  QStringLiteral("N"), QStringLiteral("0"));
     parser.addOptions({screenshot, diagram, size, shotWindow, simulate, press, row});
-    parser.process(app);
+    // Wrong usage exits 2, as every command of `ziru` does.
+    if (!parser.parse(QApplication::arguments())) {
+        QTextStream(stderr) << "ziru-ladder: " << parser.errorText()
+                            << "\nRun 'ziru-ladder --help' for the options.\n";
+        return kUsageError;
+    }
+    if (parser.isSet(help)) {
+        parser.showHelp(EXIT_SUCCESS);
+    }
     const QStringList files = parser.positionalArguments();
 
     auto project = ziru::MakeProject();
-    ziru::TLadderInformationForm prompt;
+    // A screenshot is taken with nobody at the screen: its messages go to stderr and no
+    // dialog waits for an answer.
+    ziru::TLadderInformationForm dialog;
+    ziru::StderrPrompt printed;
+    ziru::UserPrompt &prompt =
+        parser.isSet(screenshot) ? static_cast<ziru::UserPrompt &>(printed) : dialog;
     ziru::TMainForm window(*project, prompt);
 
     if (parser.isSet(screenshot)) {
@@ -81,13 +97,19 @@ int main(int argc, char **argv)
             request.simulate = true;
             request.ticks = parser.value(simulate).toInt(&ok);
             if (!ok || request.ticks < 0 || request.ticks > 100000) {
-                qWarning("ziru-ladder: --simulate wants a number of ticks 0..100000");
-                return EXIT_FAILURE;
+                QTextStream(stderr) << "ziru-ladder: --simulate wants a number of ticks "
+                                       "0..100000\n";
+                return kUsageError;
             }
         }
         request.press = parser.value(press);
-        request.row = parser.value(row).toInt();
-        return ziru::RenderScreenshot(window, request) ? EXIT_SUCCESS : EXIT_FAILURE;
+        bool rowOk = false;
+        request.row = parser.value(row).toInt(&rowOk);
+        if (!rowOk) {
+            QTextStream(stderr) << "ziru-ladder: --row wants a row number\n";
+            return kUsageError;
+        }
+        return ziru::RenderScreenshot(window, request);
     }
 
     window.showMaximized();

@@ -24,14 +24,16 @@ TEST(CliDeviceTest, DeviceInfoResetAndErase)
     ASSERT_FALSE(emulator.devicePath().empty());
     const std::string device = " --port " + emulator.devicePath();
 
-    ToolRun info = RunZiru("device-info" + device);
+    // The answer is the command's output; messages and progress go to stderr.
+    const test::ToolStreams info =
+        test::RunToolStreams("\"" ZIRU_CLI_PATH "\"", "device-info" + device);
     EXPECT_EQ(info.exitCode, 0);
-    EXPECT_NE(info.output.find("Device Type: LX7-W1-XXXX-14D, Firmware Version: 2.2"),
-              std::string::npos)
-        << info.output;
+    EXPECT_EQ(info.out, "Device Type: LX7-W1-XXXX-14D, Firmware Version: 2.2\n") << info.err;
 
     EXPECT_EQ(RunZiru("reset" + device).exitCode, 1); // not confirmed
-    EXPECT_EQ(RunZiru("reset --yes" + device).exitCode, 0);
+    const ToolRun reset = RunZiru("reset --yes" + device);
+    EXPECT_EQ(reset.exitCode, 0);
+    EXPECT_NE(reset.output.find("The relay has been reset"), std::string::npos) << reset.output;
 
     // A W1 relay can be erased (the model is only refused by Download).
     ToolRun erase = RunZiru("erase --yes" + device);
@@ -60,6 +62,9 @@ TEST(CliDeviceTest, PortTakesAComNameOrAPath)
         {"COM name", mapped, "device-info --port COM2", 0, "Device Type: "},
         {"COM name in lower case", mapped, "device-info --port com2", 0, "Device Type: "},
         {"--device alias", ZIRU_CLI_PATH, "device-info --device " + path, 0, "Device Type: "},
+        {"COM name that cannot be opened", "env ZIRU_COM3=/nonexistent/tty " ZIRU_CLI_PATH,
+         "device-info --port com3", 1,
+         "Can not open COM port...\n/nonexistent/tty: No such file or directory\n"},
         {"COM5", ZIRU_CLI_PATH, "device-info --port COM5", 2, "COM1..COM4"},
         {"empty", ZIRU_CLI_PATH, "reset --port ''", 2, "--port"},
     };

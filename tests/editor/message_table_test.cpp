@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "messages/composed_messages.h"
 #include "messages/message_table.h"
 #include "model/project.h"
 
@@ -125,6 +126,22 @@ TEST(MessageTable, PiecesComposeTheWholeSentences)
               "7. satır silinecek ve 48. satıra yeni bir durum eklenecek. Durum sıra "
               "numaraları, \"sonraki durum\" indeksleri ve Menü Tasarımı Listelerindeki "
               "Parametre no'ları güncellenecek. Devam etmek istiyor musunuz?");
+}
+
+// The port message keeps its text and adds the device, the system's reason and, when access
+// is denied, the group to join, each on a line of its own.
+TEST(MessageTable, APortThatCannotBeOpenedNamesTheDeviceAndTheReason)
+{
+    EXPECT_EQ(CannotOpenPortText("/dev/ttyS0", "No such file or directory", "", true),
+              "Can not open COM port...\n/dev/ttyS0: No such file or directory");
+    EXPECT_EQ(CannotOpenPortText("/dev/ttyUSB0", "Permission denied", "dialout", true),
+              "Can not open COM port...\n/dev/ttyUSB0: Permission denied\nThe user must be a "
+              "member of the group \"dialout\" that owns /dev/ttyUSB0 (sudo usermod -aG dialout "
+              "$USER, then log in again).");
+    EXPECT_EQ(CannotOpenPortText("/dev/ttyUSB0", "Permission denied", "dialout", false),
+              "COM port açılamadı...\n/dev/ttyUSB0: Permission denied\nKullanıcı, /dev/ttyUSB0 "
+              "aygıtının sahibi olan \"dialout\" grubunun üyesi olmalıdır (sudo usermod -aG "
+              "dialout $USER, ardından oturumu yeniden açın).");
 }
 
 TEST(MessageTable, UnsupportedDeviceNamesTheMakersAddress)

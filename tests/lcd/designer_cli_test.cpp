@@ -60,6 +60,11 @@ TEST_F(DesignerCommands, ADesignedScreenReachesTheImageAndTheSimulatedLcd)
              "'Scr1.1/Param.No=3' 'Scr1.1/Row=2' 'Scr1.1/Col.=15' 'Scr1/Loops=2' "
              "'Welcome/Flashing ON time=0.8' 'Cnt3/Preset=42'");
     ASSERT_EQ(set.exitCode, 0) << set.output;
+    // The column moved left so that the value fits: a note says so; the degree sign typed as
+    // a double quote is what the line was asked to show.
+    EXPECT_NE(set.output.find("Note: Scr1.1/Col. was stored as '12'."), std::string::npos)
+        << set.output;
+    EXPECT_EQ(set.output.find("Scr1.1/Line 1"), std::string::npos) << set.output;
 
     const std::vector<std::uint8_t> program = Program();
     const std::vector<std::uint8_t> line1 = {'S', 0x06, 'c',  'a', 'k', 'l', 0x06, 'k',

@@ -328,11 +328,15 @@ TEST(QuietTime, WeekdayLightingOverAWeek)
 TEST(QuietTime, WaitUnitsAndLimits)
 {
     auto m = NewModel();
+    const test::ScriptRun waits = test::Run(*m, "wait 90\nwait 1.5m\nwait 0.5h\nwait 1d\n"
+                                                "wait 2s\nprint\nwait 1000000h\n");
+    EXPECT_EQ(waits.result.exitCode(), 0) << waits.output;
+    EXPECT_NE(waits.output.find("time 88382.0 s (883820 ticks)"), std::string::npos)
+        << waits.output;
     const test::ScriptRun run = test::Run(*m, "wait 90\nwait 1.5m\nwait 0.5h\nwait 1d\n"
                                               "wait 2s\nprint\nwait 1000000h\nwait 1000001h\n"
                                               "wait 5x\nwait -1\nwait h\nclock go\n");
     EXPECT_EQ(run.result.unreadable, 5) << run.output;
-    EXPECT_NE(run.output.find("time 88382.0 s (883820 ticks)"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("line 8: a wait is a number"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("line 12: usage: clock YYYY-MM-DD HH:MM | clock run | clock stop"),
               std::string::npos)

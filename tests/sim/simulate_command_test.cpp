@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -65,15 +66,30 @@ TEST_F(SimulateCommand, RunsTheScriptAndWritesTheTrace)
     EXPECT_EQ(out_, "1 passed, 0 failed\n");
     const std::string trace = ReadFileText(vcd);
     EXPECT_NE(trace.find("$enddefinitions $end"), std::string::npos);
-    EXPECT_TRUE(trace.ends_with("#4\n")) << trace;
+    EXPECT_TRUE(trace.ends_with("#40\n")) << trace;
 
-    const std::string failing = Write("bad.txt", "expect DQ1 on\nfly\n");
+    const std::string failing = Write("failing.txt", "expect DQ1 on\n");
     EXPECT_EQ(Run(file + " --script " + failing), 1);
-    EXPECT_EQ(out_, "line 1: expected DQ1 on, got off\nline 2: unknown command fly\n"
-                    "0 passed, 1 failed\n");
+    EXPECT_EQ(out_, "line 1: expected DQ1 on, got off\n0 passed, 1 failed\n");
     EXPECT_EQ(Run(file + " --script " + failing + " --lang tr"), 1);
-    EXPECT_EQ(out_, "satır 1: beklenen DQ1 on, bulunan off\nsatır 2: unknown command fly\n"
-                    "0 başarılı, 1 başarısız\n");
+    EXPECT_EQ(out_, "satır 1: beklenen DQ1 on, bulunan off\n0 başarılı, 1 başarısız\n");
+}
+
+// The script is read before it runs: a line that cannot be read, or a file that is not
+// text, and nothing runs (exit 2).
+TEST_F(SimulateCommand, AScriptThatCannotBeReadDoesNotRun)
+{
+    auto project = MakeProject();
+    AddLine(project->model, 1, {Cell(kDIn, 3)}, Cell(kDQ, 1));
+    const std::string file = Save(*project);
+    const std::string unreadable = Write("bad.txt", "expect DQ1 on\nwait 30 s\nfly\n");
+    EXPECT_EQ(Run(file + " --script " + unreadable), 2);
+    EXPECT_EQ(out_, "line 2: usage: wait SECONDS | wait Nm | wait Nh | wait Nd\n"
+                    "line 3: unknown command fly\n"
+                    "2 line(s) cannot be read; the script was not run\n");
+    EXPECT_EQ(Run(file + " --script " + file), 2) << "a project file is not a script";
+    EXPECT_EQ(std::count(out_.begin(), out_.end(), '\n'), 1) << out_;
+    EXPECT_EQ(out_.rfind("the script is not a text file: line ", 0), 0u) << out_;
 }
 
 // Skipping quiet time is the default; --every-tick gives the same output and trace.
@@ -98,7 +114,7 @@ TEST_F(SimulateCommand, EveryTickGivesTheSameRunAsSkipping)
     EXPECT_NE(out_.find("time 7200.0 s (72000 ticks)"), std::string::npos) << out_;
     const std::string trace = ReadFileText(every);
     EXPECT_EQ(ReadFileText(skipped), trace);
-    EXPECT_NE(trace.find("#71400\nb1 "), std::string::npos); // the last minute begins
+    EXPECT_NE(trace.find("#714000\nb1 "), std::string::npos); // the last minute begins
 }
 
 TEST_F(SimulateCommand, FailingSyntaxCheckPrintsItsMessage)

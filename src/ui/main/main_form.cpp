@@ -339,7 +339,7 @@ void TMainForm::FileOpenItemClick()
     }
 }
 
-void TMainForm::OpenFile(const QString &name)
+OpenOutcome TMainForm::OpenFile(const QString &name)
 {
     commitCommentEditor();
     const OpenOutcome outcome = OpenLadderFile(project_, FileNameBytes(name), prompt_);
@@ -349,6 +349,7 @@ void TMainForm::OpenFile(const QString &name)
     // Also after a refusal: a refused version still leaves a clean state and the caption
     // and language must follow the model.
     afterProjectReplaced();
+    return outcome;
 }
 
 void TMainForm::FileSaveItemClick()

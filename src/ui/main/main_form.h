@@ -4,6 +4,7 @@
 #include "editor/editor_state.h"
 #include "editor/popup_menus.h"
 #include "editor/power_map.h"
+#include "model/project_file.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -66,7 +67,7 @@ public:
     void FindCoilItemClick();
     bool ConfirmExit();
     // Opens `name` as the command line or File > Open does, and applies its language.
-    void OpenFile(const QString &name);
+    OpenOutcome OpenFile(const QString &name);
 
     void SetLanguage(int language);
     void SetDiagramMode(int mode);

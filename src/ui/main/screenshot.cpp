@@ -27,6 +27,8 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <cstdlib>
+
 namespace ziru {
 
 namespace {
@@ -85,15 +87,16 @@ bool RunSimulation(TMainForm &window, const ScreenshotRequest &request, QTextStr
     return true;
 }
 
-bool SaveImage(QWidget &widget, const QString &output)
+// The exit status: 0 when the PNG was written.
+int SaveImage(QWidget &widget, const QString &output)
 {
     QApplication::processEvents();
     const QImage image = widget.grab().toImage();
     if (!image.save(output, "PNG")) {
         QTextStream(stderr) << "ziru-ladder: cannot write " << output << "\n";
-        return false;
+        return EXIT_FAILURE;
     }
-    return true;
+    return EXIT_SUCCESS;
 }
 
 TParamTableForm *FindParamWindow(TMainForm &window, const QString &name)
@@ -157,37 +160,46 @@ bool IsDesignerWindow(const QString &name)
 
 } // namespace
 
-bool RenderScreenshot(TMainForm &window, const ScreenshotRequest &request)
+int StderrPrompt::Show(const MessageRequest &request)
 {
+    QTextStream(stderr) << QString::fromStdString(request.text) << "\n";
+    const bool hasSecond = (request.buttons & (kButtonNo | kButtonCancel)) != 0;
+    const bool secondIsDefault = request.defaultButton == 1 || request.defaultButton == 3;
+    return hasSecond && secondIsDefault ? 0 : 1;
+}
+
+int RenderScreenshot(TMainForm &window, const ScreenshotRequest &request)
+{
+    constexpr int kUsage = 2;
     QTextStream err(stderr);
     const QSize size = ParseSize(request.size);
     if (!size.isValid() || size.width() > 8000 || size.height() > 8000) {
         err << "ziru-ladder: --size wants WxH, for example 1400x860\n";
-        return false;
+        return kUsage;
     }
     if (!request.window.isEmpty() && request.window != QLatin1String("main") &&
         request.window != QLatin1String("print") && !FindParamWindow(window, request.window) &&
         !FindToolWindow(window, request.window) && !IsDesignerWindow(request.window)) {
         err << "ziru-ladder: --window wants main, print, about, hakkinda, calculator, screens, "
                "menus or a table name of 'ziru show --help'\n";
-        return false;
+        return kUsage;
     }
     if (!request.diagram.isEmpty() && request.diagram != QLatin1String("ladder") &&
         request.diagram != QLatin1String("electrical")) {
         err << "ziru-ladder: --diagram wants ladder or electrical\n";
-        return false;
+        return kUsage;
     }
     window.resize(size);
     window.show();
-    if (!request.file.isEmpty()) {
-        window.OpenFile(request.file);
+    if (!request.file.isEmpty() && window.OpenFile(request.file) == OpenOutcome::Refused) {
+        return EXIT_FAILURE;
     }
     if (!request.diagram.isEmpty()) {
         window.SetDiagramMode(request.diagram == QLatin1String("electrical") ? 1 : 0);
     }
     window.RefitGrid();
     if (request.simulate && !RunSimulation(window, request, err)) {
-        return false;
+        return EXIT_FAILURE;
     }
     window.grid()->setFocus();
     QApplication::processEvents();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "messages/user_prompt.h"
+
 #include <QString>
 
 namespace ziru {
@@ -27,9 +29,17 @@ struct ScreenshotRequest
     int ticks = 0;
 };
 
+// The question interface of screenshot mode: no dialog waits for a user who is not there.
+// Every message is printed on stderr and every question takes its default answer.
+class StderrPrompt : public UserPrompt
+{
+public:
+    int Show(const MessageRequest &request) override;
+};
+
 // Renders the main window (or the parameter window the request names, at its own size)
-// off screen into the PNG `request.output`. Returns false when
-// the request is malformed or the image cannot be written.
-bool RenderScreenshot(TMainForm &window, const ScreenshotRequest &request);
+// off screen into the PNG `request.output`. Returns the exit status: 0 written, 1 the file
+// was refused (its message printed) or the image cannot be written, 2 a malformed request.
+int RenderScreenshot(TMainForm &window, const ScreenshotRequest &request);
 
 } // namespace ziru
