@@ -37,10 +37,10 @@ public:
 
 } // namespace
 
-std::uint64_t ModelHash(const Project &project)
+std::uint64_t ModelHash(const ProjectModel &model)
 {
     // 64-bit words mixed by multiplication: fast enough to run after every gesture.
-    const auto bytes = ModelBytes(project.model);
+    const auto bytes = ModelBytes(model);
     std::uint64_t hash = 0x84222325CBF29CE4ull;
     std::size_t i = 0;
     for (; i + 8 <= bytes.size(); i += 8) {
@@ -59,22 +59,23 @@ void HistoryWatch::Start(const Project &project)
 {
     const auto bytes = ModelBytes(project.model);
     opened_.assign(bytes.begin(), bytes.end());
-    current_ = ModelHash(project);
+    current_ = ModelHash(project.model);
     hashes_.assign(1, current_);
     position_ = 0;
     stepCount_ = 0;
     started_ = true;
 }
 
-void HistoryWatch::Before(bool simulating)
+void HistoryWatch::Before(bool simulating, bool editorOpen)
 {
     simulatingBefore_ = simulating;
+    editorOpenBefore_ = editorOpen;
 }
 
-std::string HistoryWatch::After(const Project &project, bool simulating, bool replaced)
+std::string HistoryWatch::After(Project &project, bool simulating, bool replaced)
 {
     const EditHistory &history = project.history;
-    const std::uint64_t hash = ModelHash(project);
+    const std::uint64_t hash = ModelHash(project.model);
     // The Diagram and Language menus stay usable while simulating: their choices are the
     // only changes then, each a new step. Starting, stopping, the panel and the ticks
     // change nothing.
@@ -90,35 +91,16 @@ std::string HistoryWatch::After(const Project &project, bool simulating, bool re
     }
     const std::size_t position = history.undoCount();
     const std::size_t count = history.stepCount();
-    std::ostringstream fault;
     if (replaced && count == 0) {
         Start(project);
         return {};
     }
-    if (position == position_ && count == stepCount_) {
-        if (hash != hashes_[position]) {
-            fault << "the model changed without a step of the edit history";
-        }
-    } else if (position == position_ + 1 && count == stepCount_ && position < hashes_.size() &&
-               hash == hashes_[position]) {
-        ++redone_; // the model recorded for that position
-    } else if (position == position_ + 1 && count == position) {
-        if (hash == hashes_[position_]) {
-            fault << "a step was recorded that changed nothing";
-        }
-        ++recorded_;
-        hashes_.resize(position);
-        hashes_.push_back(hash);
-    } else if (position + 1 == position_ && count == stepCount_) {
-        ++undone_;
-        if (hash != hashes_[position]) {
-            fault << "Undo did not give back the model of the step before";
-        }
-    } else if (position == position_ + 1 && count == stepCount_) {
-        fault << "Redo did not give back the model of the step it redid";
-    } else {
-        fault << "one gesture moved the edit history from step " << position_ << " of "
-              << stepCount_ << " to step " << position << " of " << count;
+    std::string fault;
+    if (!OneStep(hash, position, count, fault) &&
+        !(editorOpenBefore_ && AfterEditorStored(project, hash, position, count))) {
+        fault = "one gesture moved the edit history from step " + std::to_string(position_) +
+                " of " + std::to_string(stepCount_) + " to step " + std::to_string(position) +
+                " of " + std::to_string(count);
     }
     position_ = position;
     stepCount_ = count;
@@ -126,7 +108,71 @@ std::string HistoryWatch::After(const Project &project, bool simulating, bool re
     if (hashes_.size() <= position) {
         hashes_.resize(position + 1, hash);
     }
-    return fault.str();
+    return fault;
+}
+
+bool HistoryWatch::OneStep(std::uint64_t hash, std::size_t position, std::size_t count,
+                           std::string &fault)
+{
+    if (position == position_ && count == stepCount_) {
+        if (hash != hashes_[position]) {
+            fault = "the model changed without a step of the edit history";
+        }
+    } else if (position == position_ + 1 && count == stepCount_ && position < hashes_.size() &&
+               hash == hashes_[position]) {
+        ++redone_; // the model recorded for that position
+    } else if (position == position_ + 1 && count == position) {
+        if (hash == hashes_[position_]) {
+            fault = "a step was recorded that changed nothing";
+        }
+        ++recorded_;
+        hashes_.resize(position);
+        hashes_.push_back(hash);
+    } else if (position + 1 == position_ && count == stepCount_) {
+        ++undone_;
+        if (hash != hashes_[position]) {
+            fault = "Undo did not give back the model of the step before";
+        }
+    } else if (position == position_ + 1 && count == stepCount_) {
+        fault = "Redo did not give back the model of the step it redid";
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// An in-place editor stores its text when it loses the focus: the gesture that takes the
+// focus away (a click elsewhere, a key of the menu) finishes the typing before it, whose
+// step comes first, then makes its own step or takes one back. The model between the two
+// is read off the history itself.
+bool HistoryWatch::AfterEditorStored(Project &project, std::uint64_t hash, std::size_t position,
+                                     std::size_t count)
+{
+    EditHistory &history = project.history;
+    const std::size_t before = position_;
+    auto scratch = std::make_unique<ProjectModel>(project.model);
+    std::uint64_t stored = 0;
+    if (position == before + 2 && count == position) {
+        history.Undo(*scratch); // the gesture's own step
+        stored = ModelHash(*scratch);
+        history.Redo(*scratch);
+        hashes_.resize(before + 1);
+        hashes_.push_back(stored);
+        hashes_.push_back(hash);
+        recorded_ += 2;
+        return stored != hashes_[before] && stored != hash;
+    }
+    if (position == before && count == before + 1 && hash == hashes_[before]) {
+        history.Redo(*scratch); // the editor's step, taken back by the gesture
+        stored = ModelHash(*scratch);
+        history.Undo(*scratch);
+        hashes_.resize(before + 1);
+        hashes_.push_back(stored);
+        ++recorded_;
+        ++undone_;
+        return stored != hash;
+    }
+    return false;
 }
 
 std::string HistoryWatch::CheckUndoAll(Project &project) const

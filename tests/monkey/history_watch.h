@@ -8,7 +8,8 @@
 
 namespace ziru {
 struct Project;
-}
+struct ProjectModel;
+} // namespace ziru
 
 // The edit history's invariants, checked after every gesture:
 //
@@ -23,23 +24,26 @@ struct Project;
 // - the model survives the file round trip (CheckRoundTrip).
 //
 // A step that is still open when a gesture ends (the password editor records its
-// keystrokes as one step, open until the editor closes) is checked when it closes. New and
-// Open start a new history and a new opened model. The models of the history's positions
+// keystrokes as one step, open until the editor closes) is checked when it closes. An
+// in-place editor stores its text when it loses the focus, so a gesture that takes the focus
+// from an open editor may add the editor's step before its own. New and Open start a new
+// history and a new opened model. The models of the history's positions
 // are kept as 64-bit hashes; the opened model and the last one in full.
 namespace ziru::monkey {
 
-std::uint64_t ModelHash(const Project &project);
+std::uint64_t ModelHash(const ProjectModel &model);
 
 class HistoryWatch
 {
 public:
     // The project as opened (New and Open leave the history empty).
     void Start(const Project &project);
-    // Before a gesture: whether the simulation runs now.
-    void Before(bool simulating);
+    // Before a gesture: whether the simulation runs now, and whether an in-place editor is
+    // open (whose text the gesture may store, by taking the focus away, before its own step).
+    void Before(bool simulating, bool editorOpen);
     // After it: a description of the broken invariant, empty when all hold. `replaced`:
-    // the gesture ran New or Open.
-    std::string After(const Project &project, bool simulating, bool replaced);
+    // the gesture ran New or Open. The history is left as it was found.
+    std::string After(Project &project, bool simulating, bool replaced);
     // Undo all, compare with the opened model; Redo as many, compare with the model before.
     // Leaves the model as it found it when the invariant holds.
     std::string CheckUndoAll(Project &project) const;
@@ -50,12 +54,17 @@ public:
     int redone() const { return redone_; }
 
 private:
+    bool OneStep(std::uint64_t hash, std::size_t position, std::size_t count, std::string &fault);
+    bool AfterEditorStored(Project &project, std::uint64_t hash, std::size_t position,
+                           std::size_t count);
+
     std::vector<std::uint8_t> opened_;  // the model as opened
     std::vector<std::uint64_t> hashes_; // the model at each position of the history
     std::size_t position_ = 0;          // the history's position when it was last closed
     std::size_t stepCount_ = 0;
     std::uint64_t current_ = 0; // the model's hash then
     bool simulatingBefore_ = false;
+    bool editorOpenBefore_ = false;
     bool started_ = false;
     int recorded_ = 0, undone_ = 0, redone_ = 0;
 };

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QThread>
@@ -176,7 +177,8 @@ void MonkeyRun::Turn()
     if (options_.verbose) {
         std::cout << gesture->number << " " << FormatGesture(*gesture) << std::endl;
     }
-    history_.Before(window_.simulating());
+    const auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    history_.Before(window_.simulating(), editor != nullptr && editor->isVisible());
     prompt_.Answer(gesture->answers);
     replaced_ = false;
     pending_ = true;

@@ -156,20 +156,27 @@ CellInput SampleInput(const ParamTable &table, const ProjectModel &model, int ro
     return CellInput::Flip();
 }
 
-// Values in the first rows of every table; an edit that would fail the syntax check (an
-// analog comparator whose formats differ) is taken back, so that the simulation starts.
+// Values in the first rows of every table; an edit of the analog tables that would fail the
+// syntax check (a comparator whose formats differ) is taken back, so that the simulation
+// starts.
 void FillTables(ProjectModel &model)
 {
     RandomSource random(20240611);
     for (const ParamTable *table : ParamTables()) {
+        const bool analog = table->name().starts_with("analog");
         const int rows = std::min(table->rowCount(), 6);
         for (int row = 1; row <= rows; ++row) {
             for (int column = 1; column < table->columnCount(); ++column) {
                 if (!table->applies(model, row, column) || random.chance(25)) {
                     continue;
                 }
+                const CellInput input = SampleInput(*table, model, row, column, random);
+                if (!analog) {
+                    table->Edit(model, row, column, input);
+                    continue;
+                }
                 const ProjectModel before = model;
-                table->Edit(model, row, column, SampleInput(*table, model, row, column, random));
+                table->Edit(model, row, column, input);
                 if (!CheckSyntax(model, true).ok) {
                     model = before;
                 }

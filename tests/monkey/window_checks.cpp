@@ -52,18 +52,32 @@ std::string CheckTableForm(const TParamTableForm &form, const ProjectModel &mode
     return {};
 }
 
+// The first of `columns` cells in row `row` of a designer's grid that does not show what
+// `cell(column)` gives; `where` names the row in the message.
+template <class Cell>
+std::string CheckDesignerRow(const QTableWidget *grid, int row, int columns, Cell cell,
+                             const std::string &where)
+{
+    for (int column = 0; column < columns; ++column) {
+        const std::string text = cell(column).text;
+        const QString shown = ItemText(grid, row, column);
+        if (shown.toStdString() != text) {
+            return Mismatch(where + " column " + std::to_string(column), shown, text);
+        }
+    }
+    return {};
+}
+
 std::string CheckScreens(const TRunTimeScreenForm &form, const ProjectModel &model)
 {
     const int screen = form.selectedScreen();
     for (int page = 1; page <= kPagesPerScreen; ++page) {
-        for (int column = 0; column < kScreenColumnCount; ++column) {
-            const std::string text = ScreenCell(model, screen, page, column, model.english()).text;
-            const QString shown = ItemText(form.grid(), page - 1, column);
-            if (shown.toStdString() != text) {
-                return Mismatch("screen " + std::to_string(screen) + " page " +
-                                    std::to_string(page) + " column " + std::to_string(column),
-                                shown, text);
-            }
+        const std::string fault = CheckDesignerRow(
+            form.grid(), page - 1, kScreenColumnCount,
+            [&](int column) { return ScreenCell(model, screen, page, column, model.english()); },
+            "screen " + std::to_string(screen) + " page " + std::to_string(page));
+        if (!fault.empty()) {
+            return fault;
         }
     }
     return {};
@@ -73,27 +87,17 @@ std::string CheckMenus(const TV21MenuDesignerForm &form, const ProjectModel &mod
 {
     const int level = form.selectedLevel();
     const bool en = model.english();
-    for (int column = 0; column < kPasswordColumnCount; ++column) {
-        const std::string text = PasswordCell(model, level, column, en).text;
-        const QString shown = ItemText(form.passwordGrid(), 0, column);
-        if (shown.toStdString() != text) {
-            return Mismatch("the password of level " + std::to_string(level) + " column " +
-                                std::to_string(column),
-                            shown, text);
-        }
+    std::string fault = CheckDesignerRow(
+        form.passwordGrid(), 0, kPasswordColumnCount,
+        [&](int column) { return PasswordCell(model, level, column, en); },
+        "the password of level " + std::to_string(level));
+    for (int item = 1; item <= kMenuItemsPerLevel && fault.empty(); ++item) {
+        fault = CheckDesignerRow(
+            form.itemGrid(), item - 1, kMenuColumnCount,
+            [&](int column) { return MenuCell(model, level, item, column, en); },
+            "menu level " + std::to_string(level) + " item " + std::to_string(item));
     }
-    for (int item = 1; item <= kMenuItemsPerLevel; ++item) {
-        for (int column = 0; column < kMenuColumnCount; ++column) {
-            const std::string text = MenuCell(model, level, item, column, en).text;
-            const QString shown = ItemText(form.itemGrid(), item - 1, column);
-            if (shown.toStdString() != text) {
-                return Mismatch("menu level " + std::to_string(level) + " item " +
-                                    std::to_string(item) + " column " + std::to_string(column),
-                                shown, text);
-            }
-        }
-    }
-    return {};
+    return fault;
 }
 
 } // namespace

@@ -333,14 +333,7 @@ void TParamTableForm::UpdateCells()
     rowNames->viewport()->update();
     for (int r = 1; r <= table_->rowCount(); ++r) {
         for (int c = 1; c < table_->columnCount(); ++c) {
-            const TableCell cell = table_->cell(model_, r, c, en);
-            QTableWidgetItem *item = grid_->item(r - 1, c - 1);
-            item->setText(FromUtf8(cell.text));
-            item->setForeground(CellTextColor(cell));
-            item->setBackground(cell.alert   ? kRed
-                                : cell.grey  ? kGreyCellColor
-                                : r % 2 == 1 ? kOddRowColor
-                                             : kEvenRowColor);
+            fillCell(r, c);
         }
     }
     if (grid_->currentRow() < 0) {
@@ -349,6 +342,18 @@ void TParamTableForm::UpdateCells()
     filling_ = false;
     grid_->setFocus();
     UpdateExtras();
+}
+
+void TParamTableForm::fillCell(int row, int column)
+{
+    const TableCell cell = table_->cell(model_, row, column, english());
+    QTableWidgetItem *item = grid_->item(row - 1, column - 1);
+    item->setText(FromUtf8(cell.text));
+    item->setForeground(CellTextColor(cell));
+    item->setBackground(cell.alert     ? kRed
+                        : cell.grey    ? kGreyCellColor
+                        : row % 2 == 1 ? kOddRowColor
+                                       : kEvenRowColor);
 }
 
 QString TParamTableForm::cellText(int row, int column) const
@@ -571,6 +576,8 @@ void TParamTableForm::onPasswordChanged(const QString &text)
         passwordEdit_->setText(FromUtf8(table_->editorText(model_, editRow_, editColumn_)));
         passwordEdit_->setFocus();
     }
+    // The cell under the editor shows what is stored, key by key.
+    fillCell(editRow_, editColumn_);
 }
 
 EditResult TParamTableForm::Commit(int row, int column, const CellInput &input)

@@ -120,6 +120,8 @@ private:
                   int width);
     void leaveEditor(QWidget *editor, bool commit);
     void commitNumber();
+    // Writes one cell from the model (row 1.., column 1..).
+    void fillCell(int row, int column);
     void onPasswordChanged(const QString &text);
     void onChoiceClicked(int index);
     void showMessage(const EditMessage &message);
