@@ -25,7 +25,9 @@ for file in bin/ziru bin/ziru-ladder bin/lx7-emulator \
     share/man/man1/ziru.1 share/man/man1/ziru-ladder.1 share/man/man1/lx7-emulator.1 \
     share/bash-completion/completions/ziru \
     "$doc/README.md" "$doc/LICENSE" "$doc/copyright" "$doc/docs/editor-ladder.png" \
-    "$doc/examples/motor_start_stop.ldr" "$doc/examples/motor_start_stop.sim"; do
+    "$doc/examples/motor_start_stop.ldr" "$doc/examples/motor_start_stop.sim" \
+    "$doc/docs/guide/en/index.md" "$doc/docs/guide/tr/index.md" \
+    "$doc/docs/guide/tr/img/first-program-done.png" "$doc/examples/motor_run_on_tr.ldr"; do
     [[ -f $prefix/$file ]] || fail "$file is not installed"
 done
 
