@@ -33,6 +33,7 @@ struct CommandContext
     X(AddDeviceInfoCommand)                                                                       \
     X(AddResetCommand)                                                                            \
     X(AddCalibrateCommand)                                                                        \
+    X(AddMessagesCommand)                                                                         \
     X(AddCompletionCommand)
 
 #define ZIRU_DECLARE_COMMAND(name) void name(CLI::App &app, CommandContext &context);
