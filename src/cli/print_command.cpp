@@ -8,6 +8,7 @@
 #include "render/pdf_output.h"
 
 #include <QGuiApplication>
+#include <QHashFunctions>
 #include <QTimeZone>
 
 #include <iostream>
@@ -39,7 +40,9 @@ void KeepQtQuiet(QtMsgType type, const QMessageLogContext &, const QString &mess
 }
 
 // The painter needs Qt's font database: a GUI application on the offscreen platform,
-// whatever platform the environment names.
+// whatever platform the environment names. Qt's hashes get a fixed seed before anything
+// fills one: the PDF writer lists the embedded fonts in the order of a hash, and a seed
+// that changes from run to run would change the bytes of the same printout.
 class OffscreenApplication
 {
 public:
@@ -47,6 +50,7 @@ public:
     ~OffscreenApplication() { qInstallMessageHandler(previous_); }
 
 private:
+    bool fixedSeed_ = (QHashSeed::setDeterministicGlobalSeed(), true);
     QtMessageHandler previous_ = qInstallMessageHandler(KeepQtQuiet);
     int argc_ = 3;
     char name_[5] = "ziru";
