@@ -5,15 +5,12 @@
 # the Turkish pages the Turkish windows (a project's language decides its windows' language,
 # so the Turkish pictures come from Turkish copies of the examples). The same build on the
 # same fonts makes the same bytes: nothing drawn depends on the date or the clock, and the
-# printed page takes its date from SOURCE_DATE_EPOCH. Builds the release configuration first;
-# pass another build directory as the first argument to use that one.
+# printed page takes its date from SOURCE_DATE_EPOCH. scripts/screenshots.sh builds the
+# release configuration and runs this script with it; run it alone with a build directory
+# whose ziru-ladder, ziru and examples are built: scripts/guide-pictures.sh build/release
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build/release}
-if [ $# -eq 0 ]; then
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIRU_BUILD_TESTS=OFF >/dev/null
-    cmake --build "$build" --target ziru-ladder ziru examples
-fi
+build=${1:?usage: scripts/guide-pictures.sh BUILD_DIR}
 editor="$build/ziru-ladder"
 ziru="$build/ziru"
 export QT_QPA_PLATFORM=offscreen

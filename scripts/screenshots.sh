@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the pictures in docs/ with the editor itself (off screen), from the example
 # projects: the editor with ladder and with electrical symbols, simulation mode after
-# START was pressed, the print window, every parameter table window, and the top of a printed ladder page (through
-# `ziru print` and poppler's pdftoppm). Builds the release configuration first; pass another build
+# START was pressed, the print window, every parameter table window, the top of a printed
+# ladder page (through `ziru print` and poppler's pdftoppm), and the user guide's pictures
+# (scripts/guide-pictures.sh). Builds the release configuration first; pass another build
 # directory as the first argument to use that one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -87,6 +88,8 @@ for table in counter-comparators analog-inputs analog-comparators; do
     "$editor" --screenshot "docs/params-$table.png" --window "$table" --row 1 "$cmp/plant.ldr"
 done
 rm -rf "$cmp"
-echo "docs/editor-ladder.png docs/editor-electrical.png docs/simulation.png" \
+# The user guide's pictures, in English and Turkish.
+scripts/guide-pictures.sh "$build" >/dev/null
+echo "docs/guide/*/img/*.png docs/editor-ladder.png docs/editor-electrical.png docs/simulation.png" \
     "docs/print-window.png docs/print-ladder.png docs/params-*.png docs/tools-*.png" \
     "docs/state-diagram.png docs/screens.png docs/menus.png"
