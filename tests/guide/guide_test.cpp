@@ -224,9 +224,14 @@ std::string Anchor(const std::string &heading)
     return anchor;
 }
 
+// A page's places: its headings' anchors and the ids it marks with <a id="...">.
 std::set<std::string> Anchors(const std::string &text)
 {
+    static const std::regex kId(R"re(<a id="([^"]+)"></a>)re");
     std::set<std::string> anchors;
+    for (std::sregex_iterator m(text.begin(), text.end(), kId), end; m != end; ++m) {
+        anchors.insert((*m)[1].str());
+    }
     bool inCode = false;
     for (const std::string &line : Lines(text)) {
         inCode = line.starts_with("```") ? !inCode : inCode;
