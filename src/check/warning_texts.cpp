@@ -1,20 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/warning_texts.h"
 
+#include "messages/bilingual_text.h"
+
 #include <array>
 
 namespace ziru {
 
 namespace {
 
-struct Entry
-{
-    std::string_view english;
-    std::string_view turkish;
-};
-
 // clang-format off
-constexpr std::array<Entry, kWarningTextCount> kTexts{{
+constexpr std::array<BilingualText, kWarningTextCount> kTexts{{
     {"Discrete Output (DQ|) is used in \"Contact\" section but not in \"Coil\" section...",
      "Sayısal Çıkış (DQ|), \"kontak\" kısmında var, \"çıkış\" kısmında yok..."},
     {"Discrete Output (DQ|) has SET input but no RESET input...",
@@ -127,8 +123,7 @@ std::string_view WarningText(int number, bool english)
     if (number < 1 || number > kWarningTextCount) {
         return {};
     }
-    const Entry &e = kTexts[std::size_t(number - 1)];
-    return english ? e.english : e.turkish;
+    return kTexts[std::size_t(number - 1)].in(english);
 }
 
 std::string ComposeWarning(int number, bool english, int value, char letter)

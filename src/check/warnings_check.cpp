@@ -6,6 +6,7 @@
 #include "model/ladder_declarations.h"
 #include "model/operand_counts.h"
 #include "model/operands.h"
+#include "model/timer_function.h"
 #include "params/analog_comparator_rules.h"
 
 #include <array>
@@ -17,8 +18,6 @@ namespace ziru {
 
 namespace {
 
-constexpr int kFunctionCount = 12;
-constexpr int kFunctionE = 4;
 constexpr int kUnitTmrTick1 = 7;
 constexpr int kUnitTmrTick2 = 8;
 constexpr int kScreenBacklightAux48 = 3;
@@ -119,15 +118,21 @@ void CheckAuxiliaries(const Context &c)
     }
 }
 
-void CheckTimerInputs(const Context &c, int i, std::int32_t function)
+void CheckTimerInputs(const Context &c, int i, TimerFunction function)
 {
     const bool start = c.usage.hasCoilType(kTmr, i, kTmrStart);
     const bool reset = c.usage.hasCoilType(kTmr, i, kTmrReset);
     const bool gate = c.usage.hasCoilType(kTmr, i, kTmrGate);
-    const char letter = char('A' + function);
-    switch (function) {
-    case 1: // B
-    case 9: // J
+    const char letter = LetterOf(function)[0];
+    const TimerFunctionTraits &traits = TraitsOf(function);
+    if (!traits.takesCoil) { // runs from power-on; its inputs do nothing
+        if (start) {
+            c.out.add(14, i);
+        }
+        if (reset) {
+            c.out.add(15, i);
+        }
+    } else if (traits.endsOnReset) {
         if (!start && !reset && gate) {
             c.out.add(11, i, letter);
         }
@@ -137,41 +142,30 @@ void CheckTimerInputs(const Context &c, int i, std::int32_t function)
         if (start && !reset) {
             c.out.add(13, i, letter);
         }
-        break;
-    case kFunctionE: // runs from power-on; its inputs do nothing
-        if (start) {
-            c.out.add(14, i);
-        }
-        if (reset) {
-            c.out.add(15, i);
-        }
-        break;
-    default:
-        if (!start && (reset || gate)) {
-            c.out.add(10, i, letter);
-        }
-        break;
+    } else if (!start && (reset || gate)) {
+        c.out.add(10, i, letter);
     }
 }
 
 void CheckTimers(const Context &c)
 {
     for (int i = 1; i <= kTimerCount; ++i) {
-        const std::int32_t function = c.model.Timers[i - 1].TimerFunction;
+        const std::optional<TimerFunction> function =
+            TimerFunctionOf(c.model.Timers[i - 1].TimerFunction);
         const bool contact = c.usage.contactUsed(kTmr, i);
         const bool coil = c.usage.coilUsed(kTmr, i);
-        // A function E timer runs from power-on and takes no inputs: read only is its
-        // proper use (asking for a coil would only lead to warning 14), and a coil
-        // without a contact is reported by 14 or 15 instead.
-        const bool functionE = function == kFunctionE;
-        if (contact && !coil && !functionE) {
+        // A timer whose coils do nothing (function E runs from power-on) is read only by
+        // rights (asking for a coil would only lead to warning 14), and a coil without a
+        // contact is reported by 14 or 15 instead.
+        const bool readOnly = function && !TraitsOf(*function).takesCoil;
+        if (contact && !coil && !readOnly) {
             c.out.add(8, i);
         }
-        if (coil && !contact && !functionE) {
+        if (coil && !contact && !readOnly) {
             c.out.add(9, i);
         }
-        if (function >= 0 && function < kFunctionCount) {
-            CheckTimerInputs(c, i, function);
+        if (function) {
+            CheckTimerInputs(c, i, *function);
         }
     }
 }

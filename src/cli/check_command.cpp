@@ -20,12 +20,11 @@ void AddCheckCommand(CLI::App &app, CommandContext &context)
     auto options = AddMessageOptions(*cmd);
     cmd->callback([&context, file, options] {
         auto prompt = options->prompt();
-        const OpenedProject opened = OpenProjectFile(*file, *options, prompt);
-        if (opened.outcome == OpenOutcome::Refused) {
-            context.exitCode = 1;
+        const auto opened = OpenForCommand(*file, *options, prompt, context.exitCode);
+        if (!opened) {
             return;
         }
-        const ProjectModel &model = opened.project->model;
+        const ProjectModel &model = opened->project->model;
         const bool english = options->english();
         const SyntaxResult syntax = CheckSyntax(model, english);
         if (!syntax.ok) {

@@ -57,10 +57,10 @@ void AddConvertCommand(CLI::App &app, CommandContext &context)
         }
         const ConversionResult r = Convert4To20mA(inputs);
         const bool en = options->english();
-        std::cout << kReading0VCaption.in(en) << ' ' << r.reading0V << '\n'
-                  << kReading10VCaption.in(en) << ' ' << r.reading10V << '\n';
+        std::cout << kReading0VCaption.text.in(en) << ' ' << r.reading0V << '\n'
+                  << kReading10VCaption.text.in(en) << ' ' << r.reading10V << '\n';
         if (r.limitViolation()) {
-            std::cout << kLimitWarning.in(en) << '\n';
+            std::cout << kLimitWarning.text.in(en) << '\n';
         }
         context.exitCode = 0;
     });

@@ -71,11 +71,11 @@ void AddDownloadCommand(CLI::App &app, CommandContext &context)
         context.exitCode = 1;
         auto prompt = options->prompt();
         const bool english = options->english();
-        const OpenedProject opened = OpenProjectFile(args->file, *options, prompt);
-        if (opened.outcome == OpenOutcome::Refused) {
+        const auto opened = OpenForCommand(args->file, *options, prompt, context.exitCode);
+        if (!opened) {
             return;
         }
-        const ProjectModel &model = opened.project->model;
+        const ProjectModel &model = opened->project->model;
         const SyntaxResult syntax = CheckSyntax(model, english);
         if (!syntax.ok) {
             ShowSyntaxResult(prompt, syntax, english);

@@ -23,12 +23,11 @@ void AddExportCommand(CLI::App &app, CommandContext &context)
     auto options = AddMessageOptions(*cmd);
     cmd->callback([&context, file, out, full, options] {
         auto prompt = options->prompt();
-        const OpenedProject opened = OpenProjectFile(*file, *options, prompt);
-        if (opened.outcome == OpenOutcome::Refused) {
-            context.exitCode = 1;
+        const auto opened = OpenForCommand(*file, *options, prompt, context.exitCode);
+        if (!opened) {
             return;
         }
-        const std::string text = ExportProjectJson(opened.project->model, {*full});
+        const std::string text = ExportProjectJson(opened->project->model, {*full});
         if (out->empty()) {
             std::cout << text;
             std::cout.flush();

@@ -22,13 +22,12 @@ void AddGraphCommand(CLI::App &app, CommandContext &context)
     auto options = AddMessageOptions(*cmd);
     cmd->callback([&context, file, machine, options] {
         auto prompt = options->prompt();
-        const OpenedProject opened = OpenProjectFile(*file, *options, prompt);
-        if (opened.outcome == OpenOutcome::Refused) {
-            context.exitCode = 1;
+        const auto opened = OpenForCommand(*file, *options, prompt, context.exitCode);
+        if (!opened) {
             return;
         }
         const int index = (*machine == "A" || *machine == "a") ? 0 : 1;
-        std::cout << StateDiagramDot(BuildStateDiagram(opened.project->model, index));
+        std::cout << StateDiagramDot(BuildStateDiagram(opened->project->model, index));
         std::cout.flush();
         context.exitCode = std::cout ? 0 : 1;
     });

@@ -48,13 +48,13 @@ void AddImageCommand(CLI::App &app, CommandContext &context)
         context.exitCode = 1;
         auto prompt = options->prompt();
         const bool english = options->english();
-        const OpenedProject opened = OpenProjectFile(args->file, *options, prompt);
-        if (opened.outcome == OpenOutcome::Refused) {
+        const auto opened = OpenForCommand(args->file, *options, prompt, context.exitCode);
+        if (!opened) {
             return;
         }
         auto program = std::make_unique<ProgramImage>();
         auto param = std::make_unique<ParamImage>();
-        if (!PrepareDownload(opened.project->model, *program, *param, prompt, english)) {
+        if (!PrepareDownload(opened->project->model, *program, *param, prompt, english)) {
             return;
         }
         if (!WriteImage(args->program, *program, prompt, english) ||

@@ -31,12 +31,11 @@ void AddInfoCommand(CLI::App &app, CommandContext &context)
     auto options = AddMessageOptions(*cmd);
     cmd->callback([&context, file, options] {
         auto prompt = options->prompt();
-        const OpenedProject opened = OpenProjectFile(*file, *options, prompt);
-        if (opened.outcome == OpenOutcome::Refused) {
-            context.exitCode = 1;
+        const auto opened = OpenForCommand(*file, *options, prompt, context.exitCode);
+        if (!opened) {
             return;
         }
-        PrintInfo(opened.project->model, opened.fileVersion);
+        PrintInfo(opened->project->model, opened->fileVersion);
         context.exitCode = 0;
     });
 }

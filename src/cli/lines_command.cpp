@@ -50,12 +50,11 @@ void AddLinesCommand(CLI::App &app, CommandContext &context)
             return;
         }
         auto prompt = options->prompt();
-        const OpenedProject opened = OpenProjectFile(*file, *options, prompt);
-        if (opened.outcome == OpenOutcome::Refused) {
-            context.exitCode = 1;
+        const auto opened = OpenForCommand(*file, *options, prompt, context.exitCode);
+        if (!opened) {
             return;
         }
-        std::cout << LinesToClipboardText(opened.project->model, first, last);
+        std::cout << LinesToClipboardText(opened->project->model, first, last);
         std::cout.flush();
         context.exitCode = std::cout ? 0 : 1;
     });

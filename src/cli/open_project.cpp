@@ -20,4 +20,15 @@ OpenedProject OpenProjectFile(const std::string &name, const MessageOptions &opt
     return opened;
 }
 
+std::optional<OpenedProject> OpenForCommand(const std::string &name, const MessageOptions &options,
+                                            UserPrompt &prompt, int &exitCode)
+{
+    OpenedProject opened = OpenProjectFile(name, options, prompt);
+    if (opened.outcome == OpenOutcome::Refused) {
+        exitCode = 1;
+        return std::nullopt;
+    }
+    return opened;
+}
+
 } // namespace ziru::cli

@@ -5,6 +5,7 @@
 #include "model/project_file.h"
 
 #include <memory>
+#include <optional>
 
 // Opening a project file for a command, exactly as File > Open does (the version 1.1
 // import included), with the messages in the command's language. A file the user may read
@@ -20,5 +21,10 @@ struct OpenedProject
 
 OpenedProject OpenProjectFile(const std::string &name, const MessageOptions &options,
                               UserPrompt &prompt);
+
+// The prologue of every command that reads a project: OpenProjectFile, and for a refused
+// file (its message has been shown) `exitCode` 1 and no project.
+std::optional<OpenedProject> OpenForCommand(const std::string &name, const MessageOptions &options,
+                                            UserPrompt &prompt, int &exitCode);
 
 } // namespace ziru::cli

@@ -77,11 +77,12 @@ int RunPrint(const PrintArguments &args, const MessageOptions &options, bool lan
         return 1;
     }
     auto prompt = options.prompt();
-    const OpenedProject opened = OpenProjectFile(args.file, options, prompt);
-    if (opened.outcome == OpenOutcome::Refused) {
-        return 1;
+    int refused = 0;
+    const auto opened = OpenForCommand(args.file, options, prompt, refused);
+    if (!opened) {
+        return refused;
     }
-    ProjectModel &model = opened.project->model;
+    ProjectModel &model = opened->project->model;
     if (languageGiven) {
         model.Language = options.english() ? 0 : 1;
     }

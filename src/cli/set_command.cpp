@@ -203,12 +203,11 @@ void AddSetCommand(CLI::App &app, CommandContext &context)
     auto options = AddMessageOptions(*cmd);
     cmd->callback([&context, file, out, assignments, options] {
         auto prompt = options->prompt();
-        const OpenedProject opened = OpenProjectFile(*file, *options, prompt);
-        if (opened.outcome == OpenOutcome::Refused) {
-            context.exitCode = 1;
+        const auto opened = OpenForCommand(*file, *options, prompt, context.exitCode);
+        if (!opened) {
             return;
         }
-        Project &project = *opened.project;
+        Project &project = *opened->project;
         context.exitCode =
             ApplyAssignments(project.model, *assignments, options->english(), prompt);
         if (context.exitCode != 0) {

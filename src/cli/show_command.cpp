@@ -106,17 +106,16 @@ void AddShowCommand(CLI::App &app, CommandContext &context)
             return;
         }
         auto prompt = options->prompt();
-        const OpenedProject opened = OpenProjectFile(*file, *options, prompt);
-        if (opened.outcome == OpenOutcome::Refused) {
-            context.exitCode = 1;
+        const auto opened = OpenForCommand(*file, *options, prompt, context.exitCode);
+        if (!opened) {
             return;
         }
         if (IsAlarmChart(*tableName)) {
             context.exitCode =
-                PrintAlarmChart(*tableName, opened.project->model, *chart, options->english());
+                PrintAlarmChart(*tableName, opened->project->model, *chart, options->english());
             return;
         }
-        const ProjectModel &model = opened.project->model;
+        const ProjectModel &model = opened->project->model;
         if (*tableName == "screens" || *tableName == "screen") {
             std::cout << ScreensText(model, options->english(),
                                      *tableName == "screen" ? *number : -1);

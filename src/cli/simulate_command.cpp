@@ -57,11 +57,11 @@ void AddSimulateCommand(CLI::App &app, CommandContext &context)
         if (!ReadInputFile(*script, scriptText, english, prompt)) {
             return;
         }
-        const OpenedProject opened = OpenProjectFile(*file, *messages, prompt);
-        if (opened.outcome == OpenOutcome::Refused) {
+        const auto opened = OpenForCommand(*file, *messages, prompt, context.exitCode);
+        if (!opened) {
             return;
         }
-        const std::unique_ptr<Project> &project = opened.project;
+        const std::unique_ptr<Project> &project = opened->project;
         const SyntaxResult syntax = CheckSyntax(project->model, english);
         if (!syntax.ok) {
             std::cerr << syntax.text << '\n';

@@ -19,22 +19,6 @@ bool HasTwoButtons(int buttons)
     return (buttons & (kButtonNo | kButtonCancel)) != 0;
 }
 
-std::string FirstCaption(int buttons, bool english)
-{
-    if (buttons & kButtonYes) {
-        return english ? "Yes" : "Evet";
-    }
-    return english ? "OK" : "Tamam";
-}
-
-std::string SecondCaption(int buttons, bool english)
-{
-    if (buttons & kButtonNo) {
-        return english ? "No" : "Hayır";
-    }
-    return english ? "Cancel" : "İptal";
-}
-
 std::string Lowered(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -91,8 +75,8 @@ int TerminalPrompt::Show(const MessageRequest &request)
 
 int TerminalPrompt::ask(const MessageRequest &request)
 {
-    const std::string first = FirstCaption(request.buttons, english_);
-    const std::string second = SecondCaption(request.buttons, english_);
+    const std::string first(FirstButtonCaption(request.buttons).in(english_));
+    const std::string second(SecondButtonCaption(request.buttons).in(english_));
     if (mode_ != AnswerMode::Ask) {
         const bool yes = mode_ == AnswerMode::AllYes;
         out_ << "> " << (yes ? first : second) << '\n';

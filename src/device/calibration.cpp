@@ -81,31 +81,18 @@ CalibrationSession::CalibrationSession(DeviceContext &context, LocalTime localTi
 
 int CalibrationSession::Start()
 {
+    static constexpr ResultMessage kRefusals[] = {
+        {kCalibrationModelUnknown, MessageId::kDeviceNotSupported, kIconError},
+        {kCalibrationFirmwareRefused, MessageId::kFirmwareMismatch, kIconError},
+        {kCalibrationModem, MessageId::kModemConnected, kIconError},
+    };
     OpenCommPort(context_);
     const int result = SynchDevice();
-    UserPrompt &prompt = context_.prompt;
-    const bool english = context_.english;
-    switch (result) {
-    case kCalibrationReady:
+    if (result == kCalibrationReady) {
         running_ = true;
         return result;
-    case kCalibrationModelUnknown:
-        ShowMessageByNumber(prompt, english, MessageId::kDeviceNotSupported, kIconError,
-                            kButtonsOk, 0);
-        break;
-    case kCalibrationFirmwareRefused:
-        ShowMessageByNumber(prompt, english, MessageId::kFirmwareMismatch, kIconError, kButtonsOk,
-                            0);
-        break;
-    case kCalibrationModem:
-        ShowMessageByNumber(prompt, english, MessageId::kModemConnected, kIconError, kButtonsOk,
-                            0);
-        break;
-    default:
-        ShowMessageByNumber(prompt, english, MessageId::kDeviceNoResponse, kIconError, kButtonsOk,
-                            0);
-        break;
     }
+    ShowResultMessage(context_, kRefusals, result);
     context_.link.port().Close();
     return result;
 }

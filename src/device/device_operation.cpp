@@ -3,6 +3,8 @@
 
 #include "messages/user_prompt.h"
 
+#include <algorithm>
+
 namespace ziru {
 
 bool OpenCommPort(DeviceContext &context)
@@ -15,6 +17,17 @@ bool OpenCommPort(DeviceContext &context)
     ShowMessageByNumber(context.prompt, context.english, MessageId::kCannotOpenPort, kIconError,
                         kButtonsOk, 0);
     return false;
+}
+
+void ShowResultMessage(DeviceContext &context, std::span<const ResultMessage> messages, int result)
+{
+    const auto listed =
+        std::find_if(messages.begin(), messages.end(),
+                     [result](const ResultMessage &m) { return m.result == result; });
+    const ResultMessage shown =
+        listed != messages.end() ? *listed
+                                 : ResultMessage{result, MessageId::kDeviceNoResponse, kIconError};
+    ShowMessageByNumber(context.prompt, context.english, shown.message, shown.icon, kButtonsOk, 0);
 }
 
 bool SendAttentionRepeated(CommLink &link, int resetFrom, int limit)

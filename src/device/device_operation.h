@@ -2,7 +2,9 @@
 #pragma once
 
 #include "device/comm_link.h"
+#include "messages/message_id.h"
 
+#include <span>
 #include <string>
 
 // What every device operation (download, erase, check, reset, calibration) shares: the
@@ -22,6 +24,19 @@ struct DeviceContext
 // Opens and configures the port. On failure shows message 33 and leaves the port
 // closed; the operation goes on and its transactions fail.
 bool OpenCommPort(DeviceContext &context);
+
+// What an operation shows when it ends with a result code: the message and its icon.
+struct ResultMessage
+{
+    int result = 0;
+    MessageId message = MessageId::kNone;
+    int icon = 0;
+};
+
+// Shows the message that `messages` gives for `result` (OK button); a result they do not
+// list means that the relay stopped answering.
+void ShowResultMessage(DeviceContext &context, std::span<const ResultMessage> messages,
+                       int result);
 
 // Closes the port when the operation's scope ends, whatever happened.
 class CommPortSession

@@ -443,39 +443,20 @@ void Downloader::ShowClosingMessages(bool clockConflict, bool offsetsAsked)
 
 void ShowDownloadResult(DeviceContext &context, int result, std::uint16_t firmware)
 {
-    UserPrompt &prompt = context.prompt;
-    const bool english = context.english;
-    switch (result) {
-    case kDownloadComplete:
-        ShowMessageByNumber(prompt, english, MessageId::kDownloadSuccessful, kIconInformation,
-                            kButtonsOk, 0);
-        break;
-    case kDownloadModelRefused:
-        ShowMessageByNumber(prompt, english, MessageId::kDeviceNotSupported, kIconError,
-                            kButtonsOk, 0);
-        break;
-    case kDownloadFirmwareRefused: {
-        ShowMessageText(prompt, english, FirmwareMismatchText(firmware, english), kIconError,
-                        kButtonsOk, 0);
-        break;
+    static constexpr ResultMessage kMessages[] = {
+        {kDownloadComplete, MessageId::kDownloadSuccessful, kIconInformation},
+        {kDownloadModelRefused, MessageId::kDeviceNotSupported, kIconError},
+        {kEraseComplete, MessageId::kEraseSuccessful, kIconInformation},
+        {kDownloadModem, MessageId::kModemConnected, kIconError},
+        {kDownloadCancelled, MessageId::kDownloadCancelled, kIconWarning},
+    };
+    if (result == kDownloadFirmwareRefused) { // the message names the relay's firmware
+        ShowMessageText(context.prompt, context.english,
+                        FirmwareMismatchText(firmware, context.english), kIconError, kButtonsOk,
+                        0);
+        return;
     }
-    case kEraseComplete:
-        ShowMessageByNumber(prompt, english, MessageId::kEraseSuccessful, kIconInformation,
-                            kButtonsOk, 0);
-        break;
-    case kDownloadModem:
-        ShowMessageByNumber(prompt, english, MessageId::kModemConnected, kIconError, kButtonsOk,
-                            0);
-        break;
-    case kDownloadCancelled:
-        ShowMessageByNumber(prompt, english, MessageId::kDownloadCancelled, kIconWarning,
-                            kButtonsOk, 0);
-        break;
-    default:
-        ShowMessageByNumber(prompt, english, MessageId::kDeviceNoResponse, kIconError, kButtonsOk,
-                            0);
-        break;
-    }
+    ShowResultMessage(context, kMessages, result);
 }
 
 int HandleDownloadAll(DeviceContext &context, DownloadProgress &progress,

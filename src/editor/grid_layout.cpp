@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/grid_layout.h"
 
+#include "messages/bilingual_text.h"
 #include "model/ladder_declarations.h"
 
 #include <algorithm>
@@ -10,13 +11,7 @@ namespace ziru {
 
 namespace {
 
-struct HeaderPair
-{
-    std::string_view english;
-    std::string_view turkish;
-};
-
-constexpr std::array<HeaderPair, kGridColumnCount> kHeaders{{
+constexpr std::array<BilingualText, kGridColumnCount> kHeaders{{
     {"No", "No"},
     {"Contact1", "Kontak1"},
     {"Link1", "Link1"},
@@ -99,8 +94,7 @@ std::string_view HeaderText(int gridColumn, bool english)
     if (gridColumn < 0 || gridColumn >= kGridColumnCount) {
         return {};
     }
-    const auto &pair = kHeaders[std::size_t(gridColumn)];
-    return english ? pair.english : pair.turkish;
+    return kHeaders[std::size_t(gridColumn)].in(english);
 }
 
 int NominalColumnWidth(int gridColumn)

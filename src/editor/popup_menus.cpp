@@ -44,11 +44,7 @@ public:
         it.value = value;
         return it;
     }
-    PopupItem command(MenuCaption caption, PopupAction action, std::int32_t value = 0)
-    {
-        return item(PopupItemType::Command, caption.english, caption.turkish, action, 0, value);
-    }
-    PopupItem command(Caption caption, PopupAction action, std::int32_t value = 0)
+    PopupItem command(BilingualText caption, PopupAction action, std::int32_t value = 0)
     {
         return item(PopupItemType::Command, caption.english, caption.turkish, action, 0, value);
     }
@@ -94,7 +90,7 @@ void BreakColumns(std::vector<PopupItem> &items, int columnLength)
 
 PopupItem ContactKindSubmenu(MenuBuilder &b, KindEntry entry)
 {
-    const Caption caption = ContactMenuKindCaption(entry.kind);
+    const BilingualText caption = ContactMenuKindCaption(entry.kind);
     PopupItem sub = b.item(PopupItemType::Submenu, caption.english, caption.turkish,
                            PopupAction::None, entry.kind);
     for (int i = 1; i <= ContactIndexLimit(entry.kind); ++i) {
@@ -108,7 +104,7 @@ PopupItem ContactKindSubmenu(MenuBuilder &b, KindEntry entry)
 
 PopupItem CoilKindSubmenu(MenuBuilder &b, std::int32_t kind, int columnLength)
 {
-    const Caption caption = CoilMenuKindCaption(kind);
+    const BilingualText caption = CoilMenuKindCaption(kind);
     PopupItem sub =
         b.item(PopupItemType::Submenu, caption.english, caption.turkish, PopupAction::None, kind);
     for (int i = 1; i <= CoilIndexLimit(kind); ++i) {
@@ -121,7 +117,7 @@ PopupItem CoilKindSubmenu(MenuBuilder &b, std::int32_t kind, int columnLength)
         return sub;
     }
     for (int t = 0; t < CoilTypeCount(kind); ++t) {
-        const Caption type = CoilTypeCaption(kind, t);
+        const BilingualText type = CoilTypeCaption(kind, t);
         PopupItem item = b.item(PopupItemType::Command, type.english, type.turkish,
                                 PopupAction::CoilType, kind, t);
         item.columnBreak = t == 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "editor/editor_state.h"
+#include "messages/bilingual_text.h"
 
 #include <cstdint>
 #include <string>
@@ -108,18 +109,13 @@ bool ChoosePopupItem(ProjectModel &model, EditorState &state, UserPrompt &prompt
                      const PopupMenu &menu, int id);
 
 // Captions of the menu items that the operand catalogue does not hold.
-struct MenuCaption
-{
-    std::string_view english;
-    std::string_view turkish;
-};
-constexpr MenuCaption kDeleteContactCaption{"Delete Contact", "Kontak Sil"};
-constexpr MenuCaption kInsertLineCaption{"Insert Line", "Satır Ekle"};
-constexpr MenuCaption kDeleteLineCaption{"Delete Line", "Satır Sil"};
-constexpr MenuCaption kDeleteCoilCaption{"Delete Coil", "Çıkış Sil"};
-constexpr MenuCaption kFindContactCaption{"Search Contac&t   (F3 for next)",
+constexpr BilingualText kDeleteContactCaption{"Delete Contact", "Kontak Sil"};
+constexpr BilingualText kInsertLineCaption{"Insert Line", "Satır Ekle"};
+constexpr BilingualText kDeleteLineCaption{"Delete Line", "Satır Sil"};
+constexpr BilingualText kDeleteCoilCaption{"Delete Coil", "Çıkış Sil"};
+constexpr BilingualText kFindContactCaption{"Search Contac&t   (F3 for next)",
                                           "Konta&k Ara   (Sonraki için F3)"};
-constexpr MenuCaption kFindCoilCaption{"Sea&rch Coil   (F4 for next)",
+constexpr BilingualText kFindCoilCaption{"Sea&rch Coil   (F4 for next)",
                                        "Çıkı&ş Ara   (Sonraki için F4)"};
 
 } // namespace ziru

@@ -75,4 +75,15 @@ char LcdShownChar(char c)
     return GlyphOfCode(LcdCharCode(static_cast<std::uint8_t>(c)));
 }
 
+std::string WithDegreeSigns(std::string_view cp1254)
+{
+    std::string text(cp1254);
+    for (char &c : text) {
+        if (c == kDegreeSignKey) {
+            c = kDegreeSignCp1254;
+        }
+    }
+    return text;
+}
+
 } // namespace ziru

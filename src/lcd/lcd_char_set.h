@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // The relay's LCD character set: the Turkish letters sit at codes 0..7 of its
@@ -13,6 +14,13 @@ namespace ziru {
 
 constexpr std::size_t kLcdLineLength = 16;
 using LcdLine = std::array<std::uint8_t, kLcdLineLength>;
+
+// The keyboard has no degree sign: a double quote typed into an LCD text stands for it.
+constexpr char kDegreeSignKey = '"';
+constexpr char kDegreeSignCp1254 = '\xB0';
+
+// A typed LCD text (Windows-1254) with every degree sign key replaced by the degree sign.
+std::string WithDegreeSigns(std::string_view cp1254);
 
 // The LCD code of one Windows-1254 character. Codes below 0x20 and from 0x80 up that
 // the LCD cannot show become a space.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "messages/file_messages.h"
 
+#include "messages/bilingual_text.h"
+
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -12,35 +14,34 @@ namespace {
 struct SystemReason
 {
     int error;
-    std::string_view english;
-    std::string_view turkish;
+    BilingualText text;
 };
 
 // The reasons a user meets when opening and saving files. The English texts are the
 // system's own, so that they read the same whatever the process's locale.
 constexpr std::array<SystemReason, 22> kReasons{{
-    {EACCES, "Permission denied", "Erişim izni yok"},
-    {EPERM, "Operation not permitted", "İşleme izin verilmiyor"},
-    {ENOENT, "No such file or directory", "Böyle bir dosya ya da klasör yok"},
-    {EISDIR, "Is a directory", "Bu bir klasör"},
-    {ENOTDIR, "Not a directory", "Klasör değil"},
-    {ENOSPC, "No space left on device", "Aygıtta yer kalmadı"},
-    {EDQUOT, "Disk quota exceeded", "Disk kotası aşıldı"},
-    {EROFS, "Read-only file system", "Salt okunur dosya sistemi"},
-    {EFBIG, "File too large", "Dosya çok büyük"},
-    {EIO, "Input/output error", "Giriş/çıkış hatası"},
-    {ENAMETOOLONG, "File name too long", "Dosya adı çok uzun"},
-    {ELOOP, "Too many levels of symbolic links", "Çok fazla sembolik bağlantı düzeyi"},
-    {EEXIST, "File exists", "Dosya zaten var"},
-    {EBUSY, "Device or resource busy", "Aygıt ya da kaynak meşgul"},
-    {ETXTBSY, "Text file busy", "Dosya kullanımda"},
-    {EMFILE, "Too many open files", "Çok fazla açık dosya var"},
-    {ENFILE, "Too many open files in system", "Sistemde çok fazla açık dosya var"},
-    {ENXIO, "No such device or address", "Böyle bir aygıt ya da adres yok"},
-    {ENODEV, "No such device", "Böyle bir aygıt yok"},
-    {EINVAL, "Invalid argument", "Geçersiz bağımsız değişken"},
-    {EXDEV, "Invalid cross-device link", "Dosya sistemleri arasında geçersiz bağlantı"},
-    {ENOMEM, "Cannot allocate memory", "Bellek ayrılamadı"},
+    {EACCES, {"Permission denied", "Erişim izni yok"}},
+    {EPERM, {"Operation not permitted", "İşleme izin verilmiyor"}},
+    {ENOENT, {"No such file or directory", "Böyle bir dosya ya da klasör yok"}},
+    {EISDIR, {"Is a directory", "Bu bir klasör"}},
+    {ENOTDIR, {"Not a directory", "Klasör değil"}},
+    {ENOSPC, {"No space left on device", "Aygıtta yer kalmadı"}},
+    {EDQUOT, {"Disk quota exceeded", "Disk kotası aşıldı"}},
+    {EROFS, {"Read-only file system", "Salt okunur dosya sistemi"}},
+    {EFBIG, {"File too large", "Dosya çok büyük"}},
+    {EIO, {"Input/output error", "Giriş/çıkış hatası"}},
+    {ENAMETOOLONG, {"File name too long", "Dosya adı çok uzun"}},
+    {ELOOP, {"Too many levels of symbolic links", "Çok fazla sembolik bağlantı düzeyi"}},
+    {EEXIST, {"File exists", "Dosya zaten var"}},
+    {EBUSY, {"Device or resource busy", "Aygıt ya da kaynak meşgul"}},
+    {ETXTBSY, {"Text file busy", "Dosya kullanımda"}},
+    {EMFILE, {"Too many open files", "Çok fazla açık dosya var"}},
+    {ENFILE, {"Too many open files in system", "Sistemde çok fazla açık dosya var"}},
+    {ENXIO, {"No such device or address", "Böyle bir aygıt ya da adres yok"}},
+    {ENODEV, {"No such device", "Böyle bir aygıt yok"}},
+    {EINVAL, {"Invalid argument", "Geçersiz bağımsız değişken"}},
+    {EXDEV, {"Invalid cross-device link", "Dosya sistemleri arasında geçersiz bağlantı"}},
+    {ENOMEM, {"Cannot allocate memory", "Bellek ayrılamadı"}},
 }};
 
 std::string Quoted(std::string_view name)
@@ -71,7 +72,7 @@ std::string SystemErrorText(int error, bool english)
 {
     for (const SystemReason &reason : kReasons) {
         if (reason.error == error) {
-            return std::string(english ? reason.english : reason.turkish);
+            return std::string(reason.text.in(english));
         }
     }
     const std::string system = std::strerror(error);

@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "messages/message_table.h"
 
+#include "messages/bilingual_text.h"
+
 #include <array>
 
 namespace ziru {
 
 namespace {
-
-struct Entry
-{
-    std::string_view english;
-    std::string_view turkish;
-};
 
 // Numbers without an entry are used nowhere and read as the empty text.
 //
@@ -23,8 +19,8 @@ struct Entry
 // 196 and 197 carry both languages in one text. 62 names the maker's web address.
 // The Turkish texts of 91 to 94 and 101 are this editor's own wording.
 // clang-format off
-constexpr std::array<Entry, kMessageCount> kMessages = [] {
-    std::array<Entry, kMessageCount> t{};
+constexpr std::array<BilingualText, kMessageCount> kMessages = [] {
+    std::array<BilingualText, kMessageCount> t{};
     t[0] = {"Discrete Inputs",
             "Sayısal Girişler"};
     t[1] = {"Check box for permanent operation",
@@ -455,8 +451,7 @@ std::string_view MessageText(int number, bool english)
     if (number < 0 || number >= kMessageCount) {
         return {};
     }
-    const Entry &e = kMessages[std::size_t(number)];
-    return english ? e.english : e.turkish;
+    return kMessages[std::size_t(number)].in(english);
 }
 
 std::string_view MessageText(MessageId id, bool english)

@@ -37,4 +37,14 @@ int ShowComposedMessage(UserPrompt &prompt, bool english, MessageId message, std
     return prompt.Show(request);
 }
 
+BilingualText FirstButtonCaption(int buttons)
+{
+    return (buttons & kButtonYes) != 0 ? kNoYes[1] : BilingualText{"OK", "Tamam"};
+}
+
+BilingualText SecondButtonCaption(int buttons)
+{
+    return (buttons & kButtonNo) != 0 ? kNoYes[0] : BilingualText{"Cancel", "İptal"};
+}
+
 } // namespace ziru

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "messages/bilingual_text.h"
 #include "messages/message_id.h"
 
 #include <string>
@@ -17,6 +18,10 @@ enum MessageButton : int { kButtonYes = 1, kButtonNo = 2, kButtonOk = 4, kButton
 constexpr int kButtonsOk = kButtonOk;
 constexpr int kButtonsYesNo = kButtonYes | kButtonNo;
 constexpr int kButtonsOkCancel = kButtonOk | kButtonCancel;
+
+// The captions of a question's buttons: the first is Yes or OK, the second No or Cancel.
+BilingualText FirstButtonCaption(int buttons);
+BilingualText SecondButtonCaption(int buttons);
 
 struct MessageRequest
 {

@@ -66,28 +66,4 @@ bool YearlyAlarmState(const YearlyAlarmRecord &alarm, int yearIndex, int month, 
     return !(offKey != 0 && current(c.OffYear, c.OffMonth, c.OffDay) > offKey);
 }
 
-int DayOfWeek(int year, int month, int day)
-{
-    static constexpr int kCommon[12] = {0, 3, 3, 6, 1, 4, 6, 2, 5, 0, 3, 5};
-    static constexpr int kLeap[12] = {6, 2, 3, 6, 1, 4, 6, 2, 5, 0, 3, 5};
-    const int y = year - 2000;
-    const int m = std::clamp(month, 1, 12) - 1;
-    const int offset = y % 4 == 0 ? kLeap[m] : kCommon[m];
-    int d = (offset + y + 6 + y / 4 + day) % 7;
-    if (d < 0) {
-        d += 7;
-    }
-    return d == 0 ? 7 : d;
-}
-
-int DaysInMonth(int year, int month)
-{
-    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const int m = std::clamp(month, 1, 12);
-    if (m == 2 && year % 4 == 0) {
-        return 29;
-    }
-    return kDays[m - 1];
-}
-
 } // namespace ziru

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/calendar.h"
 #include "model/records_alarms.h"
 
 #include <cstdint>
@@ -8,9 +9,6 @@
 // The state functions of the clock alarms, shared by the alarm editors' charts and the
 // simulator so that both show the relay's behaviour the same way.
 namespace ziru {
-
-constexpr int kMinutesPerDay = 1440;
-constexpr int kMinutesPerWeek = 7 * kMinutesPerDay;
 
 // Whether the weekly alarm is ON at minute `minuteOfDay` (0..1439) of `weekday`
 // (1 Monday .. 7 Sunday): it follows the most recent enabled switching moment of its
@@ -22,12 +20,5 @@ bool WeeklyAlarmState(const WeeklyAlarmRecord &alarm, int minuteOfDay, int weekd
 // `yearIndex` (year - 2008): ON from the ON date through the OFF date, both inclusive;
 // a date part of 0 matches any value; a date with every part open never takes effect.
 bool YearlyAlarmState(const YearlyAlarmRecord &alarm, int yearIndex, int month, int day);
-
-// Day of the week of a date of the years 2000..2099: 1 Monday .. 7 Sunday.
-int DayOfWeek(int year, int month, int day);
-
-// Days in a month as the clock track bars limit them (February has 29 days in every
-// year divisible by 4).
-int DaysInMonth(int year, int month);
 
 } // namespace ziru

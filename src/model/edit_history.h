@@ -54,7 +54,7 @@ struct EditPlace
 constexpr int kLadderView = 0;
 
 // A step's label in both languages: "Insert line" / "Satır ekle".
-using EditLabel = Caption;
+using EditLabel = BilingualText;
 
 class EditHistory
 {

@@ -2,6 +2,7 @@
 #include "model/field_catalogue.h"
 
 #include "model/ladder_declarations.h"
+#include "model/timer_function.h"
 
 #include <array>
 
@@ -16,10 +17,19 @@ constexpr CatalogueField I32(std::string_view name, std::size_t offset, std::int
 {
     return {name, FieldType::Int32, offset, min, max, 0, 0, names};
 }
+constexpr CatalogueField I32(std::string_view name, std::size_t offset, FieldRange range,
+                             Names names = {})
+{
+    return I32(name, offset, range.min, range.max, names);
+}
 constexpr CatalogueField U8(std::string_view name, std::size_t offset, std::int32_t min,
                             std::int32_t max)
 {
     return {name, FieldType::Byte, offset, min, max, 0, 0, {}};
+}
+constexpr CatalogueField U8(std::string_view name, std::size_t offset, FieldRange range)
+{
+    return U8(name, offset, range.min, range.max);
 }
 constexpr CatalogueField Text(std::string_view name, std::size_t offset, int capacity)
 {
@@ -37,13 +47,12 @@ constexpr CatalogueField Parallel(CatalogueField field, std::size_t stride)
 }
 
 constexpr std::int32_t kU16 = 65535;
+using namespace field_range;
 
 constexpr std::array<std::string_view, 2> kLanguageNames{"english", "turkish"};
 constexpr std::array<std::string_view, 2> kSpeedNames{"fast", "normal"};
 constexpr std::array<std::string_view, 2> kDiagramNames{"ladder", "electrical"};
 constexpr std::array<std::string_view, 2> kDaylightNames{"manual", "automatic"};
-constexpr std::array<std::string_view, 12> kTimerFunctionNames{"A", "B", "C", "D", "E", "F",
-                                                               "G", "H", "I", "J", "K", "L"};
 constexpr std::array<std::string_view, 2> kCounterTypeNames{"up", "down"};
 
 #define AT(Record, member) offsetof(Record, member)
@@ -59,13 +68,14 @@ constexpr CatalogueField kRootFields[] = {
     I32("transferSpeed", AT(ProjectModel, TransferSpeed), 1, 2, kSpeedNames),
     I32("diagram", AT(ProjectModel, DiagramMode), 0, 1, kDiagramNames),
     I32("daylightSaving", AT(ProjectModel, DaylightSaving), 0, 1, kDaylightNames),
-    I32("timeZone", AT(ProjectModel, TimeZone), 0, 4),
+    I32("timeZone", AT(ProjectModel, TimeZone), kTimeZone),
 };
 
 constexpr CatalogueField kTimerFields[] = {
-    I32("timerFunction", AT(TimerRecord, TimerFunction), 0, 11, kTimerFunctionNames),
+    I32("timerFunction", AT(TimerRecord, TimerFunction), 0, kTimerFunctionCount - 1,
+        kTimerFunctionLetters),
     I32("retentive", AT(TimerRecord, Retentive), 0, 1),
-    I32("timeUnit", AT(TimerRecord, TimeUnit), 0, 8),
+    I32("timeUnit", AT(TimerRecord, TimeUnit), kTimeUnit),
     I32("ta", AT(TimerRecord, TA), 0, kU16),
     I32("tb", AT(TimerRecord, TB), 0, kU16),
     I32("taMin", AT(TimerRecord, TAMin), 0, kU16),
@@ -78,21 +88,21 @@ constexpr CatalogueField kTimerFields[] = {
 constexpr CatalogueField kCounterFields[] = {
     I32("counterType", AT(CounterRecord, CounterType), 0, 1, kCounterTypeNames),
     I32("retentive", AT(CounterRecord, Retentive), 0, 1),
-    I32("preset", AT(CounterRecord, Preset), 0, kU16),
-    I32("minSet", AT(CounterRecord, MinSet), 0, kU16),
-    I32("maxSet", AT(CounterRecord, MaxSet), 0, kU16),
+    I32("preset", AT(CounterRecord, Preset), kCounterValue),
+    I32("minSet", AT(CounterRecord, MinSet), kCounterValue),
+    I32("maxSet", AT(CounterRecord, MaxSet), kCounterValue),
     COMMENTS(CounterRecord),
 };
 
 constexpr CatalogueField kFastCounterFields[] = {
-    I32("preset", AT(FastCounterRecord, Preset), 1, 250),
+    I32("preset", AT(FastCounterRecord, Preset), kFastCounterPreset),
     COMMENTS(FastCounterRecord),
 };
 
 constexpr CatalogueField kInputFields[] = {
     I32("lc", AT(DiscreteInputRecord, LC), 0, 1),
-    U8("filterOn", AT(DiscreteInputRecord, FilterOn), 0, 250),
-    U8("filterOff", AT(DiscreteInputRecord, FilterOff), 0, 250),
+    U8("filterOn", AT(DiscreteInputRecord, FilterOn), kInputFilter),
+    U8("filterOff", AT(DiscreteInputRecord, FilterOff), kInputFilter),
     Text("ladderComment", AT(DiscreteInputRecord, LadderComment), 20),
     Text("comment", AT(DiscreteInputRecord, Comment), 45),
 };
@@ -117,22 +127,22 @@ constexpr CatalogueField kPasswordFlagFields[] = {
 constexpr CatalogueField kCounterComparatorFields[] = {
     I32("paramAType", AT(CounterComparatorRecord, ParamAType), 0, 2),
     I32("paramANo", AT(CounterComparatorRecord, ParamANo), 1, 32),
-    I32("offset", AT(CounterComparatorRecord, Offset), -9999, 9999),
+    I32("offset", AT(CounterComparatorRecord, Offset), kCounterOffset),
     I32("operator", AT(CounterComparatorRecord, Operator), 0, 5),
     I32("paramBType", AT(CounterComparatorRecord, ParamBType), 0, 2),
     I32("paramBNo", AT(CounterComparatorRecord, ParamBNo), 1, 32),
-    I32("preset", AT(CounterComparatorRecord, Preset), 0, kU16),
-    I32("minSet", AT(CounterComparatorRecord, MinSet), 0, kU16),
-    I32("maxSet", AT(CounterComparatorRecord, MaxSet), 0, kU16),
+    I32("preset", AT(CounterComparatorRecord, Preset), kCounterValue),
+    I32("minSet", AT(CounterComparatorRecord, MinSet), kCounterValue),
+    I32("maxSet", AT(CounterComparatorRecord, MaxSet), kCounterValue),
     COMMENTS(CounterComparatorRecord),
     Text("presetComment", AT(CounterComparatorRecord, PresetComment), 45),
 };
 
 constexpr CatalogueField kAnalogInputFields[] = {
-    I32("reading0V", AT(AnalogInputRecord, Reading0V), -999, 1000),
-    I32("reading10V", AT(AnalogInputRecord, Reading10V), -999, 1000),
+    I32("reading0V", AT(AnalogInputRecord, Reading0V), kAnalogValue),
+    I32("reading10V", AT(AnalogInputRecord, Reading10V), kAnalogValue),
     I32("samples", AT(AnalogInputRecord, Samples), 0, 4),
-    I32("lcdFormat", AT(AnalogInputRecord, LCDFormat), 0, 2),
+    I32("lcdFormat", AT(AnalogInputRecord, LCDFormat), kLcdFormat),
     Text("comment", AT(AnalogInputRecord, Comment), 45),
 };
 
@@ -143,27 +153,27 @@ constexpr CatalogueField kAnalogComparatorFields[] = {
     I32("paramBType", AT(AnalogComparatorRecord, ParamBType), 0, 2),
     I32("paramBNo", AT(AnalogComparatorRecord, ParamBNo), 1, 16),
     I32("hysNo", AT(AnalogComparatorRecord, HysNo), 1, 16),
-    I32("filterOn", AT(AnalogComparatorRecord, FilterOn), 0, 250),
-    I32("filterOff", AT(AnalogComparatorRecord, FilterOff), 0, 250),
+    I32("filterOn", AT(AnalogComparatorRecord, FilterOn), kAnalogFilter),
+    I32("filterOff", AT(AnalogComparatorRecord, FilterOff), kAnalogFilter),
     COMMENTS(AnalogComparatorRecord),
-    I32("preset", AT(AnalogComparatorRecord, Preset), -999, 1000),
-    I32("minSet", AT(AnalogComparatorRecord, MinSet), -999, 1000),
-    I32("maxSet", AT(AnalogComparatorRecord, MaxSet), -999, 1000),
-    I32("presetLcdFormat", AT(AnalogComparatorRecord, PresetLCDFormat), 0, 2),
+    I32("preset", AT(AnalogComparatorRecord, Preset), kAnalogValue),
+    I32("minSet", AT(AnalogComparatorRecord, MinSet), kAnalogValue),
+    I32("maxSet", AT(AnalogComparatorRecord, MaxSet), kAnalogValue),
+    I32("presetLcdFormat", AT(AnalogComparatorRecord, PresetLCDFormat), kLcdFormat),
     Text("presetComment", AT(AnalogComparatorRecord, PresetComment), 45),
-    I32("hys", AT(AnalogComparatorRecord, Hys), 1, 250),
-    I32("hysMinSet", AT(AnalogComparatorRecord, HysMinSet), 1, 250),
-    I32("hysMaxSet", AT(AnalogComparatorRecord, HysMaxSet), 1, 250),
-    I32("hysLcdFormat", AT(AnalogComparatorRecord, HysLCDFormat), 0, 2),
+    I32("hys", AT(AnalogComparatorRecord, Hys), kHysteresis),
+    I32("hysMinSet", AT(AnalogComparatorRecord, HysMinSet), kHysteresis),
+    I32("hysMaxSet", AT(AnalogComparatorRecord, HysMaxSet), kHysteresis),
+    I32("hysLcdFormat", AT(AnalogComparatorRecord, HysLCDFormat), kLcdFormat),
     Text("hysComment", AT(AnalogComparatorRecord, HysComment), 45),
 };
 
 constexpr CatalogueField kWeeklyChannelFields[] = {
     I32("lcdProg", AT(WeeklyAlarmChannel, LCDProg), 0, 1),
     I32("onEnabled", AT(WeeklyAlarmChannel, OnEnabled), 0, 1),
-    I32("onTime", AT(WeeklyAlarmChannel, OnTime), 0, 1439),
+    I32("onTime", AT(WeeklyAlarmChannel, OnTime), kMinuteOfDay),
     I32("offEnabled", AT(WeeklyAlarmChannel, OffEnabled), 0, 1),
-    I32("offTime", AT(WeeklyAlarmChannel, OffTime), 0, 1439),
+    I32("offTime", AT(WeeklyAlarmChannel, OffTime), kMinuteOfDay),
     Array("days", AT(WeeklyAlarmChannel, Days), 7, 0, 1),
     Text("channelComment", AT(WeeklyAlarmChannel, ChannelComment), 45),
     I32("lc", AT(WeeklyAlarmChannel, LC), 0, 1),
@@ -172,12 +182,12 @@ constexpr CatalogueField kWeeklyChannelFields[] = {
 
 constexpr CatalogueField kYearlyChannelFields[] = {
     I32("lcdProg", AT(YearlyAlarmChannel, LCDProg), 0, 1),
-    I32("onDay", AT(YearlyAlarmChannel, OnDay), 0, 31),
-    I32("onMonth", AT(YearlyAlarmChannel, OnMonth), 0, 12),
-    I32("onYear", AT(YearlyAlarmChannel, OnYear), 0, 91),
-    I32("offDay", AT(YearlyAlarmChannel, OffDay), 0, 31),
-    I32("offMonth", AT(YearlyAlarmChannel, OffMonth), 0, 12),
-    I32("offYear", AT(YearlyAlarmChannel, OffYear), 0, 91),
+    I32("onDay", AT(YearlyAlarmChannel, OnDay), kAlarmDay),
+    I32("onMonth", AT(YearlyAlarmChannel, OnMonth), kAlarmMonth),
+    I32("onYear", AT(YearlyAlarmChannel, OnYear), kAlarmYear),
+    I32("offDay", AT(YearlyAlarmChannel, OffDay), kAlarmDay),
+    I32("offMonth", AT(YearlyAlarmChannel, OffMonth), kAlarmMonth),
+    I32("offYear", AT(YearlyAlarmChannel, OffYear), kAlarmYear),
     Text("channelComment", AT(YearlyAlarmChannel, ChannelComment), 45),
     I32("lc", AT(YearlyAlarmChannel, LC), 0, 1),
     Text("ladderComment", AT(YearlyAlarmChannel, LadderComment), 20),
@@ -192,7 +202,7 @@ constexpr CatalogueField kStateFields[] = {
     I32("c2Next", AT(StateRecord, C2Next), 1, kStateCount),
     Array("q", AT(StateRecord, Q), 16, 0, 2),
     I32("tSet", AT(StateRecord, TSet), 0, kU16),
-    I32("unit", AT(StateRecord, Unit), 0, 8),
+    I32("unit", AT(StateRecord, Unit), kTimeUnit),
     I32("tMin", AT(StateRecord, TMin), 0, kU16),
     I32("tMax", AT(StateRecord, TMax), 0, kU16),
     Text("comment", AT(StateRecord, Comment), 45),
@@ -216,17 +226,17 @@ constexpr CatalogueField kScreenPageFields[] = {
     Text("line2", AT(ScreenPage, Line2), 16),
     I32("column", AT(ScreenPage, Column), 1, 16),
     I32("row", AT(ScreenPage, Row), 1, 2),
-    I32("duration", AT(ScreenPage, Duration), 1, 240),
+    I32("duration", AT(ScreenPage, Duration), kScreenDuration),
     I32("backlight", AT(ScreenPage, Backlight), 0, 3),
-    I32("paramType", AT(ScreenPage, ParamType), 0, 20),
+    I32("paramType", AT(ScreenPage, ParamType), kScreenValueType),
     I32("paramNo", AT(ScreenPage, ParamNo), 1, 32),
-    I32("loops", AT(ScreenPage, Loops), 1, 250),
+    I32("loops", AT(ScreenPage, Loops), kScreenLoops),
     COMMENTS(ScreenPage),
 };
 
 constexpr CatalogueField kDisplayFields[] = {
-    I32("flashOnTime", AT(ProjectModel, Display) + AT(ScreenSettings, FlashOnTime), 2, 20),
-    I32("flashOffTime", AT(ProjectModel, Display) + AT(ScreenSettings, FlashOffTime), 2, 20),
+    I32("flashOnTime", AT(ProjectModel, Display) + AT(ScreenSettings, FlashOnTime), kFlashTime),
+    I32("flashOffTime", AT(ProjectModel, Display) + AT(ScreenSettings, FlashOffTime), kFlashTime),
     I32("ioScreenBacklight", AT(ProjectModel, Display) + AT(ScreenSettings, IOScreenBacklight), 0,
         2),
 };
@@ -237,7 +247,7 @@ constexpr CatalogueField kMenuItemFields[] = {
     Text("line2", AT(MenuItem, Line2), 16),
     I32("column", AT(MenuItem, Column), 1, 16),
     I32("row", AT(MenuItem, Row), 1, 2),
-    I32("itemType", AT(MenuItem, ItemType), 0, 11),
+    I32("itemType", AT(MenuItem, ItemType), kMenuItemType),
     I32("paramNo", AT(MenuItem, ParamNo), 1, kStateCount),
     Text("comment", AT(MenuItem, Comment), 45),
 };

@@ -8,10 +8,47 @@
 
 // The field catalogue: every parameter field of the project model with its name, where
 // its bytes lie in the model image, its type and its range. The JSON form (exporter,
-// importer, significant-byte image) and the parameter tables all walk it, so a field is
-// named, ranged and located in one place only. The ladder arrays (blocks 6 to 9) have
-// their own form and are not described here.
+// importer, significant-byte image) walks it, and the parameter tables' rules and the
+// device image take their ranges from it (field_range below), so a field is named,
+// ranged and located in one place only. The ladder arrays (blocks 6 to 9) have their own
+// form and are not described here.
 namespace ziru {
+
+// An inclusive range of an integer field.
+struct FieldRange
+{
+    std::int32_t min = 0;
+    std::int32_t max = 0;
+
+    constexpr bool contains(std::int64_t value) const { return value >= min && value <= max; }
+    // The number of values of a range that starts at 0.
+    constexpr int count() const { return max - min + 1; }
+};
+
+// The ranges that rules outside the catalogue hold a value to as well: the table rules
+// refuse an entry outside them, the device image a model value outside them. The
+// catalogue declares its fields with these, so each range is written here only.
+namespace field_range {
+inline constexpr FieldRange kTimeUnit{0, 8};             // timers and states
+inline constexpr FieldRange kCounterValue{0, 65535};     // counter presets and limits
+inline constexpr FieldRange kFastCounterPreset{1, 250};  // pulses
+inline constexpr FieldRange kInputFilter{0, 250};        // hundredths of a second
+inline constexpr FieldRange kCounterOffset{-9999, 9999}; // counter comparator offset
+inline constexpr FieldRange kAnalogValue{-999, 1000};    // analog readings and presets
+inline constexpr FieldRange kAnalogFilter{0, 250};       // tenths of a second
+inline constexpr FieldRange kHysteresis{1, 250};         // analog comparator hysteresis
+inline constexpr FieldRange kLcdFormat{0, 2};            // integer, one or two decimals
+inline constexpr FieldRange kMinuteOfDay{0, 1439};       // weekly alarm times
+inline constexpr FieldRange kAlarmDay{0, 31};            // yearly alarm dates, 0: any
+inline constexpr FieldRange kAlarmMonth{0, 12};
+inline constexpr FieldRange kAlarmYear{0, 91}; // year - 2008
+inline constexpr FieldRange kTimeZone{0, 4};
+inline constexpr FieldRange kScreenValueType{0, 20}; // run-time screen page values
+inline constexpr FieldRange kMenuItemType{0, 11};
+inline constexpr FieldRange kScreenDuration{1, 240}; // seconds a page shows
+inline constexpr FieldRange kFlashTime{2, 20};       // tenths of a second
+inline constexpr FieldRange kScreenLoops{1, 250};
+} // namespace field_range
 
 enum class FieldType {
     Int32,      // Int32Le

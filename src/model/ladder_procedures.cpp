@@ -2,6 +2,7 @@
 #include "model/ladder_procedures.h"
 
 #include "model/records_timers.h"
+#include "model/timer_function.h"
 
 namespace ziru {
 
@@ -70,8 +71,8 @@ std::string FormatValue(std::int32_t code, std::int32_t value)
 std::string FormatTimerPreset(const TimerRecord &timer, std::int32_t value, bool isSecondPreset)
 {
     const std::int32_t code = timer.TimeUnit;
-    const std::int32_t function = timer.TimerFunction;
-    if (isSecondPreset && function >= 0 && function <= 7) {
+    const std::optional<TimerFunction> function = TimerFunctionOf(timer.TimerFunction);
+    if (isSecondPreset && function && !TraitsOf(*function).usesTb) {
         return WithSeparator(code, std::string(DigitsOf(code), '-'));
     }
     return FormatValue(code, value);

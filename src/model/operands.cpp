@@ -15,11 +15,11 @@ struct KindInfo
     int contactLimit; // 0: not a contact kind with an index
     int coilLimit;    // 0: not a coil kind
     int coilTypes;
-    Caption contactMenu;
-    Caption coilMenu;
+    BilingualText contactMenu;
+    BilingualText coilMenu;
 };
 
-constexpr Caption kNone{"", ""};
+constexpr BilingualText kNone{"", ""};
 
 // clang-format off
 constexpr std::array<KindInfo, kKindCount> kKinds{{
@@ -55,14 +55,14 @@ constexpr std::array<KindInfo, kKindCount> kKinds{{
 constexpr std::array<std::string_view, 8> kSystemFlagNames{
     "", "PowerONRst", "ErrRetention", "ErrPTC1", "ErrPTC2", "ErrCommAny", "ErrCommG1", "ErrRTC"};
 
-constexpr std::array<Caption, 4> kVariantCaptions{{
+constexpr std::array<BilingualText, 4> kVariantCaptions{{
     {"Normally Open", "Normalde Açık"},
     {"Normally Closed", "Normalde Kapalı"},
     {"Rising Edge", "Yükselen Kenar"},
     {"Falling Edge", "Düşen Kenar"},
 }};
 
-constexpr std::array<Caption, 6> kOutputCoilTypes{{
+constexpr std::array<BilingualText, 6> kOutputCoilTypes{{
     {"Coil Type", "Bobin, seviye"},
     {"Toggle, pulse", "Evirme, tetik"},
     {"SET, latch", "SET, seviye"},
@@ -70,17 +70,17 @@ constexpr std::array<Caption, 6> kOutputCoilTypes{{
     {"SET, pulse", "SET, tetik"},
     {"RESET, pulse", "RESET, tetik"},
 }};
-constexpr std::array<Caption, 3> kTimerCoilTypes{{
+constexpr std::array<BilingualText, 3> kTimerCoilTypes{{
     {"START", "Başlat - START"},
     {"RESET", "Sıfırla - RESET"},
     {"GATE", "Dondur - GATE"},
 }};
-constexpr std::array<Caption, 3> kCounterCoilTypes{{
+constexpr std::array<BilingualText, 3> kCounterCoilTypes{{
     {"Count IN", "Sayma Girişi"},
     {"Reset IN", "RESET Girişi"},
     {"Direction IN", "Yön Girişi"},
 }};
-constexpr std::array<Caption, 6> kScreenCoilTypes{{
+constexpr std::array<BilingualText, 6> kScreenCoilTypes{{
     {"Coil Type", "Bobin, seviye"},
     {"Timed - with Ris.Edge", "Süre Ayarlı-Yük.Ken.ile"},
     {"SET, latch", "SET, seviye"},
@@ -202,12 +202,12 @@ std::string CoilText(std::int32_t index, std::int32_t kind)
     return std::string(KindPrefix(kind)) + std::to_string(index);
 }
 
-Caption ContactVariantCaption(std::int32_t variant)
+BilingualText ContactVariantCaption(std::int32_t variant)
 {
     return variant >= 0 && variant < 4 ? kVariantCaptions[std::size_t(variant)] : kNone;
 }
 
-Caption CoilTypeCaption(std::int32_t kind, std::int32_t type)
+BilingualText CoilTypeCaption(std::int32_t kind, std::int32_t type)
 {
     if (type < 0) {
         return kNone;
@@ -228,12 +228,12 @@ Caption CoilTypeCaption(std::int32_t kind, std::int32_t type)
     }
 }
 
-Caption ContactMenuKindCaption(std::int32_t kind)
+BilingualText ContactMenuKindCaption(std::int32_t kind)
 {
     return Info(kind).contactMenu;
 }
 
-Caption CoilMenuKindCaption(std::int32_t kind)
+BilingualText CoilMenuKindCaption(std::int32_t kind)
 {
     return Info(kind).coilMenu;
 }

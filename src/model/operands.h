@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "messages/bilingual_text.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -103,17 +105,11 @@ std::string_view SystemFlagName(std::int32_t index); // empty outside 1..7
 std::string ContactText(std::int32_t index, std::int32_t kind);
 std::string CoilText(std::int32_t index, std::int32_t kind);
 
-// Bilingual captions (UTF-8; English first).
-struct Caption
-{
-    std::string_view english;
-    std::string_view turkish;
-    std::string_view in(bool english_) const { return english_ ? english : turkish; }
-};
-Caption ContactVariantCaption(std::int32_t variant);
-Caption CoilTypeCaption(std::int32_t kind, std::int32_t type);
-Caption ContactMenuKindCaption(std::int32_t kind);
-Caption CoilMenuKindCaption(std::int32_t kind);
+// Bilingual captions.
+BilingualText ContactVariantCaption(std::int32_t variant);
+BilingualText CoilTypeCaption(std::int32_t kind, std::int32_t type);
+BilingualText ContactMenuKindCaption(std::int32_t kind);
+BilingualText CoilMenuKindCaption(std::int32_t kind);
 
 // The operand's ladder comment (Windows-1254 bytes) and its LC flag, looked up by
 // kind and index. Kinds without a record, and indices outside the kind's range, give

@@ -107,7 +107,7 @@ public:
                      {650, 50},
                      {{kHeaderNo, 60, ColumnKind::RowName, {}, 0},
                       {kLadderCommentCaption, 110, ColumnKind::LadderComment, {}, 0},
-                      {kHeaderLc, 25, ColumnKind::Toggle, {kNoYes[0], kNoYes[1]}, 0}}),
+                      {kHeaderLc, 25, ColumnKind::Toggle, {kNoYesPresent[0], kNoYesPresent[1]}, 0}}),
           kind_(kind)
     {
     }
@@ -238,25 +238,6 @@ std::string_view AlarmInfoText(AlarmKind kind, bool english)
                      "(SET3->Password=B7D9) if \"LCD Prog.\" is \"Yes\"."
                    : "\"LCD Prog.\" \"Var\" işaretli ise RTCYA ayarları (SET3->Şifre=B7D9) ile "
                      "cihaz üzerinden güncellenebilir.";
-}
-
-std::string_view WeekdayName(int weekday, bool english)
-{
-    static constexpr BilingualText kDays[7] = {
-        {"Monday", "Pazartesi"},  {"Tuesday", "Salı"}, {"Wednesday", "Çarşamba"},
-        {"Thursday", "Perşembe"}, {"Friday", "Cuma"},  {"Saturday", "Cumartesi"},
-        {"Sunday", "Pazar"}};
-    return weekday >= 1 && weekday <= 7 ? kDays[weekday - 1].in(english) : std::string_view();
-}
-
-std::string_view MonthName(int month, bool english)
-{
-    static constexpr BilingualText kMonths[12] = {
-        {"January", "Ocak"}, {"February", "Şubat"}, {"March", "Mart"},
-        {"April", "Nisan"},  {"May", "Mayıs"},      {"June", "Haziran"},
-        {"July", "Temmuz"},  {"August", "Ağustos"}, {"September", "Eylül"},
-        {"October", "Ekim"}, {"November", "Kasım"}, {"December", "Aralık"}};
-    return month >= 1 && month <= 12 ? kMonths[month - 1].in(english) : std::string_view();
 }
 
 std::string AlarmPrintTitle(AlarmKind kind, int alarm, bool english)

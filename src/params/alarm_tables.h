@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/calendar.h"
 #include "model/operand_counts.h"
 #include "params/param_table.h"
 
@@ -76,9 +77,6 @@ std::string AlarmLadderCommentLabel(AlarmKind kind, int alarm, bool english);
 // The note under the chart about changing the alarm on the relay's front panel.
 std::string_view AlarmInfoText(AlarmKind kind, bool english);
 
-// The chart's captions: weekday 1..7 (Monday first) and month 1..12.
-std::string_view WeekdayName(int weekday, bool english);
-std::string_view MonthName(int month, bool english);
 // The table's own title and " - " and the tab caption: "Weekly Alarms - RTCWA3", as the
 // printout heads each alarm's table.
 std::string AlarmPrintTitle(AlarmKind kind, int alarm, bool english);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/field_catalogue.h"
 #include "messages/message_table.h"
 #include "model/ladder_declarations.h"
 #include "params/analog_comparator_rules.h"
@@ -14,9 +15,6 @@ namespace ziru {
 
 namespace {
 
-constexpr std::int32_t kReadingLowest = -999;
-constexpr std::int32_t kReadingHighest = 1000;
-constexpr std::int32_t kFilterHighest = 250; // 25.0 seconds
 // "#999": a sign or a digit, then three digits (-999 ... 1000).
 constexpr NumberMask kReadingMask{4, 0, 0, true};
 // "99.9": tenths of a second.
@@ -132,7 +130,7 @@ protected:
             if (input.kind != CellInput::Kind::Number) {
                 return EditResult::Ignored();
             }
-            if (input.value < kReadingLowest || input.value > kReadingHighest) {
+            if (!field_range::kAnalogValue.contains(input.value)) {
                 return EditResult::Refused(ParamMessage::AnalogReadingRange);
             }
             return StoreNumber(column == kReading0V ? r.Reading0V : r.Reading10V, input.value);
@@ -332,7 +330,7 @@ protected:
             if (input.kind != CellInput::Kind::Number) {
                 return EditResult::Ignored();
             }
-            if (input.value < 0 || input.value > kFilterHighest) {
+            if (!field_range::kAnalogFilter.contains(input.value)) {
                 return EditResult::Refused(ParamMessage::AnCmpFilterRange);
             }
             return StoreNumber(column == kFilterOn ? r.FilterOn : r.FilterOff, input.value);
@@ -513,7 +511,7 @@ const PresetFields kAnalogPresetFields{
     MessageId::kComparatorPresets,
     {"Preset", "Preset"},
     kReadingMask,
-    {kReadingLowest, kReadingHighest, ParamMessage::CounterPresetRange,
+    {field_range::kAnalogValue.min, field_range::kAnalogValue.max, ParamMessage::CounterPresetRange,
      ParamMessage::AnCmpMinSetRange, ParamMessage::AnCmpMaxSetRange,
      ParamMessage::CounterPresetRaised, ParamMessage::CounterPresetLowered},
     0,
@@ -530,7 +528,8 @@ const PresetFields kHysteresisFields{
     MessageId::kComparatorHysteresisValues,
     {"Hysteresis", "Histeresiz"},
     kHysteresisMask,
-    {1, 250, ParamMessage::CounterPresetRange, ParamMessage::HysMinSetRange,
+    {field_range::kHysteresis.min, field_range::kHysteresis.max, ParamMessage::CounterPresetRange,
+     ParamMessage::HysMinSetRange,
      ParamMessage::HysMaxSetRange, ParamMessage::HysRaised, ParamMessage::HysLowered},
     1,
     &AnalogComparatorRecord::Hys,

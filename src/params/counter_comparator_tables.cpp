@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/field_catalogue.h"
 #include "messages/message_table.h"
 #include "model/ladder_declarations.h"
 #include "params/comparator_operands.h"
@@ -15,7 +16,6 @@ namespace ziru {
 
 namespace {
 
-constexpr std::int32_t kOffsetLimit = 9999;
 // "#9999": the first place takes the sign or a fifth digit, so a five-digit offset can be
 // typed and is then refused by the range check.
 constexpr NumberMask kOffsetMask{5, 0, 0, true};
@@ -161,7 +161,7 @@ protected:
             if (input.kind != CellInput::Kind::Number) {
                 return EditResult::Ignored();
             }
-            if (input.value < -kOffsetLimit || input.value > kOffsetLimit) {
+            if (!field_range::kCounterOffset.contains(input.value)) {
                 return EditResult::Refused(ParamMessage::CntCmpOffsetRange);
             }
             return StoreNumber(c.Offset, input.value);

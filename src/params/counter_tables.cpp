@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/field_catalogue.h"
 #include "model/ladder_declarations.h"
 #include "params/param_tables.h"
 #include "params/preset_rules.h"
@@ -9,7 +10,6 @@ namespace ziru {
 
 namespace {
 
-constexpr std::int32_t kCounterLimit = 65535;
 constexpr NumberMask kCounterMask{5, 0, 0};
 
 enum CounterColumn { kType = 1, kRetentive, kPreset, kMinSet, kMaxSet };
@@ -27,7 +27,7 @@ public:
                    ColumnKind::Toggle,
                    {{"Up", "İleri"}, {"Down", "Geri"}},
                    0},
-                  {{"Retentive", "Rezerv"}, 50, ColumnKind::Toggle, {kNoYes[0], kNoYes[1]}, 0},
+                  {{"Retentive", "Rezerv"}, 50, ColumnKind::Toggle, {kNoYesPresent[0], kNoYesPresent[1]}, 0},
                   {{"Preset", "Preset"}, 55, ColumnKind::Number, {}, 0},
                   {{"Min.SET", "Min.SET"}, 55, ColumnKind::Number, {}, 0},
                   {{"Max.SET", "Maks.SET"}, 55, ColumnKind::Number, {}, 0},
@@ -55,7 +55,7 @@ protected:
         case kMinSet:
             return {std::to_string(c.MinSet), c.MinSet != 0};
         case kMaxSet:
-            return {std::to_string(c.MaxSet), c.MaxSet != kCounterLimit};
+            return {std::to_string(c.MaxSet), c.MaxSet != field_range::kCounterValue.max};
         default:
             return {};
         }
@@ -148,7 +148,7 @@ protected:
         if (column != kFastPreset || input.kind != CellInput::Kind::Number) {
             return EditResult::Ignored();
         }
-        if (input.value > 250 || input.value <= 0) {
+        if (!field_range::kFastCounterPreset.contains(input.value)) {
             return EditResult::Refused(ParamMessage::FastCounterRange);
         }
         record(model, row).Preset = input.value;

@@ -134,7 +134,7 @@ template <class Shown, class Flip>
 DesignerEntryResult EnterToggle(std::string_view value, const std::string &cell, Shown shown,
                                 Flip flip)
 {
-    if (!SameIgnoringCase(value, "Yes") && !SameIgnoringCase(value, "No")) {
+    if (!SameIgnoringCase(value, kNoYes[1].english) && !SameIgnoringCase(value, kNoYes[0].english)) {
         return Usage(cell + " takes 'No', 'Yes'");
     }
     if (SameIgnoringCase(shown(), value)) {
@@ -196,9 +196,9 @@ DesignerEntryResult EnterScreenSetting(ProjectModel &model, int screen, std::str
         return FromEdit(EnterScreenLoops(model, screen, value), cell);
     }
     if (SameIgnoringCase(column, "LC")) {
-        const int item = SameIgnoringCase(value, "Yes")  ? 1
-                         : SameIgnoringCase(value, "No") ? 0
-                                                         : -1;
+        const int item = SameIgnoringCase(value, kNoYes[1].english)   ? 1
+                         : SameIgnoringCase(value, kNoYes[0].english) ? 0
+                                                                      : -1;
         if (item < 0) {
             return Usage(cell + " takes 'No', 'Yes'");
         }

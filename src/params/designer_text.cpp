@@ -61,7 +61,7 @@ std::string ScreenText(const ProjectModel &model, int screen, bool english)
                 std::to_string(first.Loops) + "\t" + TotalDurationText(model, screen, english) +
                 "\n";
         text += std::string(MessageText(MessageId::kScreenLadderComment, english)) + ": " +
-                (first.LC == 1 ? (english ? "Yes" : "Var") : (english ? "No" : "Yok")) + "\t" +
+                std::string(kNoYesPresent[first.LC == 1 ? 1 : 0].in(english)) + "\t" +
                 Cp1254ToUtf8(first.LadderComment.view()) + "\n";
     }
     for (int page = 1; page <= kPagesPerScreen; ++page) {

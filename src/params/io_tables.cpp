@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/field_catalogue.h"
 #include "model/ladder_declarations.h"
 #include "model/operands.h"
 #include "params/param_tables.h"
@@ -16,7 +17,6 @@ namespace {
 
 // ---- Discrete inputs and keys ----------------------------------------------------------
 
-constexpr std::int32_t kFilterMaximum = 250; // hundredths of a second
 constexpr NumberMask kFilterMask{3, 1, '.'};
 
 // A filter time in seconds with two decimals: 25 shows as 0.25, 250 as 2.50.
@@ -83,7 +83,7 @@ protected:
         if (input.kind != CellInput::Kind::Number) {
             return EditResult::Ignored();
         }
-        if (input.value > kFilterMaximum || input.value < 0) {
+        if (!field_range::kInputFilter.contains(input.value)) {
             return EditResult::Refused(ParamMessage::FilterTimeRange);
         }
         field(Base::record(model, row), column) = std::uint8_t(input.value);
@@ -295,7 +295,7 @@ const ParamTable &AuxiliariesTable()
     static const ToggleTable<AuxiliaryRecord, 48, &ProjectModel::Auxiliaries,
                              &AuxiliaryRecord::Retentive>
         table("auxiliaries", MessageId::kAuxiliaryRelaySettings, "Aux", {"Retentive", "Rezerv"},
-              {kNoYes[0], kNoYes[1]}, {5 + 523, 333, 10, 5, 0}, {720, 55});
+              {kNoYesPresent[0], kNoYesPresent[1]}, {5 + 523, 333, 10, 5, 0}, {720, 55});
     return table;
 }
 

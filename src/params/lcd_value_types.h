@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/field_catalogue.h"
 #include "model/ladder_declarations.h"
 #include "params/param_table.h"
 
@@ -13,8 +14,8 @@
 // designers' previews show where the relay will show the value.
 namespace ziru {
 
-constexpr int kScreenValueTypes = 21; // 0..20
-constexpr int kMenuItemTypes = 12;    // 0..11
+constexpr int kScreenValueTypes = field_range::kScreenValueType.count();
+constexpr int kMenuItemTypes = field_range::kMenuItemType.count();
 
 const std::vector<BilingualText> &ScreenValueTypeNames();
 const std::vector<BilingualText> &MenuItemTypeNames();

@@ -14,7 +14,6 @@ constexpr std::int32_t kPasswordFieldLength = 4;
 constexpr std::int32_t kLastPasswordColumnOnRow2 = kLcdColumns + 1 - kPasswordFieldLength;
 constexpr std::string_view kReservedLevel3Prefix = "B7D";
 
-const BilingualText kNoYesMenu[2] = {{"No", "Hayır"}, {"Yes", "Evet"}};
 
 MenuItem &Item(ProjectModel &model, int level, int item)
 {
@@ -153,7 +152,7 @@ const std::vector<TableColumn> &PasswordGridColumns()
         {{"Password Active", "Şifre Aktif"},
          100,
          ColumnKind::Toggle,
-         {kNoYesMenu[0], kNoYesMenu[1]},
+         {kNoYes[0], kNoYes[1]},
          0},
         {{"Line 1", "1.Satır"}, 135, ColumnKind::Comment, {}, 0},
         {{"Line 2", "2.Satır"}, 135, ColumnKind::Comment, {}, 0},
@@ -220,7 +219,7 @@ TableCell PasswordCell(const ProjectModel &model, int level, int column, bool en
     }
     const MenuLevelPassword &p = model.MenuPasswords[level - 1];
     if (column == kPasswordActive) {
-        return {ItemText({kNoYesMenu[0], kNoYesMenu[1]}, p.PasswordActive, english),
+        return {ItemText({kNoYes[0], kNoYes[1]}, p.PasswordActive, english),
                 p.PasswordActive == 1};
     }
     if (p.PasswordActive != 1) {

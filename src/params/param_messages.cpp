@@ -1,22 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "params/param_messages.h"
 
+#include "messages/bilingual_text.h"
 #include "messages/message_table.h"
 
 namespace ziru {
 
 namespace {
 
-struct Texts
-{
-    std::string_view english;
-    std::string_view turkish;
-};
-
 // The numbered messages come from the message table; the others are the tables' own.
 
 // clang-format off
-Texts FixedTexts(ParamMessage message)
+BilingualText FixedTexts(ParamMessage message)
 {
     switch (message) {
     case ParamMessage::TimerTaRange:
@@ -180,7 +175,7 @@ std::string ParamMessageText(ParamMessage message, std::string_view argument, bo
     default:
         break;
     }
-    const Texts texts = FixedTexts(message);
+    const BilingualText texts = FixedTexts(message);
     std::string text(english ? texts.english : texts.turkish);
     switch (message) {
     case ParamMessage::TimerTaMaxRange:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "messages/bilingual_text.h"
 #include "messages/message_id.h"
 #include "params/param_messages.h"
 
@@ -21,15 +22,6 @@ namespace ziru {
 
 struct ProjectModel;
 class UserPrompt;
-
-// A caption in both languages, UTF-8.
-struct BilingualText
-{
-    std::string_view english;
-    std::string_view turkish;
-
-    std::string_view in(bool inEnglish) const { return inEnglish ? english : turkish; }
-};
 
 enum class ColumnKind {
     RowName,       // column 0: the operand's name; nothing to edit
@@ -278,7 +270,6 @@ struct TableTexts
 TableTexts FillTable(const ParamTable &table, const ProjectModel &model, bool english);
 
 // The shared display tables.
-inline constexpr BilingualText kNoYes[2] = {{"No", "Yok"}, {"Yes", "Var"}};
 inline constexpr BilingualText kOffOn[2] = {{"OFF", "OFF"}, {"ON", "ON"}};
 inline constexpr BilingualText kHeaderNo = {"No", "No"};
 inline constexpr BilingualText kHeaderLadderComment = {"Ladder Comment (LC)",

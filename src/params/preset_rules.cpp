@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "params/preset_rules.h"
 
+#include "model/field_catalogue.h"
+
 namespace ziru {
 
-const PresetRules kCounterPresetRules{0,
-                                      65535,
+const PresetRules kCounterPresetRules{field_range::kCounterValue.min,
+                                      field_range::kCounterValue.max,
                                       ParamMessage::CounterPresetRange,
                                       ParamMessage::CounterMinSetRange,
                                       ParamMessage::CounterMaxSetRange,

@@ -2,6 +2,7 @@
 #include "params/screen_design.h"
 
 #include "messages/message_table.h"
+#include "model/field_catalogue.h"
 #include "model/text_codec.h"
 #include "params/lcd_value_types.h"
 
@@ -11,14 +12,6 @@ namespace ziru {
 
 namespace {
 
-constexpr std::int32_t kMinDuration = 1;
-constexpr std::int32_t kMaxDuration = 240;
-constexpr std::int32_t kMinFlash = 2;
-constexpr std::int32_t kMaxFlash = 20;
-constexpr std::int32_t kMinLoops = 1;
-constexpr std::int32_t kMaxLoops = 250;
-
-const BilingualText kNoYesScreen[2] = {{"No", "Hayır"}, {"Yes", "Evet"}};
 
 std::string Utf8(std::string_view english, std::string_view turkish, bool inEnglish)
 {
@@ -77,7 +70,7 @@ const std::vector<TableColumn> &ScreenGridColumns()
 {
     static const std::vector<TableColumn> columns = {
         {{"SubScr.No", "Alt Ekr.No"}, 57, ColumnKind::RowName, {}, 0},
-        {{"Active", "Aktif"}, 35, ColumnKind::Toggle, {kNoYesScreen[0], kNoYesScreen[1]}, 0},
+        {{"Active", "Aktif"}, 35, ColumnKind::Toggle, {kNoYes[0], kNoYes[1]}, 0},
         {{"Line 1", "1.Satır"}, 135, ColumnKind::Comment, {}, 0},
         {{"Line 2", "2.Satır"}, 135, ColumnKind::Comment, {}, 0},
         {{"Parameter", "Parametre"}, 106, ColumnKind::Choice, ScreenValueTypeNames(), 111},
@@ -121,7 +114,7 @@ TableCell ScreenCell(const ProjectModel &model, int screen, int page, int column
     case kScreenSubScreen:
         return {std::to_string(page), false};
     case kScreenActive:
-        return {ItemText({kNoYesScreen[0], kNoYesScreen[1]}, p.Active, english), p.Active == 1};
+        return {ItemText({kNoYes[0], kNoYes[1]}, p.Active, english), p.Active == 1};
     case kScreenLine1:
         return {Cp1254ToUtf8(p.Line1.view()), false};
     case kScreenLine2:
@@ -310,7 +303,7 @@ DesignerEdit EnterScreenDuration(ProjectModel &model, int screen, int page, std:
         return DesignerEdit::Ignored();
     }
     const std::int32_t seconds = ReadTypedNumber(typed);
-    if (seconds < kMinDuration || seconds > kMaxDuration) {
+    if (!field_range::kScreenDuration.contains(seconds)) {
         return DesignerEdit::Refused(MessageId::kScreenDurationRange);
     }
     return StoreInt(model.page(screen, page).Duration, seconds);
@@ -336,7 +329,7 @@ bool CorrectScreenColumns(ProjectModel &model, int screen)
 DesignerEdit EnterFlashTime(ProjectModel &model, bool on, std::string_view typed)
 {
     const std::int32_t tenths = ReadTypedNumber(typed);
-    if (tenths < kMinFlash || tenths > kMaxFlash) {
+    if (!field_range::kFlashTime.contains(tenths)) {
         return DesignerEdit::Refused(MessageId::kFlashTimeRange);
     }
     return StoreInt(on ? model.Display.FlashOnTime : model.Display.FlashOffTime, tenths);
@@ -383,7 +376,7 @@ DesignerEdit EnterScreenLoops(ProjectModel &model, int screen, std::string_view 
         return DesignerEdit::Ignored();
     }
     const std::int32_t loops = ReadTypedNumber(typed);
-    if (loops < kMinLoops || loops > kMaxLoops) {
+    if (!field_range::kScreenLoops.contains(loops)) {
         return DesignerEdit::Refused(MessageId::kLoopsRange);
     }
     return StoreInt(model.page(screen, 1).Loops, loops);

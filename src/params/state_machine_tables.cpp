@@ -125,7 +125,7 @@ public:
                                                                      "Durum Makinesi A; Rezerv:"}
                                                      : BilingualText{"State Machine B; Retentive:",
                                                                      "Durum Makinesi B; Rezerv:"},
-                                        {kNoYes[0], kNoYes[1]}}}
+                                        {kNoYesPresent[0], kNoYesPresent[1]}}}
     {
         setTabCaption(machine == 0 ? BilingualText{"Sm_A Table", "Sm_A Tablosu"}
                                    : BilingualText{"Sm_B Table", "Sm_B Tablosu"});
@@ -413,7 +413,7 @@ private:
     // Another unit resets the times: the old counts mean something else in it.
     static EditResult ChooseUnit(StateRecord &s, std::int32_t unit)
     {
-        if (unit < 0 || unit >= kTimeUnitCount) {
+        if (!field_range::kTimeUnit.contains(unit)) {
             return EditResult::Ignored();
         }
         if (s.Unit == unit) {

@@ -1,26 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "params/timer_functions.h"
 
+#include "model/timer_function.h"
+
 #include <array>
 
 namespace ziru {
 
 const std::vector<BilingualText> &TimerFunctionNames()
 {
-    static const std::vector<BilingualText> names = {
-        {"A:ON delay", "A:ON ile gecikme"},
-        {"B:Pulsed delay, OFF with RESET", "B:ON tetik ile gecikme, RESET ile sıfırla"},
-        {"C:Retriggerable one shot", "C:Tekrar tetiklenebilir tek darbe"},
-        {"D:Non-retriggerable one shot", "D:Tekrar tetiklenemez tek darbe"},
-        {"E:Delay after Power ON", "E:Enerji ile gecikme"},
-        {"F:OFF delay", "F:OFF ile gecikme"},
-        {"G:One shot after OFF", "G:OFF ile tek darbe"},
-        {"H:One shot after ON and OFF", "H:ON ve OFF ile darbe"},
-        {"I:Flashing with START", "I:START ON ile flaşör"},
-        {"J:Flashing with START/RESET", "J:Flaşör; START ile başla, RESET ile dur"},
-        {"K:Delayed one shot after OFF", "K:OFF ile gecikmeli darbe"},
-        {"L:Independent ON delay, OFF delay", "L:Bağımsız ON ve OFF ile gecikme"},
-    };
+    static const std::vector<BilingualText> names = [] {
+        std::vector<BilingualText> list;
+        for (int f = 0; f < kTimerFunctionCount; ++f) {
+            list.push_back(TraitsOf(TimerFunction(f)).name);
+        }
+        return list;
+    }();
     return names;
 }
 

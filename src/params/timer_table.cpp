@@ -96,7 +96,7 @@ public:
                        ColumnKind::Choice,
                        TimerFunctionNames(),
                        200},
-                      {{"Retentive", "Rezerv"}, 50, ColumnKind::Toggle, {kNoYes[0], kNoYes[1]}, 0},
+                      {{"Retentive", "Rezerv"}, 50, ColumnKind::Toggle, {kNoYesPresent[0], kNoYesPresent[1]}, 0},
                       {{"tA", "tA"}, 39, ColumnKind::Number, {}, 0},
                       {{"tB", "tB"}, 39, ColumnKind::Number, {}, 0},
                       {{"Unit", "Birim"}, 60, ColumnKind::Choice, TimeUnitNames(), 60},
@@ -200,8 +200,7 @@ protected:
 private:
     static EditResult ChooseFunction(TimerRecord &t, const CellInput &input)
     {
-        if (input.kind != CellInput::Kind::Item || input.value < 0 ||
-            input.value >= kTimerFunctionCount) {
+        if (input.kind != CellInput::Kind::Item || !TimerFunctionOf(input.value)) {
             return EditResult::Ignored();
         }
         return StoreNumber(t.TimerFunction, input.value);
@@ -210,8 +209,7 @@ private:
     // A new unit resets the times: the old counts mean something else in it.
     static EditResult ChooseUnit(TimerRecord &t, const CellInput &input)
     {
-        if (input.kind != CellInput::Kind::Item || input.value < 0 ||
-            input.value >= kTimeUnitCount) {
+        if (input.kind != CellInput::Kind::Item || !field_range::kTimeUnit.contains(input.value)) {
             return EditResult::Ignored();
         }
         if (t.TimeUnit == input.value) {

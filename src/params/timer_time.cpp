@@ -5,11 +5,6 @@
 
 namespace ziru {
 
-bool TimerUsesTb(std::int32_t function)
-{
-    return function >= 8 && function <= 11;
-}
-
 std::int32_t UnitMaximum(std::int32_t unit)
 {
     return FormatMaximum(unit);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/field_catalogue.h"
+#include "model/timer_function.h"
 #include "params/param_table.h"
 
 #include <cstdint>
@@ -11,11 +13,7 @@
 // (Hr:Min) store a total count and show and take it as two two-digit fields.
 namespace ziru {
 
-constexpr int kTimerFunctionCount = 12;
-constexpr int kTimeUnitCount = 9;
-
-// Functions I to L (8..11) use the second time tB.
-bool TimerUsesTb(std::int32_t function);
+constexpr int kTimeUnitCount = field_range::kTimeUnit.count();
 
 // The unit's largest value (9999, 5999 for units 2 and 3, 65535 for 5..8).
 std::int32_t UnitMaximum(std::int32_t unit);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/field_catalogue.h"
 #include "model/ladder_declarations.h"
 #include "model/text_codec.h"
 #include "params/alarm_tables.h"
@@ -13,13 +14,11 @@ namespace ziru {
 namespace {
 
 constexpr NumberMask kTimeMask{4, 2, ':'};
-constexpr int kLastMinuteOfDay = 1439;
+constexpr int kLastMinuteOfDay = field_range::kMinuteOfDay.max;
 
 std::vector<TableColumn> WeeklyColumns()
 {
-    const std::vector<BilingualText> flag = {kNoYes[0], kNoYes[1]};
-    const BilingualText days[7] = {{"Mon", "Pzt"}, {"Tue", "Sal"}, {"Wed", "Çrş"}, {"Thr", "Prş"},
-                                   {"Fri", "Cum"}, {"Sat", "Cmt"}, {"Sun", "Paz"}};
+    const std::vector<BilingualText> flag = {kNoYesPresent[0], kNoYesPresent[1]};
     std::vector<TableColumn> columns = {
         {{"Channel No", "Kanal No"}, 60, ColumnKind::RowName, {}, 0},
         {{"LCD Prog.", "LCD Prog."}, 60, ColumnKind::Toggle, flag, 0},
@@ -28,8 +27,9 @@ std::vector<TableColumn> WeeklyColumns()
         {{"OFF", "Kapatma"}, 50, ColumnKind::Toggle, flag, 0},
         {{"OFF Time", "Kapatma Zam."}, 75, ColumnKind::Number, {}, 0},
     };
-    for (const BilingualText &day : days) {
-        columns.push_back({day, 30, ColumnKind::Toggle, flag, 0});
+    for (int day = 1; day <= 7; ++day) {
+        const BilingualText header{WeekdayAbbreviation(day, true), WeekdayAbbreviation(day, false)};
+        columns.push_back({header, 30, ColumnKind::Toggle, flag, 0});
     }
     columns.push_back({kHeaderComment, 280, ColumnKind::Comment, {}, 0});
     return columns;

@@ -17,7 +17,7 @@ void PrintLadderDocument(PrintDocument &doc, const ProjectModel &model, const Pr
     PrintLadderDiagram(doc, model, lines.startLine, lines.endLine);
 }
 
-constexpr TextPair kNoText{};
+constexpr BilingualText kNoText{};
 constexpr Orientation P = Orientation::Portrait;
 constexpr Orientation L = Orientation::Landscape;
 
@@ -158,7 +158,7 @@ std::string PrintDocumentCaption(const PrintDocumentEntry &entry, bool english)
     if (entry.secondMessage >= 0) {
         append(MessageText(entry.secondMessage, english));
     }
-    append(english ? entry.fixedText.english : entry.fixedText.turkish);
+    append(entry.fixedText.in(english));
     return caption;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "messages/bilingual_text.h"
 #include "print/page_metrics.h"
 
 #include <array>
@@ -64,12 +65,6 @@ struct PrintLines
 using PrintFunction = void (*)(PrintDocument &doc, const ProjectModel &model,
                                const PrintLines &lines);
 
-struct TextPair
-{
-    std::string_view english;
-    std::string_view turkish;
-};
-
 struct PrintDocumentEntry
 {
     PrintDocumentId id;
@@ -78,7 +73,7 @@ struct PrintDocumentEntry
     Orientation orientation;
     int message;         // the caption's first part
     int secondMessage;   // -1: none
-    TextPair fixedText;  // empty: none; joined after the messages
+    BilingualText fixedText; // empty: none; joined after the messages
     PrintFunction print; // null while the document's editor does not exist
 };
 

@@ -2,6 +2,7 @@
 #include "sim/simulator.h"
 
 #include "model/operands.h"
+#include "model/timer_function.h"
 #include "sim/lcd_emulation.h"
 #include "sim/time_base.h"
 
@@ -16,9 +17,6 @@ namespace ziru {
 namespace {
 
 constexpr std::int64_t kNever = INT64_MAX;
-
-// The timer functions A..L; the tick advances no other.
-constexpr std::int32_t kTimerFunctions = 12;
 
 // A timed value counting down on the tick: remaining time in steps of `step`, one
 // step every `ticksPerStep` ticks, the first after `subTick` ticks.
@@ -119,7 +117,8 @@ std::int64_t Simulator::QuietTimerTicks() const
             return 0; // the tick reports the output's edge
         }
         const TimerRecord &rec = model_.Timers[n];
-        if (!t.running || rec.TimerFunction < 0 || rec.TimerFunction >= kTimerFunctions) {
+        // The tick advances the functions A to L only.
+        if (!t.running || !TimerFunctionOf(rec.TimerFunction)) {
             continue;
         }
         if (t.remaining <= 0) {
@@ -194,7 +193,7 @@ std::int64_t Simulator::TicksToTimerStep(std::uint32_t timers) const
         const TimerState &t = s_.timers[n];
         const TimerRecord &rec = model_.Timers[n];
         if (!(timers >> n & 1u) || !t.running || t.gate || t.remaining <= 0 ||
-            rec.TimerFunction < 0 || rec.TimerFunction >= kTimerFunctions) {
+            !TimerFunctionOf(rec.TimerFunction)) {
             continue;
         }
         const int source = TimeBaseOfUnit(rec.TimeUnit).eventSource;
@@ -248,8 +247,7 @@ void Simulator::SkipTimers(std::int64_t ticks)
     for (int n = 0; n < kTimers; ++n) {
         TimerState &t = s_.timers[n];
         const TimerRecord &rec = model_.Timers[n];
-        if (!t.running || t.gate || t.remaining <= 0 || rec.TimerFunction < 0 ||
-            rec.TimerFunction >= kTimerFunctions) {
+        if (!t.running || t.gate || t.remaining <= 0 || !TimerFunctionOf(rec.TimerFunction)) {
             continue;
         }
         const int source = TimeBaseOfUnit(rec.TimeUnit).eventSource;

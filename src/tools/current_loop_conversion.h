@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "messages/bilingual_text.h"
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -77,18 +79,16 @@ namespace ziru {
 // half of its language.
 struct ConversionCaption
 {
-    std::string_view window;
-    std::string_view english;
-    std::string_view turkish;
-    std::string_view in(bool inEnglish) const { return inEnglish ? english : turkish; }
+    BilingualText text;
+    std::string_view window; // both languages side by side
 };
 
 inline constexpr ConversionCaption kReading0VCaption{
-    "0V Çevrim Değeri   /   0V Reading Value:", "0V Reading Value:", "0V Çevrim Değeri:"};
+    {"0V Reading Value:", "0V Çevrim Değeri:"}, "0V Çevrim Değeri   /   0V Reading Value:"};
 inline constexpr ConversionCaption kReading10VCaption{
-    "10V Çevrim Değeri / 10V Reading Value:", "10V Reading Value:", "10V Çevrim Değeri:"};
-inline constexpr ConversionCaption kLimitWarning{"Limit aşımı / Limit violation (-999...1000)",
-                                                 "Limit violation (-999...1000)",
-                                                 "Limit aşımı (-999...1000)"};
+    {"10V Reading Value:", "10V Çevrim Değeri:"}, "10V Çevrim Değeri / 10V Reading Value:"};
+inline constexpr ConversionCaption kLimitWarning{
+    {"Limit violation (-999...1000)", "Limit aşımı (-999...1000)"},
+    "Limit aşımı / Limit violation (-999...1000)"};
 
 } // namespace ziru

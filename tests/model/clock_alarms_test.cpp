@@ -130,23 +130,5 @@ TEST(YearlyAlarmState, DatesAreInclusiveAndOpenPartsMatchAnything)
     EXPECT_TRUE(YearlyAlarmState(from2012, 4, 1, 1));
 }
 
-TEST(DayOfWeek, KnownDates)
-{
-    EXPECT_EQ(DayOfWeek(2012, 1, 1), 7);
-    EXPECT_EQ(DayOfWeek(2009, 1, 1), 4);
-    EXPECT_EQ(DayOfWeek(2024, 2, 29), 4);
-    EXPECT_EQ(DayOfWeek(2024, 3, 1), 5);
-    EXPECT_EQ(DayOfWeek(2099, 12, 31), 4);
-    EXPECT_EQ(DayOfWeek(2026, 12, 12), 6);
-}
-
-TEST(DaysInMonth, FebruaryOfYearsDivisibleByFour)
-{
-    EXPECT_EQ(DaysInMonth(2011, 2), 28);
-    EXPECT_EQ(DaysInMonth(2012, 2), 29);
-    EXPECT_EQ(DaysInMonth(2012, 4), 30);
-    EXPECT_EQ(DaysInMonth(2012, 12), 31);
-}
-
 } // namespace
 } // namespace ziru

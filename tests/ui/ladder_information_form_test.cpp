@@ -72,14 +72,14 @@ TEST(MessageDialogCaptions, TitlesButtonsAndDefault)
     EXPECT_STREQ(MessageDialogTitle(7, true), "Error");
     EXPECT_STREQ(MessageDialogTitle(-1, false), "Hata");
 
-    EXPECT_STREQ(FirstButtonCaption(kButtonsOk, true), "OK");
-    EXPECT_STREQ(FirstButtonCaption(kButtonsOk, false), "Tamam");
-    EXPECT_STREQ(FirstButtonCaption(kButtonsYesNo, true), "Yes");
-    EXPECT_STREQ(FirstButtonCaption(kButtonsYesNo, false), "Evet");
-    EXPECT_STREQ(SecondButtonCaption(kButtonsYesNo, true), "No");
-    EXPECT_STREQ(SecondButtonCaption(kButtonsYesNo, false), "Hayır");
-    EXPECT_STREQ(SecondButtonCaption(kButtonsOkCancel, true), "Cancel");
-    EXPECT_STREQ(SecondButtonCaption(kButtonsOkCancel, false), "İptal");
+    EXPECT_EQ(FirstButtonCaption(kButtonsOk).in(true), "OK");
+    EXPECT_EQ(FirstButtonCaption(kButtonsOk).in(false), "Tamam");
+    EXPECT_EQ(FirstButtonCaption(kButtonsYesNo).in(true), "Yes");
+    EXPECT_EQ(FirstButtonCaption(kButtonsYesNo).in(false), "Evet");
+    EXPECT_EQ(SecondButtonCaption(kButtonsYesNo).in(true), "No");
+    EXPECT_EQ(SecondButtonCaption(kButtonsYesNo).in(false), "Hayır");
+    EXPECT_EQ(SecondButtonCaption(kButtonsOkCancel).in(true), "Cancel");
+    EXPECT_EQ(SecondButtonCaption(kButtonsOkCancel).in(false), "İptal");
 
     EXPECT_TRUE(HasFirstButton(kButtonsOk));
     EXPECT_FALSE(HasSecondButton(kButtonsOk));

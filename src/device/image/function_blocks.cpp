@@ -47,7 +47,7 @@ void StoreStateUnits(const ProjectModel &model, int machine, ImageWriter &out)
     const std::size_t base = machine == 0 ? kSmAUnits : kSmBUnits;
     for (int s = 1; s <= kStateCount; ++s) {
         const std::int32_t unit = states[s - 1].Unit;
-        if (!out.Check(unit, 0, 8, {MachineName(machine), s, "Unit"})) {
+        if (!out.Check(unit, field_range::kTimeUnit, {MachineName(machine), s, "Unit"})) {
             return;
         }
         out.Raw(base + std::size_t(s - 1), std::uint8_t(UnitFormatCode(unit)));
@@ -224,7 +224,7 @@ void StoreYearlyAlarmFlags(const ProjectModel &model, ImageWriter &out)
 void StoreTimeZone(const ProjectModel &model, ImageWriter &out)
 {
     const std::int32_t zone = model.TimeZone;
-    if (!out.Check(zone, 0, 4, {"TimeZone", -1, ""})) {
+    if (!out.Check(zone, field_range::kTimeZone, {"TimeZone", -1, ""})) {
         return;
     }
     const std::uint8_t automatic = model.DaylightSaving == 1 ? 0x80 : 0x00;

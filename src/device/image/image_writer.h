@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/field_catalogue.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -54,6 +56,11 @@ public:
 
     // Records the first range error; later checks and stores do nothing once failed.
     bool Check(std::int64_t value, std::int64_t low, std::int64_t high, const FieldName &name);
+    // The same against a field's range in the catalogue.
+    bool Check(std::int64_t value, FieldRange range, const FieldName &name)
+    {
+        return Check(value, range.min, range.max, name);
+    }
 
     // Stores value + bias, which must lie in 0..255 (a parameter number n stored as n − 1
     // has bias −1). A range error reports the value before the bias and its valid range.

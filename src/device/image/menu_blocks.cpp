@@ -26,7 +26,7 @@ int MenuFormatCode(const ProjectModel &model, const MenuItem &item, int level, i
     const std::int32_t type = item.ItemType;
     const std::int32_t number = item.ParamNo;
     const FieldName numberField = ItemField(level, itemNo, "ParamNo");
-    if (!out.Check(type, 0, 11, ItemField(level, itemNo, "ItemType"))) {
+    if (!out.Check(type, field_range::kMenuItemType, ItemField(level, itemNo, "ItemType"))) {
         return -1;
     }
     switch (type) {
@@ -161,7 +161,7 @@ int TimerFormatCode(const ProjectModel &model, std::int32_t number, const FieldN
         return -1;
     }
     const std::int32_t unit = model.Timers[number - 1].TimeUnit;
-    if (!out.Check(unit, 0, 8, {"Tmr", number, "TimeUnit"})) {
+    if (!out.Check(unit, field_range::kTimeUnit, {"Tmr", number, "TimeUnit"})) {
         return -1;
     }
     return UnitFormatCode(unit);
@@ -175,7 +175,9 @@ int AnalogLcdFormat(const ProjectModel &model, AnalogFormatField field, std::int
             return -1;
         }
         const std::int32_t format = model.AnalogInputs[number - 1].LCDFormat;
-        return out.Check(format, 0, 2, {"An10VIn", number, "LCDFormat"}) ? format : -1;
+        return out.Check(format, field_range::kLcdFormat, {"An10VIn", number, "LCDFormat"})
+                   ? format
+                   : -1;
     }
     if (!out.Check(number, 1, kAnalogComparatorCount, numberField)) {
         return -1;
@@ -183,7 +185,8 @@ int AnalogLcdFormat(const ProjectModel &model, AnalogFormatField field, std::int
     const AnalogComparatorRecord &cmp = model.AnalogComparators[number - 1];
     const bool preset = field == AnalogFormatField::ComparatorPreset;
     const std::int32_t format = preset ? cmp.PresetLCDFormat : cmp.HysLCDFormat;
-    return out.Check(format, 0, 2, {"AnCmp", number, preset ? "PresetLCDFormat" : "HysLCDFormat"})
+    return out.Check(format, field_range::kLcdFormat,
+                     {"AnCmp", number, preset ? "PresetLCDFormat" : "HysLCDFormat"})
                ? format
                : -1;
 }

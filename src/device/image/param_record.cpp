@@ -65,7 +65,7 @@ void StorePresets(const ProjectModel &model, ImageWriter &out)
 // A time of day held as minutes after midnight, stored as BCD hour and BCD minute.
 void StoreTimeOfDay(ImageWriter &out, std::size_t at, std::int32_t minutes, const FieldName &name)
 {
-    if (out.Check(minutes, 0, 1439, name)) {
+    if (out.Check(minutes, field_range::kMinuteOfDay, name)) {
         out.Bcd(at, minutes / 60, name);
         out.Bcd(at + 1, minutes % 60, name);
     }
@@ -98,13 +98,13 @@ void StoreDate(ImageWriter &out, std::size_t at, std::int32_t day, std::int32_t 
     const FieldName dayName{"RTCYA", alarm, on ? "OnDay" : "OffDay"};
     const FieldName monthName{"RTCYA", alarm, on ? "OnMonth" : "OffMonth"};
     const FieldName yearName{"RTCYA", alarm, on ? "OnYear" : "OffYear"};
-    if (out.Check(day, 0, 31, dayName)) {
+    if (out.Check(day, field_range::kAlarmDay, dayName)) {
         out.Bcd(at, day, dayName);
     }
-    if (out.Check(month, 0, 12, monthName)) {
+    if (out.Check(month, field_range::kAlarmMonth, monthName)) {
         out.Bcd(at + 1, month, monthName);
     }
-    if (out.Check(year, 0, 91, yearName)) {
+    if (out.Check(year, field_range::kAlarmYear, yearName)) {
         out.Bcd(at + 2, std::int64_t(year) + 8, yearName);
     }
 }

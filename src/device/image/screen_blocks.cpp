@@ -25,7 +25,7 @@ int ScreenFormatCode(const ProjectModel &model, const ScreenPage &page, int scre
     const std::int32_t type = page.ParamType;
     const std::int32_t number = page.ParamNo;
     const FieldName numberField = PageField(screen, pageNo, "ParamNo");
-    if (!out.Check(type, 0, 20, PageField(screen, pageNo, "ParamType"))) {
+    if (!out.Check(type, field_range::kScreenValueType, PageField(screen, pageNo, "ParamType"))) {
         return -1;
     }
     if (type >= 1 && type <= 5) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/designers/designer_widgets.h"
 
+#include "lcd/lcd_char_set.h"
 #include "model/text_codec.h"
 #include "ui/widgets/grid_look.h"
 #include "ui/widgets/lcd_display_grid.h"
@@ -27,6 +28,19 @@ QString FromUtf8(std::string_view text)
 std::string ToCp1254(const QString &text)
 {
     return Utf8ToCp1254(text.toStdString());
+}
+
+void TypeDegreeSigns(QLineEdit *editor)
+{
+    QString text = editor->text();
+    if (!text.contains(QLatin1Char(kDegreeSignKey))) {
+        return;
+    }
+    const int cursor = editor->cursorPosition();
+    // Windows-1254 and Latin-1 agree on the degree sign.
+    text.replace(QLatin1Char(kDegreeSignKey), QLatin1Char(kDegreeSignCp1254));
+    editor->setText(text);
+    editor->setCursorPosition(cursor);
 }
 
 QTableWidget *MakeDesignerGrid(QWidget *parent, const char *name, int rows,

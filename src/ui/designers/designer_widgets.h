@@ -23,6 +23,9 @@ namespace ziru {
 QString FromUtf8(std::string_view text);
 // A line editor's text as the model stores it.
 std::string ToCp1254(const QString &text);
+// The LCD line editors' degree sign rule, applied as the user types: each degree sign key
+// in `editor` becomes the degree sign at once, the cursor staying where it was.
+void TypeDegreeSigns(QLineEdit *editor);
 
 // A grid of fixed rows with the columns' widths, the header row filled per language.
 QTableWidget *MakeDesignerGrid(QWidget *parent, const char *name, int rows,

@@ -438,18 +438,14 @@ void TV21MenuDesignerForm::openList(const char *name, QTableWidget *grid, int ro
     OpenListAt(list_, grid, row, column, items, selected, width);
 }
 
-void TV21MenuDesignerForm::onLineChanged(const QString &text)
+void TV21MenuDesignerForm::onLineChanged(const QString &)
 {
     auto *editor = qobject_cast<QLineEdit *>(sender());
     if (!editor || editor != openControl_) {
         return;
     }
-    if (editor == lineEdit_ && text.contains(QLatin1Char('"'))) {
-        const int cursor = editor->cursorPosition();
-        QString replaced = text;
-        replaced.replace(QLatin1Char('"'), QChar(0x00B0));
-        editor->setText(replaced);
-        editor->setCursorPosition(cursor);
+    if (editor == lineEdit_) {
+        TypeDegreeSigns(editor);
     }
     const std::string bytes = ToCp1254(editor->text());
     if (editor == lineEdit_) {

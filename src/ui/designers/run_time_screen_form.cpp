@@ -257,8 +257,8 @@ void TRunTimeScreenForm::FormActivate()
             FromUtf8(IoBacklightNames()[std::size_t(i)].in(en)));
     }
     ladderComment_->setTitle(Message(MessageId::kScreenLadderComment, en));
-    ladderCommentButtons_->button(0)->setText(Pick(en, "No", "Yok"));
-    ladderCommentButtons_->button(1)->setText(Pick(en, "Yes", "Var"));
+    ladderCommentButtons_->button(0)->setText(FromUtf8(kNoYesPresent[0].in(en)));
+    ladderCommentButtons_->button(1)->setText(FromUtf8(kNoYesPresent[1].in(en)));
     timedScreen_->setTitle(Message(MessageId::kNumberOfLoops, en));
     loopsUnit_->setText(Pick(en, "loop(s)", "tekrar"));
     done_->setText(Message(MessageId::kDone, en));
@@ -517,19 +517,12 @@ void TRunTimeScreenForm::openEditor(QLineEdit *editor, int page, int column, con
     editor->selectAll();
 }
 
-void TRunTimeScreenForm::onLineChanged(const QString &text)
+void TRunTimeScreenForm::onLineChanged(const QString &)
 {
     if (openControl_ != lineEdit_) {
         return;
     }
-    // The keyboard has no degree sign: a double quote stands for it, at once.
-    if (text.contains(QLatin1Char('"'))) {
-        const int cursor = lineEdit_->cursorPosition();
-        QString replaced = text;
-        replaced.replace(QLatin1Char('"'), QChar(0x00B0));
-        lineEdit_->setText(replaced);
-        lineEdit_->setCursorPosition(cursor);
-    }
+    TypeDegreeSigns(lineEdit_);
     StoreScreenLine(model(), screen_, editPage_, editColumn_ == kScreenLine1 ? 1 : 2,
                     ToCp1254(lineEdit_->text()));
     SetDesignerCell(grid_, editPage_ - 1, editColumn_,

@@ -101,22 +101,6 @@ bool HasSecondButton(int buttons)
     return (buttons & (kButtonNo | kButtonCancel)) != 0;
 }
 
-const char *FirstButtonCaption(int buttons, bool english)
-{
-    if ((buttons & kButtonYes) != 0) {
-        return english ? "Yes" : "Evet";
-    }
-    return english ? "OK" : "Tamam";
-}
-
-const char *SecondButtonCaption(int buttons, bool english)
-{
-    if ((buttons & kButtonCancel) != 0) {
-        return english ? "Cancel" : "İptal";
-    }
-    return english ? "No" : "Hayır";
-}
-
 bool SecondButtonIsDefault(int defaultButton)
 {
     return defaultButton == 1 || defaultButton == 3;
@@ -184,9 +168,12 @@ void TLadderInformationForm::Prepare(const MessageRequest &request)
     messageLabel_->move(kTextLeft, kTextTop);
 
     setWindowTitle(QString::fromUtf8(MessageDialogTitle(request.icon, request.english)));
-    firstButton_->setText(QString::fromUtf8(FirstButtonCaption(request.buttons, request.english)));
-    secondButton_->setText(
-        QString::fromUtf8(SecondButtonCaption(request.buttons, request.english)));
+    const auto caption = [&request](BilingualText text) {
+        const std::string_view utf8 = text.in(request.english);
+        return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    };
+    firstButton_->setText(caption(FirstButtonCaption(request.buttons)));
+    secondButton_->setText(caption(SecondButtonCaption(request.buttons)));
 
     const bool first = HasFirstButton(request.buttons);
     const bool second = HasSecondButton(request.buttons);

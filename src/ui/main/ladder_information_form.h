@@ -44,8 +44,6 @@ MessageDialogGeometry LayOutMessageDialog(const MessageDialogSizes &sizes);
 const char *MessageDialogTitle(int icon, bool english);
 bool HasFirstButton(int buttons);
 bool HasSecondButton(int buttons);
-const char *FirstButtonCaption(int buttons, bool english);
-const char *SecondButtonCaption(int buttons, bool english);
 bool SecondButtonIsDefault(int defaultButton);
 
 // The one modal message dialog. Show answers 1 for the first button (OK / Yes) and 0 for

@@ -11,55 +11,54 @@ namespace {
 
 struct SettingsEntry
 {
-    const char *english;
-    const char *turkish;
+    BilingualText caption;
     const char *shortcut;
     bool separatorBefore;
 };
 
 // clang-format off
 constexpr std::array<SettingsEntry, MainMenu::SettingsItemCount> kSettings{{
-    {"&Discrete Inputs", "&Sayısal Girişler", "Ctrl+I", false},
-    {"Discrete &Outputs", "Sayısal &Çıkışlar", "Ctrl+Q", false},
-    {"&Auxiliary Relays", "&Yardımcı Röleler", "Ctrl+A", false},
-    {"&Timers", "&Zaman Röleleri", "Ctrl+T", false},
-    {"&Timer Ticks", "&Zaman Tikleri", "Ctrl+Z", false},
-    {"&Counters", "S&ayıcılar", "Ctrl+C", false},
-    {"C&ounter Comparators", "Sayıcı &Karşılaştırıcıları", "Ctrl+P", false},
-    {"&Fast Input Counters", "&Hızlı Sayıcılar", "Ctrl+F", false},
-    {"&State Machines A/B", "&Durum Makineleri A/B", "Ctrl+M", false},
-    {"&Front Panel F Keys", "&Ön Panel F Tuşları", "Ctrl+K", false},
-    {"&0-10V Analog Inputs", "&0-10V Analog Girişler", "Ctrl+N", false},
-    {"&Analog Comparators", "&Analog Karşılaştırıcılar", "Ctrl+L", false},
-    {"&Special Password Flags", "&Özel Şifre Kontakları", "Ctrl+W", false},
-    {"&Configuration Flags", "&Konfigürasyon Kontakları", "Ctrl+G", false},
-    {"&System Settings", "&Sistem Ayarları", "Ctrl+Y", false},
-    {"&Yearly Alarms", "&Yıllık Alarmlar", "Ctrl+V", false},
-    {"&Weekly Alarms", "&Haftalık Alarmlar", "Ctrl+H", false},
-    {"&Run Time Screens", "&Güncel Ekranlar", "Ctrl+R", true},
-    {"Menu Designer", "Menü Tasarımı", "Ctrl+D", true},
-    {"&Date/Time Settings", "&Tarih/Zaman Ayarları", "Ctrl+B", false},
-    {"&LCD Menu Designer", "&LCD Menü Ayarları", nullptr, false},
+    {{"&Discrete Inputs", "&Sayısal Girişler"}, "Ctrl+I", false},
+    {{"Discrete &Outputs", "Sayısal &Çıkışlar"}, "Ctrl+Q", false},
+    {{"&Auxiliary Relays", "&Yardımcı Röleler"}, "Ctrl+A", false},
+    {{"&Timers", "&Zaman Röleleri"}, "Ctrl+T", false},
+    {{"&Timer Ticks", "&Zaman Tikleri"}, "Ctrl+Z", false},
+    {{"&Counters", "S&ayıcılar"}, "Ctrl+C", false},
+    {{"C&ounter Comparators", "Sayıcı &Karşılaştırıcıları"}, "Ctrl+P", false},
+    {{"&Fast Input Counters", "&Hızlı Sayıcılar"}, "Ctrl+F", false},
+    {{"&State Machines A/B", "&Durum Makineleri A/B"}, "Ctrl+M", false},
+    {{"&Front Panel F Keys", "&Ön Panel F Tuşları"}, "Ctrl+K", false},
+    {{"&0-10V Analog Inputs", "&0-10V Analog Girişler"}, "Ctrl+N", false},
+    {{"&Analog Comparators", "&Analog Karşılaştırıcılar"}, "Ctrl+L", false},
+    {{"&Special Password Flags", "&Özel Şifre Kontakları"}, "Ctrl+W", false},
+    {{"&Configuration Flags", "&Konfigürasyon Kontakları"}, "Ctrl+G", false},
+    {{"&System Settings", "&Sistem Ayarları"}, "Ctrl+Y", false},
+    {{"&Yearly Alarms", "&Yıllık Alarmlar"}, "Ctrl+V", false},
+    {{"&Weekly Alarms", "&Haftalık Alarmlar"}, "Ctrl+H", false},
+    {{"&Run Time Screens", "&Güncel Ekranlar"}, "Ctrl+R", true},
+    {{"Menu Designer", "Menü Tasarımı"}, "Ctrl+D", true},
+    {{"&Date/Time Settings", "&Tarih/Zaman Ayarları"}, "Ctrl+B", false},
+    {{"&LCD Menu Designer", "&LCD Menü Ayarları"}, nullptr, false},
 }};
 // clang-format on
 
 } // namespace
 
-QMenu *MainMenu::addMenu(QMenuBar *bar, Pair caption)
+QMenu *MainMenu::addMenu(QMenuBar *bar, BilingualText caption)
 {
     QMenu *menu = bar->addMenu(QString());
     captions_.emplace_back(menu->menuAction(), caption);
     return menu;
 }
 
-QMenu *MainMenu::addSubmenu(QMenu *parentMenu, Pair caption)
+QMenu *MainMenu::addSubmenu(QMenu *parentMenu, BilingualText caption)
 {
     QMenu *menu = parentMenu->addMenu(QString());
     captions_.emplace_back(menu->menuAction(), caption);
     return menu;
 }
 
-QAction *MainMenu::addItem(QMenu *menu, Pair caption, const char *shortcut)
+QAction *MainMenu::addItem(QMenu *menu, BilingualText caption, const char *shortcut)
 {
     QAction *action = menu->addAction(QString());
     if (shortcut) {
@@ -102,7 +101,7 @@ MainMenu::MainMenu(QMenuBar *bar, QObject *parent) : QObject(parent)
         if (e.separatorBefore) {
             settings->addSeparator();
         }
-        settingsItems[std::size_t(i)] = addItem(settings, {e.english, e.turkish}, e.shortcut);
+        settingsItems[std::size_t(i)] = addItem(settings, e.caption, e.shortcut);
     }
     settingsItems[DateTimeSettings]->setVisible(false);
     settingsItems[LcdMenuDesigner]->setVisible(false);
@@ -171,7 +170,8 @@ MainMenu::MainMenu(QMenuBar *bar, QObject *parent) : QObject(parent)
 void MainMenu::applyLanguage(bool englishOn)
 {
     for (const auto &[action, caption] : captions_) {
-        action->setText(QString::fromUtf8(englishOn ? caption.english : caption.turkish));
+        const std::string_view text = caption.in(englishOn);
+        action->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
     }
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "messages/bilingual_text.h"
+
 #include <QObject>
 
 #include <array>
@@ -101,14 +103,9 @@ public:
     QAction *calculator = nullptr;
 
 private:
-    struct Pair
-    {
-        const char *english;
-        const char *turkish;
-    };
-    QMenu *addMenu(QMenuBar *bar, Pair caption);
-    QMenu *addSubmenu(QMenu *menu, Pair caption);
-    QAction *addItem(QMenu *menu, Pair caption, const char *shortcut = nullptr);
+    QMenu *addMenu(QMenuBar *bar, BilingualText caption);
+    QMenu *addSubmenu(QMenu *menu, BilingualText caption);
+    QAction *addItem(QMenu *menu, BilingualText caption, const char *shortcut = nullptr);
 
 public:
     // "&Undo Insert line" / "&Geri Al: Satır ekle"; without a step "&Undo" / "&Geri Al".
@@ -116,7 +113,7 @@ public:
     static QString RedoCaption(std::string_view step, bool english);
 
 private:
-    std::vector<std::pair<QAction *, Pair>> captions_;
+    std::vector<std::pair<QAction *, BilingualText>> captions_;
 };
 
 } // namespace ziru

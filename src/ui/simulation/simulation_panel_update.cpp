@@ -3,7 +3,9 @@
 #include "ui/simulation/simulation_panel_view.h"
 
 #include "messages/message_table.h"
+#include "model/calendar.h"
 #include "model/clock_alarms.h"
+#include "model/field_catalogue.h"
 #include "model/ladder_procedures.h"
 #include "model/operands.h"
 #include "sim/simulation_panel.h"
@@ -18,15 +20,19 @@ namespace ziru {
 
 namespace {
 
+QString Utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
 QString Text(MessageId id, bool english)
 {
-    const std::string_view text = MessageText(id, english);
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return Utf8(MessageText(id, english));
 }
 
 QString FromStd(const std::string &text)
 {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return Utf8(text);
 }
 
 QColor OutputColour(bool on)
@@ -56,18 +62,9 @@ QString Digits(std::int64_t value, int width)
 // A timed value in the form of its unit (the readouts the panel shows while running).
 QString TimeText(std::int32_t unit, std::int32_t value)
 {
-    return FromStd(FormatValue(std::clamp<std::int32_t>(unit, 0, 8), value));
+    return FromStd(FormatValue(
+        std::clamp(unit, field_range::kTimeUnit.min, field_range::kTimeUnit.max), value));
 }
-
-const char *const kMonthsEnglish[12] = {"January",   "February", "March",    "April",
-                                        "May",       "June",     "July",     "August",
-                                        "September", "October",  "November", "December"};
-const char *const kMonthsTurkish[12] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
-                                        "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
-const char *const kDaysEnglish[7] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                     "Friday", "Saturday", "Sunday"};
-const char *const kDaysTurkish[7] = {"Pazartesi", "Salı",      "Çarşamba", "Perşembe",
-                                     "Cuma",      "Cumartesi", "Pazar"};
 
 const char *const kGroupPrefix[SimulationPanelView::kGroupCount] = {
     "", "DQ - ", "Aux - ",   "Tmr - ",  "Cnt - ", "CntCmp - ", "",
@@ -249,15 +246,13 @@ void SimulationPanelView::updateClockReadouts(bool english)
     const TrackBars &bars = actions_.trackBars();
     const int month = std::clamp(bars.month, 1, 12);
     SetTextIfChanged(clockReadouts_[0], QString::number(bars.year));
-    SetTextIfChanged(clockReadouts_[1], QString::fromUtf8(english ? kMonthsEnglish[month - 1]
-                                                                  : kMonthsTurkish[month - 1]));
+    SetTextIfChanged(clockReadouts_[1], Utf8(MonthName(month, english)));
     SetTextIfChanged(clockReadouts_[2], QString::number(bars.day));
     SetTextIfChanged(clockReadouts_[3], QStringLiteral("%1:%2")
                                             .arg(bars.minute / 60, 2, 10, QLatin1Char('0'))
                                             .arg(bars.minute % 60, 2, 10, QLatin1Char('0')));
     const int weekday = std::clamp(DayOfWeek(bars.year, month, bars.day), 1, 7);
-    SetTextIfChanged(weekday_, QString::fromUtf8(english ? kDaysEnglish[weekday - 1]
-                                                         : kDaysTurkish[weekday - 1]));
+    SetTextIfChanged(weekday_, Utf8(WeekdayName(weekday, english)));
 }
 
 void SimulationPanelView::UpdateLanguage(bool english)
@@ -269,20 +264,25 @@ void SimulationPanelView::UpdateLanguage(bool english)
                                                        Text(kGroupMessage[g], english));
         }
     }
-    const struct
-    {
-        const char *english;
-        const char *turkish;
-    } kViewPairs[kGroupCount] = {
-        {nullptr, nullptr}, {nullptr, nullptr},          {nullptr, nullptr}, {nullptr, nullptr},
-        {nullptr, nullptr}, {"CntCmp", "CntCmp"},        {nullptr, nullptr}, {nullptr, nullptr},
-        {"Keys", "Tuşlar"}, {"AnCmp", "AnCmp"},          {"Pswd", "Pswd"},   {"RTCWA", "RTCWA"},
-        {nullptr, nullptr}, {"LCD Module", "LCD Modülü"}};
+    // The view menu's own captions; where one is empty the menu shows the group's title.
+    static constexpr BilingualText kViewCaptions[kGroupCount] = {{},
+                                                                 {},
+                                                                 {},
+                                                                 {},
+                                                                 {},
+                                                                 {"CntCmp", "CntCmp"},
+                                                                 {},
+                                                                 {},
+                                                                 {"Keys", "Tuşlar"},
+                                                                 {"AnCmp", "AnCmp"},
+                                                                 {"Pswd", "Pswd"},
+                                                                 {"RTCWA", "RTCWA"},
+                                                                 {},
+                                                                 {"LCD Module", "LCD Modülü"}};
     for (int g = 0; g < kGroupCount; ++g) {
-        const auto &pair = kViewPairs[g];
+        const BilingualText &caption = kViewCaptions[g];
         viewItems_[std::size_t(g)]->setText(
-            pair.english ? QString::fromUtf8(english ? pair.english : pair.turkish)
-                         : Text(kGroupMessage[g], english));
+            caption.english.empty() ? Text(kGroupMessage[g], english) : Utf8(caption.in(english)));
     }
     for (QLabel *note : notes_) {
         SetTextIfChanged(note, Text(MessageId::kPermanentOperationNote, english));

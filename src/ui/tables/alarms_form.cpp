@@ -85,8 +85,8 @@ void TAlarmsForm::SelectTab(int alarm)
 int TAlarmsForm::ExtrasWidth()
 {
     const bool en = english();
-    lcNo_->setText(FromUtf8(kNoYes[0].in(en)));
-    lcYes_->setText(FromUtf8(kNoYes[1].in(en)));
+    lcNo_->setText(FromUtf8(kNoYesPresent[0].in(en)));
+    lcYes_->setText(FromUtf8(kNoYesPresent[1].in(en)));
     info_->setText(FromUtf8(AlarmInfoText(kind(), en)));
     info_->adjustSize();
     SetChartTexts(en);

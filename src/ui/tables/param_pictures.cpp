@@ -13,11 +13,15 @@ namespace ziru {
 
 namespace {
 
+QString Utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
 // A signal over time 0..100 as a step function: (time, value) pairs, value 0..top.
 struct Wave
 {
-    const char *english;
-    const char *turkish;
+    BilingualText name;
     std::vector<std::pair<double, int>> steps;
     int top = 1;        // the largest value (1 for an ON/OFF signal)
     int threshold = -1; // a dashed level line, -1 for none
@@ -38,14 +42,13 @@ struct Diagram
 {
     std::vector<Wave> waves;
     std::vector<Span> spans;
-    const char *noteEnglish = nullptr;
-    const char *noteTurkish = nullptr;
+    BilingualText note; // empty: none
 };
 
 // An ON/OFF wave from the times at which it switches, starting OFF.
-Wave Digital(const char *english, const char *turkish, std::vector<double> toggles)
+Wave Digital(BilingualText name, std::vector<double> toggles)
 {
-    Wave wave{english, turkish, {{0.0, 0}}, 1, -1, nullptr, 1};
+    Wave wave{name, {{0.0, 0}}, 1, -1, nullptr, 1};
     int level = 0;
     for (const double t : toggles) {
         level = 1 - level;
@@ -57,12 +60,12 @@ Wave Digital(const char *english, const char *turkish, std::vector<double> toggl
 Diagram TimerDiagram(int function)
 {
     const auto start = [](std::vector<double> t) {
-        return Digital("START", "START", std::move(t));
+        return Digital({"START", "START"}, std::move(t));
     };
     const auto reset = [](std::vector<double> t) {
-        return Digital("RESET", "RESET", std::move(t));
+        return Digital({"RESET", "RESET"}, std::move(t));
     };
-    const auto tx = [](std::vector<double> t) { return Digital("Tx", "Tx", std::move(t)); };
+    const auto tx = [](std::vector<double> t) { return Digital({"Tx", "Tx"}, std::move(t)); };
     switch (function) {
     case 0:
         return {{start({10, 60, 70, 80}), reset({}), tx({35, 60})}, {{2, 10, 35, "tA"}}};
@@ -75,7 +78,7 @@ Diagram TimerDiagram(int function)
         return {{start({10, 14, 22, 26, 60, 64}), reset({}), tx({10, 35, 60, 85})},
                 {{2, 10, 35, "tA"}}};
     case 4:
-        return {{Digital("POWER", "ENERJİ", {5}), tx({30})}, {{1, 5, 30, "tA"}}};
+        return {{Digital({"POWER", "ENERJİ"}, {5}), tx({30})}, {{1, 5, 30, "tA"}}};
     case 5:
         return {{start({10, 40, 70, 74}), reset({80, 86}), tx({10, 65, 70, 80})},
                 {{2, 40, 65, "tA"}}};
@@ -101,18 +104,18 @@ Diagram TimerDiagram(int function)
 
 Diagram CounterDiagram()
 {
-    Wave count{"Count", "Sayı", {{0, 0}}, 6, 4, "Preset", 2.5};
+    Wave count{{"Count", "Sayı"}, {{0, 0}}, 6, 4, "Preset", 2.5};
     for (int i = 1; i <= 6; ++i) {
         count.steps.emplace_back(10.0 * i, i);
     }
     count.steps.emplace_back(80, 0);
-    return {{Digital("Count IN", "Sayma Girişi", {10, 13, 20, 23, 30, 33, 40, 43, 50, 53, 60, 63}),
-             Digital("Direction IN", "Yön Girişi", {}),
-             Digital("Reset IN", "RESET Girişi", {80, 85}), count,
-             Digital("Cnt", "Cnt", {40, 80})},
+    return {{Digital({"Count IN", "Sayma Girişi"}, {10, 13, 20, 23, 30, 33, 40, 43, 50, 53, 60, 63}),
+             Digital({"Direction IN", "Yön Girişi"}, {}),
+             Digital({"Reset IN", "RESET Girişi"}, {80, 85}), count,
+             Digital({"Cnt", "Cnt"}, {40, 80})},
             {},
-            "Up counter, Preset = 4: Cnt is ON while the count is at or above the preset.",
-            "İleri sayıcı, Preset = 4: sayı Preset değerine ulaşınca Cnt ON olur."};
+            {"Up counter, Preset = 4: Cnt is ON while the count is at or above the preset.",
+             "İleri sayıcı, Preset = 4: sayı Preset değerine ulaşınca Cnt ON olur."}};
 }
 
 Diagram FastCounterDiagram()
@@ -128,29 +131,29 @@ Diagram FastCounterDiagram()
             output.push_back(t + 1.5);
         }
     }
-    return {{Digital("In(x)", "In(x)", input), Digital("FstCnt(x)", "FstCnt(x)", output)},
+    return {{Digital({"In(x)", "In(x)"}, input), Digital({"FstCnt(x)", "FstCnt(x)"}, output)},
             {{1, 5, 23, "Preset = 4"}},
-            "FstCnt(x) is ON for one scan after every 'Preset' rising edges of In(x).",
-            "FstCnt(x), In(x) girişinin her 'Preset' adet yükselen kenarında 1 tarama ON olur."};
+            {"FstCnt(x) is ON for one scan after every 'Preset' rising edges of In(x).",
+             "FstCnt(x), In(x) girişinin her 'Preset' adet yükselen kenarında 1 tarama ON olur."}};
 }
 
 Diagram TimerTickDiagram()
 {
-    return {{Digital("START", "START", {5}),
-             Digital("TmrTick1", "TmrTick1", {15, 18, 30, 33, 45, 48, 60, 63, 75, 78}),
-             Digital("Tx", "Tx", {45})},
+    return {{Digital({"START", "START"}, {5}),
+             Digital({"TmrTick1", "TmrTick1"}, {15, 18, 30, 33, 45, 48, 60, 63, 75, 78}),
+             Digital({"Tx", "Tx"}, {45})},
             {{2, 5, 45, "tA = 3"}},
-            "Timer with unit TmrTick1: each TmrTick1 pulse is one step of tA.",
-            "Birimi TmrTick1 olan zaman rölesi: her TmrTick1 darbesi tA'nın bir adımıdır."};
+            {"Timer with unit TmrTick1: each TmrTick1 pulse is one step of tA.",
+             "Birimi TmrTick1 olan zaman rölesi: her TmrTick1 darbesi tA'nın bir adımıdır."}};
 }
 
 Diagram InputFilterDiagram()
 {
-    return {{Digital("In", "In", {10, 12, 14, 16, 20, 60, 62, 64, 66}),
-             Digital("DInFlt", "DInFlt", {32, 78})},
+    return {{Digital({"In", "In"}, {10, 12, 14, 16, 20, 60, 62, 64, 66}),
+             Digital({"DInFlt", "DInFlt"}, {32, 78})},
             {{1, 20, 32, "FtON"}, {1, 66, 78, "FtOFF"}},
-            "A change counts once the input has kept it for the filter time.",
-            "Giriş değişikliği, filtre süresi boyunca sürdüğünde geçerli olur."};
+            {"A change counts once the input has kept it for the filter time.",
+             "Giriş değişikliği, filtre süresi boyunca sürdüğünde geçerli olur."}};
 }
 
 void DrawArrowHead(QPainter &p, QPointF tip, double direction)
@@ -167,7 +170,7 @@ void DrawArrowHead(QPainter &p, QPointF tip, double direction)
 void DrawDiagram(QPainter &p, const QRectF &area, const Diagram &d, bool english)
 {
     const double labelWidth = 92;
-    const double noteHeight = d.noteEnglish ? 30 : 0;
+    const double noteHeight = d.note.english.empty() ? 0 : 30;
     const double plotLeft = area.left() + labelWidth;
     const double plotWidth = area.width() - labelWidth - 12;
     double rows = 0;
@@ -195,7 +198,7 @@ void DrawDiagram(QPainter &p, const QRectF &area, const Diagram &d, bool english
         p.setPen(ink);
         p.drawText(QRectF(area.left() + 4, top, labelWidth - 8, rowHeight),
                    Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromUtf8(english ? w.english : w.turkish));
+                   Utf8(w.name.in(english)));
         p.setPen(QPen(guide, 1, Qt::DotLine));
         p.drawLine(QPointF(plotLeft, low), QPointF(plotLeft + plotWidth, low));
         if (w.threshold >= 0) {
@@ -238,11 +241,11 @@ void DrawDiagram(QPainter &p, const QRectF &area, const Diagram &d, bool english
     p.drawLine(QPointF(plotLeft, axisY), QPointF(plotLeft + plotWidth, axisY));
     DrawArrowHead(p, QPointF(plotLeft + plotWidth + 6, axisY), 1);
     p.drawText(QPointF(plotLeft + plotWidth - 4, axisY - 4), QStringLiteral("t"));
-    if (d.noteEnglish) {
+    if (!d.note.english.empty()) {
         p.drawText(
             QRectF(area.left() + 4, area.bottom() - noteHeight, area.width() - 8, noteHeight),
             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-            QString::fromUtf8(english ? d.noteEnglish : d.noteTurkish));
+            Utf8(d.note.in(english)));
     }
 }
 
