@@ -1,29 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/simulator.h"
 
+#include "model/timer_function.h"
 #include "sim/time_base.h"
 
 #include <algorithm>
+#include <array>
 
-// Timers in the pass and on the tick.
+// Timers in the pass and on the tick: one pass handler and one tick handler per timer
+// function.
 namespace ziru {
 
 namespace {
-
-enum TimerFunction : std::int32_t {
-    kOnDelay = 0,          // A
-    kPulsedDelay,          // B
-    kRetriggerableShot,    // C
-    kNonRetriggerableShot, // D
-    kPowerOnDelay,         // E
-    kOffDelay,             // F
-    kShotAfterOff,         // G
-    kShotAfterOnOff,       // H
-    kFlashing,             // I
-    kFlashingStartReset,   // J
-    kDelayedShotAfterOff,  // K
-    kIndependentDelays,    // L
-};
 
 // Ticks until a running timer with this sub-tick counter and remaining value expires:
 // the sub-tick counter, then one step period for every further step.
@@ -85,22 +73,215 @@ bool Advance(TimerState &t, std::uint8_t atExpiry, const std::int32_t *events, i
     return true;
 }
 
-} // namespace
-
-void Simulator::StartTimer(TimerState &t, std::int32_t time)
+void StartTimer(TimerState &t, std::int32_t time)
 {
     t.running = 1;
     t.subTick = t.ticksPerStep;
     t.remaining = time;
 }
 
-void Simulator::ResetTimer(TimerState &t, const TimerRecord &record)
+void ResetTimer(TimerState &t, const TimerRecord &record)
 {
     t.q = 0;
     t.running = 0;
     t.subTick = t.ticksPerStep;
     t.remaining = record.TA;
 }
+
+// What each function does in a pass with START's level and edges. RESET is applied
+// after the handler, by every function whose coils act.
+
+void PassOnDelay(TimerState &t, const TimerRecord &rec)
+{
+    if (!t.start) {
+        ResetTimer(t, rec);
+    } else if (!t.q && !t.running) {
+        StartTimer(t, rec.TA);
+    }
+}
+
+void PassPulsedDelay(TimerState &t, const TimerRecord &rec)
+{
+    if (t.startRising && !t.running && !t.q) {
+        StartTimer(t, rec.TA);
+    }
+}
+
+void PassRetriggerableShot(TimerState &t, const TimerRecord &rec)
+{
+    if (t.startRising) {
+        StartTimer(t, rec.TA);
+        t.q = 1;
+    }
+}
+
+void PassNonRetriggerableShot(TimerState &t, const TimerRecord &rec)
+{
+    if (t.startRising && !t.q && !t.running) {
+        StartTimer(t, rec.TA);
+        t.q = 1;
+    }
+}
+
+void PassPowerOnDelay(TimerState &t, const TimerRecord &rec)
+{
+    if (!t.q && !t.running) {
+        StartTimer(t, rec.TA);
+    }
+}
+
+void PassOffDelay(TimerState &t, const TimerRecord &rec)
+{
+    if (t.start) {
+        ResetTimer(t, rec);
+        t.q = 1;
+    }
+    if (t.startFalling) {
+        StartTimer(t, rec.TA);
+    }
+}
+
+void PassShotAfterOff(TimerState &t, const TimerRecord &rec)
+{
+    if (t.startFalling) {
+        StartTimer(t, rec.TA);
+        t.q = 1;
+    }
+    if (t.start) {
+        ResetTimer(t, rec);
+    }
+}
+
+void PassShotAfterOnOff(TimerState &t, const TimerRecord &rec)
+{
+    if (t.startRising || t.startFalling) {
+        StartTimer(t, rec.TA);
+        t.q = 1;
+    }
+}
+
+void PassFlashing(TimerState &t, const TimerRecord &rec)
+{
+    if (!t.start) {
+        ResetTimer(t, rec);
+    } else if (!t.running) {
+        StartTimer(t, rec.TA);
+        t.q = 1;
+    }
+}
+
+void PassFlashingStartReset(TimerState &t, const TimerRecord &rec)
+{
+    if (t.startRising && !t.running) {
+        StartTimer(t, rec.TA);
+        t.q = 1;
+    }
+}
+
+void PassDelayedShotAfterOff(TimerState &t, const TimerRecord &rec)
+{
+    if (t.startFalling && !t.running) {
+        StartTimer(t, rec.TA);
+    }
+}
+
+void PassIndependentDelays(TimerState &t, const TimerRecord &rec)
+{
+    if (t.startRising && !t.running) {
+        StartTimer(t, rec.TA);
+        t.savedSubTick = 0;
+        t.savedRemaining = 0;
+        t.offPending = 0;
+    }
+    if (t.startFalling) {
+        if (t.q) {
+            StartTimer(t, rec.TB);
+        } else if (t.remaining > rec.TB) {
+            ResetTimer(t, rec); // the output could never turn on
+        } else {
+            t.savedSubTick = t.subTick;
+            t.savedRemaining = t.remaining;
+            t.offPending = 1;
+        }
+    }
+}
+
+// What each function does when its running time advances by a tick.
+
+void TickToOn(TimerState &t, const TimerRecord &, const std::int32_t *events, int source)
+{
+    Advance(t, 1, events, source);
+}
+
+void TickToOff(TimerState &t, const TimerRecord &, const std::int32_t *events, int source)
+{
+    Advance(t, 0, events, source);
+}
+
+void TickFlashing(TimerState &t, const TimerRecord &rec, const std::int32_t *events, int source)
+{
+    if (Advance(t, !t.q, events, source)) {
+        StartTimer(t, t.q || rec.TB == 0 ? rec.TA : rec.TB); // tB = 0 flashes symmetrically
+    }
+}
+
+void TickDelayedShotAfterOff(TimerState &t, const TimerRecord &rec, const std::int32_t *events,
+                             int source)
+{
+    if (Advance(t, !t.q, events, source) && t.q) {
+        StartTimer(t, rec.TB);
+    }
+}
+
+void TickIndependentDelays(TimerState &t, const TimerRecord &rec, const std::int32_t *events,
+                           int source)
+{
+    if (Advance(t, !t.q, events, source) && t.q && t.offPending) {
+        StartOffAfterFallingEdge(t, rec.TB);
+    }
+}
+
+struct TimerBehaviour
+{
+    void (*pass)(TimerState &t, const TimerRecord &rec);
+    void (*tick)(TimerState &t, const TimerRecord &rec, const std::int32_t *events, int source);
+};
+
+// By TimerFunction.
+constexpr std::array<TimerBehaviour, kTimerFunctionCount> kBehaviours{{
+    {PassOnDelay, TickToOn},
+    {PassPulsedDelay, TickToOn},
+    {PassRetriggerableShot, TickToOff},
+    {PassNonRetriggerableShot, TickToOff},
+    {PassPowerOnDelay, TickToOn},
+    {PassOffDelay, TickToOff},
+    {PassShotAfterOff, TickToOff},
+    {PassShotAfterOnOff, TickToOff},
+    {PassFlashing, TickFlashing},
+    {PassFlashingStartReset, TickFlashing},
+    {PassDelayedShotAfterOff, TickDelayedShotAfterOff},
+    {PassIndependentDelays, TickIndependentDelays},
+}};
+
+// The behaviour of a stored function; nullptr for a value that names none (such a timer
+// only follows RESET).
+const TimerBehaviour *BehaviourOf(std::int32_t stored)
+{
+    const std::optional<TimerFunction> function = TimerFunctionOf(stored);
+    return function ? &kBehaviours[std::size_t(*function)] : nullptr;
+}
+
+// The output's edges of this pass or tick; true when Q changed or an edge flag falls.
+bool TimerOutputEdges(TimerState &t)
+{
+    const bool changed = t.q != t.previousQ || t.qRising || t.qFalling;
+    t.qRising = !t.previousQ && t.q;
+    t.qFalling = t.previousQ && !t.q;
+    t.previousQ = t.q;
+    return changed;
+}
+
+} // namespace
 
 void Simulator::PassTimers()
 {
@@ -112,111 +293,17 @@ void Simulator::PassTimers()
             t.startFalling = t.previousStart && !t.start;
             t.resetRising = !t.previousReset && t.reset;
         }
-        const std::int32_t function = rec.TimerFunction;
-        switch (function) {
-        case kOnDelay:
-            if (!t.start) {
-                ResetTimer(t, rec);
-            } else if (!t.q && !t.running) {
-                StartTimer(t, rec.TA);
-            }
-            break;
-        case kPulsedDelay:
-            if (t.startRising && !t.running && !t.q) {
-                StartTimer(t, rec.TA);
-            }
-            break;
-        case kRetriggerableShot:
-            if (t.startRising) {
-                StartTimer(t, rec.TA);
-                t.q = 1;
-            }
-            break;
-        case kNonRetriggerableShot:
-            if (t.startRising && !t.q && !t.running) {
-                StartTimer(t, rec.TA);
-                t.q = 1;
-            }
-            break;
-        case kPowerOnDelay:
-            if (!t.q && !t.running) {
-                StartTimer(t, rec.TA);
-            }
-            break;
-        case kOffDelay:
-            if (t.start) {
-                ResetTimer(t, rec);
-                t.q = 1;
-            }
-            if (t.startFalling) {
-                StartTimer(t, rec.TA);
-            }
-            break;
-        case kShotAfterOff:
-            if (t.startFalling) {
-                StartTimer(t, rec.TA);
-                t.q = 1;
-            }
-            if (t.start) {
-                ResetTimer(t, rec);
-            }
-            break;
-        case kShotAfterOnOff:
-            if (t.startRising || t.startFalling) {
-                StartTimer(t, rec.TA);
-                t.q = 1;
-            }
-            break;
-        case kFlashing:
-            if (!t.start) {
-                ResetTimer(t, rec);
-            } else if (!t.running) {
-                StartTimer(t, rec.TA);
-                t.q = 1;
-            }
-            break;
-        case kFlashingStartReset:
-            if (t.startRising && !t.running) {
-                StartTimer(t, rec.TA);
-                t.q = 1;
-            }
-            break;
-        case kDelayedShotAfterOff:
-            if (t.startFalling && !t.running) {
-                StartTimer(t, rec.TA);
-            }
-            break;
-        case kIndependentDelays:
-            if (t.startRising && !t.running) {
-                StartTimer(t, rec.TA);
-                t.savedSubTick = 0;
-                t.savedRemaining = 0;
-                t.offPending = 0;
-            }
-            if (t.startFalling) {
-                if (t.q) {
-                    StartTimer(t, rec.TB);
-                } else if (t.remaining > rec.TB) {
-                    ResetTimer(t, rec); // the output could never turn on
-                } else {
-                    t.savedSubTick = t.subTick;
-                    t.savedRemaining = t.remaining;
-                    t.offPending = 1;
-                }
-            }
-            break;
-        default:
-            break;
+        const TimerBehaviour *behaviour = BehaviourOf(rec.TimerFunction);
+        if (behaviour) {
+            behaviour->pass(t, rec);
         }
-        if (function != kPowerOnDelay && t.reset) {
+        const std::optional<TimerFunction> function = TimerFunctionOf(rec.TimerFunction);
+        if (t.reset && (!function || TraitsOf(*function).takesCoil)) {
             ResetTimer(t, rec);
         }
-        if (t.q != t.previousQ || t.qRising || t.qFalling) {
+        if (TimerOutputEdges(t)) {
             s_.changed = 1;
         }
-        t.qRising = !t.previousQ && t.q;
-        t.qFalling = t.previousQ && !t.q;
-        t.previousQ = t.q;
         t.startRising = 0;
         t.startFalling = 0;
         t.resetRising = 0;
@@ -231,48 +318,11 @@ bool Simulator::TickTimers()
     for (int n = 0; n < kTimers; ++n) {
         const TimerRecord &rec = model_.Timers[n];
         TimerState &t = s_.timers[n];
-        const int source = TimeBaseOfUnit(rec.TimeUnit).eventSource;
-        if (t.running) {
-            switch (rec.TimerFunction) {
-            case kOnDelay:
-            case kPulsedDelay:
-            case kPowerOnDelay:
-                Advance(t, 1, s_.events, source);
-                break;
-            case kRetriggerableShot:
-            case kNonRetriggerableShot:
-            case kOffDelay:
-            case kShotAfterOff:
-            case kShotAfterOnOff:
-                Advance(t, 0, s_.events, source);
-                break;
-            case kFlashing:
-            case kFlashingStartReset:
-                if (Advance(t, !t.q, s_.events, source)) {
-                    // tB = 0 flashes symmetrically
-                    StartTimer(t, t.q || rec.TB == 0 ? rec.TA : rec.TB);
-                }
-                break;
-            case kDelayedShotAfterOff:
-                if (Advance(t, !t.q, s_.events, source) && t.q) {
-                    StartTimer(t, rec.TB);
-                }
-                break;
-            case kIndependentDelays:
-                if (Advance(t, !t.q, s_.events, source) && t.q && t.offPending) {
-                    StartOffAfterFallingEdge(t, rec.TB);
-                }
-                break;
-            default:
-                break;
-            }
+        const TimerBehaviour *behaviour = BehaviourOf(rec.TimerFunction);
+        if (t.running && behaviour) {
+            behaviour->tick(t, rec, s_.events, TimeBaseOfUnit(rec.TimeUnit).eventSource);
         }
-        if (t.q != t.previousQ || t.qRising || t.qFalling) {
-            changed = true;
-        }
-        t.qRising = !t.previousQ && t.q;
-        t.qFalling = t.previousQ && !t.q;
-        t.previousQ = t.q;
+        changed = TimerOutputEdges(t) || changed;
     }
     return changed;
 }

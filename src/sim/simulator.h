@@ -143,8 +143,6 @@ private:
     void SkipTimers(std::int64_t ticks);
     void SkipStateMachineTimer(int machine, std::int64_t ticks);
 
-    void StartTimer(TimerState &t, std::int32_t time);
-    void ResetTimer(TimerState &t, const TimerRecord &record);
     void EnterState(int machine, int state);
     bool Condition(const StateMachineState &m, std::int32_t operand, std::int32_t status) const;
     std::int64_t CounterOperand(std::int32_t kind, std::int32_t number) const;
