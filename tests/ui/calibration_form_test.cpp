@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window_fixture.h"
 
-#include "../device/emulator_process.h"
+#include "device/emulator_process.h"
 #include "device/device_models.h"
 #include "ui/device/calibration_form.h"
 #include "ui/device/device_commands_ui.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window_fixture.h"
 
-#include "../device/emulator_process.h"
+#include "device/emulator_process.h"
 #include "check/syntax_check.h"
 #include "device/device_models.h"
 #include "device/image/prepare_download.h"

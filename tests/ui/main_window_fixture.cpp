@@ -32,20 +32,6 @@ std::optional<int> FindIn(const std::vector<PopupItem> &items, PopupAction actio
 
 } // namespace
 
-bool WaitUntil(const std::function<bool()> &done, std::chrono::milliseconds limit)
-{
-    QDeadlineTimer deadline(limit);
-    QTimer wake; // looks at the limit again when nothing else happens
-    wake.start(100);
-    while (!done()) {
-        if (deadline.hasExpired()) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
-
 std::optional<int> FindPopupItem(const PopupMenu &menu, PopupAction action, std::int32_t kind,
                                  std::int32_t value)
 {

@@ -11,6 +11,7 @@
 #include "ui/main/ladder_popup_menus.h"
 #include "ui/main/main_form.h"
 #include "ui/main/main_menu.h"
+#include "ui/wait_until.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,11 +42,6 @@ inline QApplication &App()
     static QApplication *app = new QApplication(argc, argv);
     return *app;
 }
-
-// Processes events as they come until `done` holds. The limit only ends a run that
-// hangs; a working one returns as soon as the events it waits for have arrived.
-bool WaitUntil(const std::function<bool()> &done,
-               std::chrono::milliseconds limit = std::chrono::minutes(2));
 
 // The id of the pop-up item that runs `action` on (kind, value); nullopt when absent.
 std::optional<int> FindPopupItem(const PopupMenu &menu, PopupAction action, std::int32_t kind,

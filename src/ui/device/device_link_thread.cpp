@@ -49,6 +49,7 @@ DeviceLinkThread::DeviceLinkThread(UserPrompt &prompt, QObject *parent)
 
 DeviceLinkThread::~DeviceLinkThread()
 {
+    stopping_ = true;
     prompt_->Cancel();
     thread_->quit();
     thread_->wait();
@@ -63,6 +64,9 @@ void DeviceLinkThread::Run(std::string portPath, bool english, Job job, std::fun
         receiver_,
         [this, portPath = std::move(portPath), english, job = std::move(job),
          done = std::move(done)]() mutable {
+            if (stopping_) {
+                return;
+            }
             if (!link_) {
                 link_ = std::make_unique<Link>(*prompt_);
             }

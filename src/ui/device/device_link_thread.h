@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,7 +35,7 @@ public:
     // `prompt` answers the operations' questions on the thread that creates this object.
     explicit DeviceLinkThread(UserPrompt &prompt, QObject *parent = nullptr);
     // Answers a question that is waiting with No, waits for the running job to end and
-    // drops the jobs still queued.
+    // drops the jobs still queued (they do not run, nor does their `done`).
     ~DeviceLinkThread() override;
 
     // Queues `job`, to run with the port `portPath` and messages in English or Turkish.
@@ -57,6 +58,7 @@ private:
     std::unique_ptr<Thread> thread_;
     QObject *receiver_ = nullptr; // lives on the link thread; jobs are delivered to it
     int pending_ = 0;
+    std::atomic<bool> stopping_{false}; // set by the destructor; a job that sees it is dropped
 };
 
 } // namespace ziru

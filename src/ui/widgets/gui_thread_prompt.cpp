@@ -61,7 +61,9 @@ int GuiThreadPrompt::Show(const MessageRequest &request)
         Qt::QueuedConnection);
     std::unique_lock lock(shared_->mutex);
     shared_->answered.wait(lock, [&] { return answer->has_value() || shared_->cancelled; });
-    return answer->value_or(0);
+    // A cancelled question is answered No even when the dialog answered it meanwhile: the
+    // window that asked is going away.
+    return shared_->cancelled ? 0 : answer->value_or(0);
 }
 
 void GuiThreadPrompt::Cancel()

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "emulator_process.h"
+#include "device/emulator_process.h"
 #include "support/tool_run.h"
 
 #include <gtest/gtest.h>

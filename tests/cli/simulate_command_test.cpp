@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/project_file.h"
-#include "sim_test_support.h"
+#include "sim/sim_test_support.h"
 #include "support/file_bytes.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_dir.h"

@@ -5,7 +5,7 @@
 // `ziru image` builds from the same project, and a failed one must never leave a header
 // that validates a program the relay did not hold before.
 #include "device/download.h"
-#include "emulator_process.h"
+#include "device/emulator_process.h"
 #include "support/file_bytes.h"
 #include "support/tool_run.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ladder_builder.h"
+#include "check/ladder_builder.h"
 #include "model/project_file.h"
 #include "support/file_bytes.h"
 #include "support/scripted_prompt.h"

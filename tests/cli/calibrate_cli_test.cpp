@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // `ziru calibrate` end to end against the built lx7-emulator: the password gate, START,
 // polls, STOP with or without the clock, and passwords never echoed in any output.
-#include "emulator_process.h"
+#include "device/emulator_process.h"
 #include "support/file_bytes.h"
 #include "support/tool_run.h"
 
