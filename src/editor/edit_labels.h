@@ -24,9 +24,7 @@ constexpr EditLabel kEditLanguage{"Change language", "Dil değiştir"};
 constexpr EditLabel kEditDiagramMode{"Change diagram symbols", "Diyagram sembollerini değiştir"};
 constexpr EditLabel kEditCommPort{"Choose port", "Port seç"};
 constexpr EditLabel kEditTransferSpeed{"Choose speed", "Hız seç"};
-// One committed cell of a parameter table, its forced follow-up values included; its place
-// names the table windows' view.
-constexpr int kParamTableView = 1;
+// One committed cell of a parameter table, its forced follow-up values included.
 constexpr EditLabel kEditTableCell{"Change parameter", "Parametre değiştir"};
 // A choice of a table window's own controls (the clock settings' radio groups).
 constexpr EditLabel kEditTableSetting{"Change setting", "Ayar değiştir"};

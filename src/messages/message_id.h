@@ -159,6 +159,7 @@ enum class MessageId : int {
     kSystemSettings = 165,
     kTimerTickNotes = 169,
     kConfigurationFlagsPowerOnValues = 206,
+    kConfigurationFlags = 207,
     kPasswordFlagSettings = 208,
     kCounterComparatorParameters = 149,
     kComparatorTable = 151,

@@ -22,10 +22,7 @@ struct DesignerEdit
     static DesignerEdit StoredIf(bool changed) { return changed ? Stored() : Unchanged(); }
 };
 
-// The designers' undo steps: the view ids their places carry (row: page or item, column:
-// the grid column; the screen or level goes in the view's upper digits) and the labels.
-constexpr int kScreenDesignerView = 1400; // + screen 0..32
-constexpr int kMenuDesignerView = 1500;   // + level 1..3
+// The labels of the designers' undo steps.
 constexpr EditLabel kEditScreen{"Change screen", "Ekran değiştir"};
 constexpr EditLabel kEditMenu{"Change menu", "Menü değiştir"};
 constexpr EditLabel kEditMenuLine{"Menu line command", "Menü satır komutu"};

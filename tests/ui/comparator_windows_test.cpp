@@ -27,8 +27,8 @@ class ComparatorWindow : public ParamWindowTest
 
 TEST_F(ComparatorWindow, KindListResetsTheNumberAndTheConditionLineFollows)
 {
-    auto &form = open<TCounterComparatorForm>(MainMenu::CounterComparators);
-    EXPECT_TRUE(window->mainMenu()->settingsItems[MainMenu::CounterComparators]->isEnabled());
+    auto &form = open<TCounterComparatorForm>(TableEntryId::CounterComparators);
+    EXPECT_TRUE(window->mainMenu()->settingsItem(TableEntryId::CounterComparators)->isEnabled());
     model.CounterComparators[1].ParamANo = 9;
     doubleClick(form, 2, 1);
     QListWidget *list = form.choiceList();
@@ -61,7 +61,7 @@ TEST_F(ComparatorWindow, KindListResetsTheNumberAndTheConditionLineFollows)
 TEST_F(ComparatorWindow, OffsetEditorTakesTheSignAndLocksTheTabs)
 {
     model.CounterComparators[0].Offset = -5;
-    auto &form = open<TCounterComparatorForm>(MainMenu::CounterComparators);
+    auto &form = open<TCounterComparatorForm>(TableEntryId::CounterComparators);
     doubleClick(form, 1, 3);
     QLineEdit *editor = form.numberEditor();
     ASSERT_TRUE(editor->isVisible());
@@ -88,7 +88,7 @@ TEST_F(ComparatorWindow, OffsetEditorTakesTheSignAndLocksTheTabs)
 
 TEST_F(ComparatorWindow, ReopeningShowsTheTabLastSelected)
 {
-    auto &form = open<TCounterComparatorForm>(MainMenu::CounterComparators);
+    auto &form = open<TCounterComparatorForm>(TableEntryId::CounterComparators);
     EXPECT_EQ(form.grid()->columnCount(), 9);
     EXPECT_TRUE(form.conditionLabel()->isVisible());
     QTest::mouseClick(form.tabSet(), Qt::LeftButton, {}, form.tabSet()->tabRect(1).center());
@@ -101,7 +101,7 @@ TEST_F(ComparatorWindow, ReopeningShowsTheTabLastSelected)
     form.close();
 
     model.Language = 1;
-    auto &again = open<TCounterComparatorForm>(MainMenu::CounterComparators);
+    auto &again = open<TCounterComparatorForm>(TableEntryId::CounterComparators);
     EXPECT_EQ(again.selectedTab(), 1);
     EXPECT_EQ(again.tabSet()->tabText(1), QStringLiteral("Karşılaştırıcı Preset Değerleri"));
     EXPECT_EQ(again.grid()->horizontalHeaderItem(2)->text(), QStringLiteral("Maks.SET"));
@@ -117,7 +117,7 @@ TEST_F(ComparatorWindow, ReopeningShowsTheTabLastSelected)
 
 TEST_F(ComparatorWindow, AnalogNumberListFollowsTheKindAndHysteresisLinesShow)
 {
-    auto &form = open<TAnalogComparatorForm>(MainMenu::AnalogComparators);
+    auto &form = open<TAnalogComparatorForm>(TableEntryId::AnalogComparators);
     EXPECT_EQ(form.tabSet()->count(), 3);
     doubleClick(form, 3, 2);
     QListWidget *list = form.choiceList();
@@ -157,7 +157,7 @@ TEST_F(ComparatorWindow, InconsistentRowIsRedAndClosingWarns)
     model.AnalogInputs[1].LCDFormat = 1;
     AnalogComparatorRecord &r = model.AnalogComparators[3];
     r.ParamAType = 1, r.ParamANo = 2, r.ParamBType = 2, r.ParamBNo = 1;
-    auto &form = open<TAnalogComparatorForm>(MainMenu::AnalogComparators);
+    auto &form = open<TAnalogComparatorForm>(TableEntryId::AnalogComparators);
     const QTableWidgetItem *cell = form.grid()->item(3, 10);
     EXPECT_EQ(cell->background().color(), QColor(255, 0, 0));
     EXPECT_EQ(cell->foreground().color(), QColor(Qt::white));
@@ -173,7 +173,7 @@ TEST_F(ComparatorWindow, InconsistentRowIsRedAndClosingWarns)
     EXPECT_EQ(prompt.shown()[0].text.rfind("The lines highlighted with red color", 0), 0u);
 
     // The preset's format made equal on the presets tab clears the mark.
-    auto &again = open<TAnalogComparatorForm>(MainMenu::AnalogComparators);
+    auto &again = open<TAnalogComparatorForm>(TableEntryId::AnalogComparators);
     again.SelectTab(1);
     EXPECT_TRUE(again.presetInfoLabel()->isVisible());
     EXPECT_FALSE(again.conditionLabel()->isVisible());
@@ -194,7 +194,7 @@ TEST_F(ComparatorWindow, InconsistentRowIsRedAndClosingWarns)
 
 TEST_F(ComparatorWindow, AnalogInputsSamplesListAndTheReadingRange)
 {
-    auto &form = open<T_0_10V_AnalogInputsForm>(MainMenu::AnalogInputs);
+    auto &form = open<T_0_10V_AnalogInputsForm>(TableEntryId::AnalogInputs);
     EXPECT_EQ(form.infoLabel()->text(),
               QStringLiteral("0V Reading Value, 10V Reading Value; Valid range: -999 ... +1000"));
     EXPECT_EQ(form.cellText(1, 3), QStringLiteral("8"));

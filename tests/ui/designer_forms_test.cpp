@@ -60,10 +60,10 @@ protected:
 
 TEST_F(DesignerWindows, SettingsItemsOpenTheDesigners)
 {
-    using Item = MainMenu::SettingsItem;
+    using Item = TableEntryId;
     MainMenu &menu = *window->mainMenu();
-    EXPECT_TRUE(menu.settingsItems[Item::RunTimeScreens]->isEnabled());
-    EXPECT_TRUE(menu.settingsItems[Item::MenuDesigner]->isEnabled());
+    EXPECT_TRUE(menu.settingsItem(Item::RunTimeScreens)->isEnabled());
+    EXPECT_TRUE(menu.settingsItem(Item::MenuDesigner)->isEnabled());
     TRunTimeScreenForm &form = screens();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Run Time Screens"));
     EXPECT_EQ(form.tabs()->count(), kScreenCount);
@@ -121,7 +121,7 @@ TEST_F(DesignerWindows, TheParameterListStoresTheTypeAsOneStepTheWindowTakesBack
 
     // While a list is open the keys do nothing.
     doubleClick(form.grid(), 0, kScreenParameter);
-    EXPECT_FALSE(form.UndoDesignerEdit());
+    EXPECT_FALSE(form.UndoWindowEdit());
     EXPECT_EQ(model.page(5, 1).ParamType, 7);
 }
 
@@ -150,7 +150,7 @@ TEST_F(DesignerWindows, SettingsBelowTheGridFollowTheScreen)
     QTest::keyClick(form.loopsEditor(), Qt::Key_Return);
     EXPECT_EQ(model.page(1, 1).Loops, 2);
     EXPECT_EQ(form.totalDurationLabel()->text(), QStringLiteral("Total Duration: 00:06 min:sec"));
-    EXPECT_TRUE(form.UndoDesignerEdit());
+    EXPECT_TRUE(form.UndoWindowEdit());
     EXPECT_EQ(model.page(1, 1).Loops, 10);
     EXPECT_EQ(form.totalDurationLabel()->text(), QStringLiteral("Total Duration: 00:30 min:sec"));
 }
@@ -247,7 +247,7 @@ TEST_F(DesignerWindows, DeleteLineAsksAndMoves)
     EXPECT_EQ(model.MenuItems[0][1].Line1.str(), "3");
 
     RecordEdit(*project, kEditMenu, EditPlace{kLadderView, 1, 1}, [&] { model.Timers[0].TA = 5; });
-    EXPECT_FALSE(form.UndoDesignerEdit()) << "a step of another window is not its own";
+    EXPECT_FALSE(form.UndoWindowEdit()) << "a step of another window is not its own";
     EXPECT_EQ(model.Timers[0].TA, 5);
 }
 

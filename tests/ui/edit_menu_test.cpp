@@ -64,7 +64,7 @@ TEST_F(EditMenuTest, AltBackspaceUndoesTheLastGridEdit)
 // The shortcuts the other menus own stay theirs: Ctrl+C opens the counters item.
 TEST_F(EditMenuTest, CtrlCStillBelongsToTheCountersItem)
 {
-    QAction *counters = window->mainMenu()->settingsItems[MainMenu::Counters];
+    QAction *counters = window->mainMenu()->settingsItem(TableEntryId::Counters);
     EXPECT_EQ(counters->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
     counters->setEnabled(true);
     QSignalSpy spy(counters, &QAction::triggered);

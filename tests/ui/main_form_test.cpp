@@ -4,6 +4,7 @@
 
 #include "model/operands.h"
 #include "model/project_file.h"
+#include "params/table_registry.h"
 #include "support/file_bytes.h"
 
 #include <QLineEdit>
@@ -52,15 +53,13 @@ TEST_F(MainWindowTest, CommandsWithoutTheirWindowAreDisabledAndHiddenItemsStayHi
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     }
     // Settings items enable with their windows.
-    for (int i = 0; i < MainMenu::SettingsItemCount; ++i) {
-        QAction *a = m.settingsItems[std::size_t(i)];
-        const bool hasWindow =
-            window->paramEditors()->form(MainMenu::SettingsItem(i)) != nullptr ||
-            i == MainMenu::RunTimeScreens || i == MainMenu::MenuDesigner;
+    for (const TableEntry &entry : TableRegistry()) {
+        QAction *a = m.settingsItem(entry.id);
+        const bool hasWindow = window->paramEditors()->window(entry.id) != nullptr;
         EXPECT_EQ(a->isEnabled(), hasWindow) << a->text().toStdString();
     }
-    EXPECT_FALSE(m.settingsItems[MainMenu::DateTimeSettings]->isVisible());
-    EXPECT_FALSE(m.settingsItems[MainMenu::LcdMenuDesigner]->isVisible());
+    EXPECT_FALSE(m.settingsItem(TableEntryId::DateTimeSettings)->isVisible());
+    EXPECT_FALSE(m.settingsItem(TableEntryId::LcdMenuDesigner)->isVisible());
     for (QAction *a : {m.fileNew, m.fileOpen, m.fileSave, m.fileSaveAs, m.findContact, m.findCoil,
                        m.saveAsV22, m.filePrint, m.fileExit}) {
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
@@ -78,9 +77,9 @@ TEST_F(MainWindowTest, ShortcutsHoldInBothLanguages)
     const Case cases[] = {
         {m.fileSave, "Ctrl+S"},
         {m.fileExit, "Ctrl+X"},
-        {m.settingsItems[MainMenu::Timers], "Ctrl+T"},
-        {m.settingsItems[MainMenu::MenuDesigner], "Ctrl+D"},
-        {m.settingsItems[MainMenu::DateTimeSettings], "Ctrl+B"},
+        {m.settingsItem(TableEntryId::Timers), "Ctrl+T"},
+        {m.settingsItem(TableEntryId::MenuDesigner), "Ctrl+D"},
+        {m.settingsItem(TableEntryId::DateTimeSettings), "Ctrl+B"},
         {m.ladderSymbols, "Ctrl+Alt+L"},
         {m.electricalSymbols, "Ctrl+Alt+C"},
         {m.turkish, "Ctrl+Alt+T"},

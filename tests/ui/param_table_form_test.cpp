@@ -29,23 +29,22 @@ class ParamTableWindow : public ParamWindowTest
 
 TEST_F(ParamTableWindow, SettingsItemsOfTheTableWindowsAreEnabledWithShortcuts)
 {
-    using Item = MainMenu::SettingsItem;
+    using Item = TableEntryId;
     MainMenu &menu = *window->mainMenu();
     for (Item item :
          {Item::DiscreteInputs, Item::DiscreteOutputs, Item::AuxiliaryRelays, Item::Timers,
           Item::TimerTicks, Item::Counters, Item::FastCounters, Item::Keys, Item::PasswordFlags,
           Item::ConfigurationFlags, Item::SystemSettings, Item::CounterComparators}) {
-        EXPECT_TRUE(menu.settingsItems[item]->isEnabled()) << item;
-        EXPECT_NE(window->paramEditors()->form(item), nullptr) << item;
+        EXPECT_TRUE(menu.settingsItem(item)->isEnabled()) << int(item);
+        EXPECT_NE(window->paramEditors()->form(item), nullptr) << int(item);
     }
-    EXPECT_EQ(menu.settingsItems[Item::Timers]->shortcut(),
-              QKeySequence(QStringLiteral("Ctrl+T")));
+    EXPECT_EQ(menu.settingsItem(Item::Timers)->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
 }
 
 TEST_F(ParamTableWindow, NumberCellRefusesAWrongTimeAndStoresAGoodOne)
 {
     model.Timers[2].TimeUnit = 2, model.Timers[2].TA = 0, model.Timers[2].TAMax = 5999;
-    TParamTableForm &form = open(MainMenu::Timers);
+    TParamTableForm &form = open(TableEntryId::Timers);
     doubleClick(form, 3, 3);
     ASSERT_TRUE(form.numberEditor()->isVisible());
     type(form.numberEditor(), QStringLiteral("0175"));
@@ -63,7 +62,7 @@ TEST_F(ParamTableWindow, NumberCellRefusesAWrongTimeAndStoresAGoodOne)
 
 TEST_F(ParamTableWindow, ChoiceListStoresOnClickAndNothingOnLeaving)
 {
-    TParamTableForm &form = open(MainMenu::Timers);
+    TParamTableForm &form = open(TableEntryId::Timers);
     doubleClick(form, 5, 5);
     QListWidget *list = form.choiceList();
     ASSERT_TRUE(list->isVisible());
@@ -85,7 +84,7 @@ TEST_F(ParamTableWindow, ChoiceListStoresOnClickAndNothingOnLeaving)
 
 TEST_F(ParamTableWindow, TogglesAndTheLadderCommentKeepLcTrue)
 {
-    TParamTableForm &form = open(MainMenu::Timers);
+    TParamTableForm &form = open(TableEntryId::Timers);
     doubleClick(form, 1, 2);
     EXPECT_EQ(form.cellText(1, 2), QStringLiteral("Yes"));
     EXPECT_EQ(form.cellColor(1, 2), QColor(255, 0, 0));
@@ -105,7 +104,7 @@ TEST_F(ParamTableWindow, TogglesAndTheLadderCommentKeepLcTrue)
 
 TEST_F(ParamTableWindow, WarningsAreShownAndTheFollowingValueIsFilledIn)
 {
-    TParamTableForm &form = open(MainMenu::Counters);
+    TParamTableForm &form = open(TableEntryId::Counters);
     doubleClick(form, 2, 4);
     type(form.numberEditor(), QStringLiteral("20"));
     ASSERT_EQ(prompt.shown().size(), 1u);
@@ -116,7 +115,7 @@ TEST_F(ParamTableWindow, WarningsAreShownAndTheFollowingValueIsFilledIn)
 
 TEST_F(ParamTableWindow, PasswordIsCheckedOnEveryKeystroke)
 {
-    TParamTableForm &form = open(MainMenu::PasswordFlags);
+    TParamTableForm &form = open(TableEntryId::PasswordFlags);
     doubleClick(form, 3, 1);
     QLineEdit *editor = form.passwordEditor();
     ASSERT_TRUE(editor->isVisible());
@@ -137,7 +136,7 @@ TEST_F(ParamTableWindow, PasswordIsCheckedOnEveryKeystroke)
 // Guards against headers cut off by the narrow column widths the tables are laid out with.
 TEST_F(ParamTableWindow, EveryColumnIsAsWideAsItsHeaderInBothLanguages)
 {
-    using Item = MainMenu::SettingsItem;
+    using Item = TableEntryId;
     for (const int language : {0, 1}) {
         model.Language = language;
         for (Item item :
@@ -147,8 +146,8 @@ TEST_F(ParamTableWindow, EveryColumnIsAsWideAsItsHeaderInBothLanguages)
               Item::CounterComparators, Item::AnalogInputs, Item::AnalogComparators,
               Item::StateMachines, Item::WeeklyAlarms, Item::YearlyAlarms}) {
             TParamTableForm &form = open(item);
-            ExpectHeadersFit(form.grid(),
-                             std::to_string(item) + " in language " + std::to_string(language));
+            ExpectHeadersFit(form.grid(), std::to_string(int(item)) + " in language " +
+                                              std::to_string(language));
             form.doneButton()->click();
         }
     }
@@ -157,7 +156,7 @@ TEST_F(ParamTableWindow, EveryColumnIsAsWideAsItsHeaderInBothLanguages)
 TEST_F(ParamTableWindow, TurkishCaptionsAndTheOnlyWayOut)
 {
     model.Language = 1;
-    auto &form = static_cast<TTimerForm &>(open(MainMenu::Timers));
+    auto &form = static_cast<TTimerForm &>(open(TableEntryId::Timers));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Zaman Rölesi Ayarları"));
     EXPECT_EQ(form.grid()->horizontalHeaderItem(6)->text(), QStringLiteral("tA.Mak."));
     EXPECT_EQ(form.cellText(1, 1), QStringLiteral("A:ON ile gecikme"));
@@ -173,7 +172,7 @@ TEST_F(ParamTableWindow, TurkishCaptionsAndTheOnlyWayOut)
 TEST_F(ParamTableWindow, SystemSettingsRadioGroupsStoreAtOnce)
 {
     model.Language = 1;
-    auto &form = static_cast<TSystemFlagCommentsForm &>(open(MainMenu::SystemSettings));
+    auto &form = static_cast<TSystemFlagCommentsForm &>(open(TableEntryId::SystemSettings));
     EXPECT_TRUE(form.buttons(1)->button(2)->isChecked());
     form.buttons(1)->button(4)->click();
     EXPECT_EQ(model.TimeZone, 4);
@@ -186,7 +185,7 @@ TEST_F(ParamTableWindow, SystemSettingsRadioGroupsStoreAtOnce)
 TEST_F(ParamTableWindow, AltBackspaceTakesBackTheLastTableEdit)
 {
     model.Timers[2].TimeUnit = 2, model.Timers[2].TA = 0, model.Timers[2].TAMax = 5999;
-    TParamTableForm &timers = open(MainMenu::Timers);
+    TParamTableForm &timers = open(TableEntryId::Timers);
     doubleClick(timers, 3, 3);
     type(timers.numberEditor(), QStringLiteral("0130"));
     ASSERT_EQ(model.Timers[2].TA, 90);
@@ -200,7 +199,7 @@ TEST_F(ParamTableWindow, AltBackspaceTakesBackTheLastTableEdit)
     EXPECT_EQ(timers.cellText(3, 3), QStringLiteral("01:30"));
     timers.doneButton()->click();
 
-    TParamTableForm &passwords = open(MainMenu::PasswordFlags);
+    TParamTableForm &passwords = open(TableEntryId::PasswordFlags);
     const std::string before = model.PasswordFlags[2].Password.str();
     doubleClick(passwords, 3, 1);
     passwords.passwordEditor()->clear();
@@ -208,14 +207,14 @@ TEST_F(ParamTableWindow, AltBackspaceTakesBackTheLastTableEdit)
     QTest::keyClick(passwords.passwordEditor(), Qt::Key_Return);
     ASSERT_EQ(model.PasswordFlags[2].Password.str(), "00AB");
     EXPECT_EQ(project->history.undoLabel().english, "Change parameter");
-    EXPECT_TRUE(passwords.UndoTableEdit());
+    EXPECT_TRUE(passwords.UndoWindowEdit());
     EXPECT_EQ(model.PasswordFlags[2].Password.str(), before);
     passwords.doneButton()->click();
 
-    auto &settings = static_cast<TSystemFlagCommentsForm &>(open(MainMenu::SystemSettings));
+    auto &settings = static_cast<TSystemFlagCommentsForm &>(open(TableEntryId::SystemSettings));
     const int zone = model.TimeZone;
     settings.buttons(1)->button(4)->click();
-    EXPECT_TRUE(settings.UndoTableEdit());
+    EXPECT_TRUE(settings.UndoWindowEdit());
     EXPECT_EQ(model.TimeZone, zone);
     EXPECT_TRUE(settings.buttons(1)->button(zone)->isChecked());
     settings.doneButton()->click();
@@ -223,7 +222,7 @@ TEST_F(ParamTableWindow, AltBackspaceTakesBackTheLastTableEdit)
     // A step of the ladder (here a language switch) is left to the main window.
     window->SetLanguage(1);
     ASSERT_TRUE(project->history.canUndo());
-    EXPECT_FALSE(open(MainMenu::Timers).UndoTableEdit());
+    EXPECT_FALSE(open(TableEntryId::Timers).UndoWindowEdit());
     EXPECT_EQ(model.Language, 1);
 }
 

@@ -24,7 +24,7 @@ class ParamWindowTest : public MainWindowTest
 protected:
     ParamWindowTest() { model.Language = 0; }
 
-    template <class Form = TParamTableForm> Form &open(MainMenu::SettingsItem item)
+    template <class Form = TParamTableForm> Form &open(TableEntryId item)
     {
         auto *form = dynamic_cast<Form *>(window->paramEditors()->form(item));
         EXPECT_NE(form, nullptr);

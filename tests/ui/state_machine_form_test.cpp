@@ -29,7 +29,7 @@ protected:
     TStateMachineForm &open()
     {
         auto *form = qobject_cast<TStateMachineForm *>(
-            window->paramEditors()->form(MainMenu::StateMachines));
+            window->paramEditors()->form(TableEntryId::StateMachines));
         EXPECT_NE(form, nullptr);
         form->SelectTab(0);
         form->FormActivate();
@@ -42,7 +42,7 @@ protected:
 TEST_F(StateMachineWindow, ConditionListsOfferWhatTheConditionUses)
 {
     TStateMachineForm &form = open();
-    EXPECT_TRUE(window->mainMenu()->settingsItems[MainMenu::StateMachines]->isEnabled());
+    EXPECT_TRUE(window->mainMenu()->settingsItem(TableEntryId::StateMachines)->isEnabled());
     doubleClick(form, 4, 2); // C1 Status: no list while the operand is "---"
     EXPECT_FALSE(form.choiceList()->isVisible());
 

@@ -38,7 +38,7 @@ protected:
 
 TEST_F(ToolWindows, WeeklyTimeEntryLocksTheTabsAndRefusesAWrongTime)
 {
-    auto &form = open<TRTCWeeklyAlarmsForm>(MainMenu::WeeklyAlarms);
+    auto &form = open<TRTCWeeklyAlarmsForm>(TableEntryId::WeeklyAlarms);
     QTabBar *tabs = form.tabSet();
     ASSERT_EQ(tabs->count(), 8);
     EXPECT_EQ(tabs->tabText(2), QStringLiteral("RTCWA3"));
@@ -91,7 +91,7 @@ TEST_F(ToolWindows, TheWeeklyChartRepaintsAfterAnEdit)
 {
     WeeklyAlarmChannel &c = weekly(1, 1);
     test::SetWeekly(c, 8 * 60, 17 * 60, {});
-    auto &form = open<TRTCWeeklyAlarmsForm>(MainMenu::WeeklyAlarms);
+    auto &form = open<TRTCWeeklyAlarmsForm>(TableEntryId::WeeklyAlarms);
     form.SelectTab(1);
     // Column x of minute m: 65 + m x 24 / 60; Monday's marks end 2 pixels above its
     // label's bottom.
@@ -114,7 +114,7 @@ TEST_F(ToolWindows, TheWeeklyChartRepaintsAfterAnEdit)
 
 TEST_F(ToolWindows, LadderCommentBlockAndRadioButtonsAreOneUndoStepEach)
 {
-    auto &form = open<TRTCWeeklyAlarmsForm>(MainMenu::WeeklyAlarms);
+    auto &form = open<TRTCWeeklyAlarmsForm>(TableEntryId::WeeklyAlarms);
     form.SelectTab(2);
     QLineEdit *edit = form.alarmLadderCommentEditor();
     QTest::mouseClick(edit, Qt::LeftButton);
@@ -140,7 +140,7 @@ TEST_F(ToolWindows, LadderCommentBlockAndRadioButtonsAreOneUndoStepEach)
 TEST_F(ToolWindows, YearlyDateListsAndTheYearScrollBar)
 {
     model.Language = 1;
-    auto &form = open<TRTCYearlyAlarmsForm>(MainMenu::YearlyAlarms);
+    auto &form = open<TRTCYearlyAlarmsForm>(TableEntryId::YearlyAlarms);
     form.SelectTab(4);
     doubleClick(form, 1, kYearlyOnMonth);
     QListWidget *list = form.choiceList();

@@ -8,7 +8,6 @@
 #include "params/lcd_value_types.h"
 #include "params/menu_design.h"
 #include "ui/designers/designer_widgets.h"
-#include "ui/widgets/edit_step_keys.h"
 #include "ui/widgets/grid_look.h"
 #include "ui/widgets/lcd_display_grid.h"
 
@@ -36,7 +35,7 @@ QString Message(MessageId id, bool english)
 } // namespace
 
 TV21MenuDesignerForm::TV21MenuDesignerForm(Project &project, UserPrompt &prompt, QWidget *parent)
-    : QDialog(parent), project_(project), prompt_(prompt)
+    : TTableWindow(TableEntryId::MenuDesigner, project, prompt, parent)
 {
     setObjectName(QStringLiteral("V21MenuDesignerForm"));
     setModal(true);
@@ -124,25 +123,18 @@ TV21MenuDesignerForm::TV21MenuDesignerForm(Project &project, UserPrompt &prompt,
 
 TV21MenuDesignerForm::~TV21MenuDesignerForm() = default;
 
-bool TV21MenuDesignerForm::english() const
-{
-    return project_.model.english();
-}
-
-ProjectModel &TV21MenuDesignerForm::model() const
-{
-    return project_.model;
-}
-
 int TV21MenuDesignerForm::selectedItem() const
 {
     return std::clamp(items_->currentRow() + 1, 1, kMenuItemsPerLevel);
 }
 
-void TV21MenuDesignerForm::ShowModal()
+int TV21MenuDesignerForm::tabCount() const
 {
-    FormActivate();
-    exec();
+    return kMenuLevels;
+}
+
+void TV21MenuDesignerForm::Closed()
+{
     closeOpenControl(true);
 }
 
@@ -217,46 +209,27 @@ void TV21MenuDesignerForm::correctColumns()
     // Values and the password field placed beyond the end of row 2 move left when their
     // level is shown: a step of its own (none when nothing moved). Gestures correct what
     // they change within their own step, so filling never changes the model.
-    RecordEdit(project_, kEditMenu, EditPlace{kMenuDesignerView + level_, 1, 0},
+    RecordEdit(project(), kEditMenu, placeOf(1, 0),
                [&] { return CorrectMenuColumns(model(), level_); });
 }
 
-bool TV21MenuDesignerForm::UndoDesignerEdit()
+void TV21MenuDesignerForm::ShowStep(int tab, int row, int column)
 {
-    return takeStep(true);
-}
-
-bool TV21MenuDesignerForm::RedoDesignerEdit()
-{
-    return takeStep(false);
-}
-
-bool TV21MenuDesignerForm::takeStep(bool undo)
-{
-    if (openControl_ != nullptr) {
-        return false;
-    }
-    const std::optional<EditPlace> place = project_.history.TakeStepIn(
-        model(), undo, kMenuDesignerView + 1, kMenuDesignerView + kMenuLevels);
-    if (!place) {
-        return false;
-    }
-    level_ = place->view - kMenuDesignerView;
+    level_ = std::clamp(tab + 1, 1, kMenuLevels);
     filling_ = true;
     tabs_->setCurrentIndex(level_ - 1);
     filling_ = false;
     // Row 0 is the password row, rows 1..32 the items.
-    const bool password = place->row == 0;
+    const bool password = row == 0;
     if (password) {
-        password_->setCurrentCell(0, std::clamp(place->column, 0, kPasswordColumnCount - 1));
-    } else if (place->row <= kMenuItemsPerLevel) {
+        password_->setCurrentCell(0, std::clamp(column, 0, kPasswordColumnCount - 1));
+    } else if (row <= kMenuItemsPerLevel) {
         filling_ = true;
-        items_->setCurrentCell(place->row - 1, std::clamp(place->column, 0, kMenuColumnCount - 1));
+        items_->setCurrentCell(row - 1, std::clamp(column, 0, kMenuColumnCount - 1));
         filling_ = false;
     }
     passwordPreview_ = password;
     UpdateCells();
-    return true;
 }
 
 void TV21MenuDesignerForm::UpdateCells()
@@ -318,11 +291,10 @@ void TV21MenuDesignerForm::UpdatePasswordPreview()
 template <class Change>
 void TV21MenuDesignerForm::Record(bool lineCommand, int row, int column, Change change)
 {
-    const DesignerEdit result =
-        RecordEdit(project_, lineCommand ? kEditMenuLine : kEditMenu,
-                   EditPlace{kMenuDesignerView + level_, row, column}, change);
+    const DesignerEdit result = RecordEdit(project(), lineCommand ? kEditMenuLine : kEditMenu,
+                                           placeOf(row, column), change);
     if (result.status == EditStatus::Refused) {
-        ShowMessageByNumber(prompt_, english(), result.message, kIconError, kButtonsOk, 0);
+        ShowMessageByNumber(prompt(), english(), result.message, kIconError, kButtonsOk, 0);
     }
     UpdateCells();
 }
@@ -350,8 +322,7 @@ void TV21MenuDesignerForm::StartItemEdit(int item, int column)
     }
     case kMenuLine1:
     case kMenuLine2:
-        typingStep_ = std::make_unique<EditScope>(
-            project_, kEditMenu, EditPlace{kMenuDesignerView + level_, item, column});
+        typingStep_ = std::make_unique<EditScope>(project(), kEditMenu, placeOf(item, column));
         degreesInfo_->show();
         openEditor(lineEdit_, items_, item - 1, column,
                    FromUtf8(Cp1254ToUtf8(column == kMenuLine1 ? m.Line1.view() : m.Line2.view())),
@@ -397,15 +368,13 @@ void TV21MenuDesignerForm::StartPasswordEdit(int column)
         return;
     case kPasswordLine1:
     case kPasswordLine2:
-        typingStep_ = std::make_unique<EditScope>(
-            project_, kEditMenu, EditPlace{kMenuDesignerView + level_, 0, column});
+        typingStep_ = std::make_unique<EditScope>(project(), kEditMenu, placeOf(0, column));
         openEditor(
             passwordLineEdit_, password_, 0, column,
             FromUtf8(Cp1254ToUtf8(column == kPasswordLine1 ? p.Line1.view() : p.Line2.view())), 0);
         return;
     case kPasswordText:
-        typingStep_ = std::make_unique<EditScope>(
-            project_, kEditMenu, EditPlace{kMenuDesignerView + level_, 0, column});
+        typingStep_ = std::make_unique<EditScope>(project(), kEditMenu, placeOf(0, column));
         openEditor(passwordEdit_, password_, 0, column, FromUtf8(Cp1254ToUtf8(p.Password.view())),
                    56);
         return;
@@ -468,7 +437,7 @@ void TV21MenuDesignerForm::onPasswordChanged(const QString &text)
     }
     const DesignerEdit result = EnterMenuPassword(model(), level_, ToCp1254(text));
     if (result.status == EditStatus::Refused) {
-        ShowMessageByNumber(prompt_, english(), result.message, kIconError, kButtonsOk, 0);
+        ShowMessageByNumber(prompt(), english(), result.message, kIconError, kButtonsOk, 0);
         passwordEdit_->setText(
             FromUtf8(Cp1254ToUtf8(model().MenuPasswords[level_ - 1].Password.view())));
         passwordEdit_->setFocus();
@@ -497,12 +466,13 @@ void TV21MenuDesignerForm::onListClicked(int index)
             return;
         }
         Record(true, row, column, [&] {
-            return RunLineCommand(model(), level_, row, LineCommand(index), 0, prompt_, english());
+            return RunLineCommand(model(), level_, row, LineCommand(index), 0, prompt(),
+                                  english());
         });
         return;
     case Target::NewLineNo:
         Record(true, row, column, [&] {
-            return RunLineCommand(model(), level_, row, LineCommand::Move, index + 1, prompt_,
+            return RunLineCommand(model(), level_, row, LineCommand::Move, index + 1, prompt(),
                                   english());
         });
         items_->setCurrentCell(index, column);
@@ -571,17 +541,17 @@ bool TV21MenuDesignerForm::eventFilter(QObject *watched, QEvent *event)
             }
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return TTableWindow::eventFilter(watched, event);
 }
 
-void TV21MenuDesignerForm::keyPressEvent(QKeyEvent *event)
+const QWidget &TV21MenuDesignerForm::keyGrid() const
 {
-    const bool taken = TakeEditorWindowKey(
-        *event, *items_, [this](bool undo) { takeStep(undo); },
-        [this] { StartItemEdit(items_->currentRow() + 1, items_->currentColumn()); });
-    if (!taken) {
-        QDialog::keyPressEvent(event);
-    }
+    return *items_;
+}
+
+void TV21MenuDesignerForm::EditCurrentCell()
+{
+    StartItemEdit(items_->currentRow() + 1, items_->currentColumn());
 }
 
 } // namespace ziru

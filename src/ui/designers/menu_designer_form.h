@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QDialog>
+#include "ui/widgets/table_window.h"
 
 #include <memory>
 #include <string>
@@ -26,15 +26,14 @@ class LcdDisplayGrid;
 // the 32 items with their line commands, and the LCD preview of the selected item or of
 // the password prompt, as the relay shows them. Every gesture goes through the menu
 // designer's core functions and is one undo step.
-class TV21MenuDesignerForm : public QDialog
+class TV21MenuDesignerForm : public TTableWindow
 {
     Q_OBJECT
 public:
     TV21MenuDesignerForm(Project &project, UserPrompt &prompt, QWidget *parent = nullptr);
     ~TV21MenuDesignerForm() override;
 
-    void ShowModal();
-    void FormActivate();
+    void FormActivate() override;
     void UpdateCells();
     // `UpdateLCDStringGrid_Parameter` / `UpdateLCDStringGrid_Password`.
     void UpdateItemPreview();
@@ -46,11 +45,11 @@ public:
     // Double-clicks: an item cell (item 1..32, column 0..7) or a password cell (0..5).
     void StartItemEdit(int item, int column);
     void StartPasswordEdit(int column);
-    // Alt+Backspace / Alt+Shift+Backspace: take back / do again the last edit made in this
-    // window, on its level's tab, and select the cell it changed. Refused while a list or
-    // an editor is open or when the step belongs to another window.
-    bool UndoDesignerEdit();
-    bool RedoDesignerEdit();
+
+    // One tab per level.
+    int tabCount() const override;
+    int currentTab() const override { return level_ - 1; }
+    void ShowTab(int tab) override { SelectLevel(tab + 1); }
 
     QTabBar *tabs() const { return tabs_; }
     QTableWidget *itemGrid() const { return items_; }
@@ -62,15 +61,16 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    bool inPlaceControlOpen() const override { return openControl_ != nullptr; }
+    void ShowStep(int tab, int row, int column) override;
+    void Closed() override;
+    const QWidget &keyGrid() const override;
+    void EditCurrentCell() override;
 
 private:
     enum class Target { None, Item, Password, LineCommand, NewLineNo };
-    bool english() const;
-    ProjectModel &model() const;
     void layOut();
     void correctColumns();
-    bool takeStep(bool undo);
     void openEditor(QLineEdit *editor, QTableWidget *grid, int row, int column,
                     const QString &text, int width);
     void openList(const char *name, QTableWidget *grid, int row, int column,
@@ -83,8 +83,6 @@ private:
     template <class Change> void Record(bool lineCommand, int row, int column, Change change);
     void showPreview(bool password);
 
-    Project &project_;
-    UserPrompt &prompt_;
     int level_ = 1;
     QTabBar *tabs_ = nullptr;
     QLabel *title_ = nullptr;

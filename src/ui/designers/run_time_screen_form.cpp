@@ -8,7 +8,6 @@
 #include "params/lcd_value_types.h"
 #include "params/screen_design.h"
 #include "ui/designers/designer_widgets.h"
-#include "ui/widgets/edit_step_keys.h"
 #include "ui/widgets/grid_look.h"
 #include "ui/widgets/lcd_display_grid.h"
 
@@ -46,7 +45,7 @@ QString Pick(bool english, const char *en, const char *tr)
 } // namespace
 
 TRunTimeScreenForm::TRunTimeScreenForm(Project &project, UserPrompt &prompt, QWidget *parent)
-    : QDialog(parent), project_(project), prompt_(prompt)
+    : TTableWindow(TableEntryId::RunTimeScreens, project, prompt, parent)
 {
     setObjectName(QStringLiteral("RunTimeScreenForm"));
     setModal(true);
@@ -212,25 +211,18 @@ TRunTimeScreenForm::TRunTimeScreenForm(Project &project, UserPrompt &prompt, QWi
 
 TRunTimeScreenForm::~TRunTimeScreenForm() = default;
 
-bool TRunTimeScreenForm::english() const
-{
-    return project_.model.english();
-}
-
-ProjectModel &TRunTimeScreenForm::model() const
-{
-    return project_.model;
-}
-
 int TRunTimeScreenForm::selectedPage() const
 {
     return std::clamp(grid_->currentRow() + 1, 1, kPagesPerScreen);
 }
 
-void TRunTimeScreenForm::ShowModal()
+int TRunTimeScreenForm::tabCount() const
 {
-    FormActivate();
-    exec();
+    return kScreenCount;
+}
+
+void TRunTimeScreenForm::Closed()
+{
     closeOpenControl(true);
 }
 
@@ -333,40 +325,20 @@ void TRunTimeScreenForm::correctColumns()
     // Every gesture corrects what it changed within its own step, and the grid and the
     // preview show the corrected column at any time, so filling never changes the model:
     // an undo stays undone.
-    RecordEdit(project_, kEditScreen, EditPlace{kScreenDesignerView + screen_, 1, 0},
+    RecordEdit(project(), kEditScreen, placeOf(1, 0),
                [&] { return CorrectScreenColumns(model(), screen_); });
 }
 
-bool TRunTimeScreenForm::UndoDesignerEdit()
+void TRunTimeScreenForm::ShowStep(int tab, int row, int column)
 {
-    return takeStep(true);
-}
-
-bool TRunTimeScreenForm::RedoDesignerEdit()
-{
-    return takeStep(false);
-}
-
-bool TRunTimeScreenForm::takeStep(bool undo)
-{
-    if (openControl_ != nullptr) {
-        return false;
-    }
-    const std::optional<EditPlace> place = project_.history.TakeStepIn(
-        model(), undo, kScreenDesignerView, kScreenDesignerView + kScreenCount - 1);
-    if (!place) {
-        return false;
-    }
-    screen_ = place->view - kScreenDesignerView;
+    screen_ = std::clamp(tab, 0, kScreenCount - 1);
     filling_ = true;
     tabs_->setCurrentIndex(screen_);
     filling_ = false;
     UpdateCells();
-    if (place->row >= 1 && place->row <= kPagesPerScreen) {
-        grid_->setCurrentCell(place->row - 1,
-                              std::clamp(place->column, 0, kScreenColumnCount - 1));
+    if (row >= 1 && row <= kPagesPerScreen) {
+        grid_->setCurrentCell(row - 1, std::clamp(column, 0, kScreenColumnCount - 1));
     }
-    return true;
 }
 
 void TRunTimeScreenForm::UpdateCells()
@@ -437,8 +409,7 @@ void TRunTimeScreenForm::UpdateLCDStringGrid()
 
 template <class Change> void TRunTimeScreenForm::Record(int page, int column, Change change)
 {
-    const DesignerEdit result = RecordEdit(
-        project_, kEditScreen, EditPlace{kScreenDesignerView + screen_, page, column}, change);
+    const DesignerEdit result = RecordEdit(project(), kEditScreen, placeOf(page, column), change);
     if (result.status == EditStatus::Refused) {
         showRefusal(MessageNumber(result.message));
     }
@@ -447,7 +418,7 @@ template <class Change> void TRunTimeScreenForm::Record(int page, int column, Ch
 
 void TRunTimeScreenForm::showRefusal(int message)
 {
-    ShowMessageByNumber(prompt_, english(), MessageId(message), kIconError, kButtonsOk, 0);
+    ShowMessageByNumber(prompt(), english(), MessageId(message), kIconError, kButtonsOk, 0);
 }
 
 void TRunTimeScreenForm::StartEdit(int page, int column)
@@ -465,8 +436,7 @@ void TRunTimeScreenForm::StartEdit(int page, int column)
         return;
     case kScreenLine1:
     case kScreenLine2:
-        lineStep_ = std::make_unique<EditScope>(
-            project_, kEditScreen, EditPlace{kScreenDesignerView + screen_, page, column});
+        lineStep_ = std::make_unique<EditScope>(project(), kEditScreen, placeOf(page, column));
         degreesInfo_->show();
         openEditor(
             lineEdit_, page, column,
@@ -606,17 +576,17 @@ bool TRunTimeScreenForm::eventFilter(QObject *watched, QEvent *event)
             closeOpenControl(true);
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return TTableWindow::eventFilter(watched, event);
 }
 
-void TRunTimeScreenForm::keyPressEvent(QKeyEvent *event)
+const QWidget &TRunTimeScreenForm::keyGrid() const
 {
-    const bool taken = TakeEditorWindowKey(
-        *event, *grid_, [this](bool undo) { takeStep(undo); },
-        [this] { StartEdit(grid_->currentRow() + 1, grid_->currentColumn()); });
-    if (!taken) {
-        QDialog::keyPressEvent(event);
-    }
+    return *grid_;
+}
+
+void TRunTimeScreenForm::EditCurrentCell()
+{
+    StartEdit(grid_->currentRow() + 1, grid_->currentColumn());
 }
 
 } // namespace ziru

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QDialog>
+#include "ui/widgets/table_window.h"
 
 #include <memory>
 
@@ -28,16 +28,15 @@ class LcdDisplayGrid;
 // shows it, and the settings of the screen below. Every gesture goes through the screen
 // designer's core functions and is one undo step; the window keeps no state of the
 // project.
-class TRunTimeScreenForm : public QDialog
+class TRunTimeScreenForm : public TTableWindow
 {
     Q_OBJECT
 public:
     TRunTimeScreenForm(Project &project, UserPrompt &prompt, QWidget *parent = nullptr);
     ~TRunTimeScreenForm() override;
 
-    void ShowModal();
     // Captions in the current language, then the grid and the labels.
-    void FormActivate();
+    void FormActivate() override;
     // `UpdateCells`: the grid and the controls of the selected screen from the model.
     void UpdateCells();
     // `UpdateLCDStringGrid`: the preview of the selected page.
@@ -48,11 +47,11 @@ public:
     int selectedPage() const;
     // A double-click on the grid cell of page 1..4, column 1..10.
     void StartEdit(int page, int column);
-    // Alt+Backspace / Alt+Shift+Backspace: take back / do again the last edit made in this
-    // window, on its screen's tab, and select the cell it changed. Refused while a list or
-    // an editor is open or when the step belongs to another window.
-    bool UndoDesignerEdit();
-    bool RedoDesignerEdit();
+
+    // One tab per screen, the welcome screen first.
+    int tabCount() const override;
+    int currentTab() const override { return screen_; }
+    void ShowTab(int tab) override { SelectScreen(tab); }
 
     QTabBar *tabs() const { return tabs_; }
     QTableWidget *grid() const { return grid_; }
@@ -67,14 +66,15 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    bool inPlaceControlOpen() const override { return openControl_ != nullptr; }
+    void ShowStep(int tab, int row, int column) override;
+    void Closed() override;
+    const QWidget &keyGrid() const override;
+    void EditCurrentCell() override;
 
 private:
-    bool english() const;
-    ProjectModel &model() const;
     void layOut();
     void correctColumns();
-    bool takeStep(bool undo);
     void openEditor(QLineEdit *editor, int page, int column, const QString &text, int width);
     void closeOpenControl(bool commit);
     void onListClicked(int index);
@@ -83,8 +83,6 @@ private:
     void showRefusal(int message);
     void updateSettings();
 
-    Project &project_;
-    UserPrompt &prompt_;
     int screen_ = 0;
     QTabBar *tabs_ = nullptr;
     QLabel *title_ = nullptr;

@@ -1,48 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/main_menu.h"
 
+#include "params/table_registry.h"
+
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 
 namespace ziru {
-
-namespace {
-
-struct SettingsEntry
-{
-    BilingualText caption;
-    const char *shortcut;
-    bool separatorBefore;
-};
-
-// clang-format off
-constexpr std::array<SettingsEntry, MainMenu::SettingsItemCount> kSettings{{
-    {{"&Discrete Inputs", "&Sayısal Girişler"}, "Ctrl+I", false},
-    {{"Discrete &Outputs", "Sayısal &Çıkışlar"}, "Ctrl+Q", false},
-    {{"&Auxiliary Relays", "&Yardımcı Röleler"}, "Ctrl+A", false},
-    {{"&Timers", "&Zaman Röleleri"}, "Ctrl+T", false},
-    {{"&Timer Ticks", "&Zaman Tikleri"}, "Ctrl+Z", false},
-    {{"&Counters", "S&ayıcılar"}, "Ctrl+C", false},
-    {{"C&ounter Comparators", "Sayıcı &Karşılaştırıcıları"}, "Ctrl+P", false},
-    {{"&Fast Input Counters", "&Hızlı Sayıcılar"}, "Ctrl+F", false},
-    {{"&State Machines A/B", "&Durum Makineleri A/B"}, "Ctrl+M", false},
-    {{"&Front Panel F Keys", "&Ön Panel F Tuşları"}, "Ctrl+K", false},
-    {{"&0-10V Analog Inputs", "&0-10V Analog Girişler"}, "Ctrl+N", false},
-    {{"&Analog Comparators", "&Analog Karşılaştırıcılar"}, "Ctrl+L", false},
-    {{"&Special Password Flags", "&Özel Şifre Kontakları"}, "Ctrl+W", false},
-    {{"&Configuration Flags", "&Konfigürasyon Kontakları"}, "Ctrl+G", false},
-    {{"&System Settings", "&Sistem Ayarları"}, "Ctrl+Y", false},
-    {{"&Yearly Alarms", "&Yıllık Alarmlar"}, "Ctrl+V", false},
-    {{"&Weekly Alarms", "&Haftalık Alarmlar"}, "Ctrl+H", false},
-    {{"&Run Time Screens", "&Güncel Ekranlar"}, "Ctrl+R", true},
-    {{"Menu Designer", "Menü Tasarımı"}, "Ctrl+D", true},
-    {{"&Date/Time Settings", "&Tarih/Zaman Ayarları"}, "Ctrl+B", false},
-    {{"&LCD Menu Designer", "&LCD Menü Ayarları"}, nullptr, false},
-}};
-// clang-format on
-
-} // namespace
 
 QMenu *MainMenu::addMenu(QMenuBar *bar, BilingualText caption)
 {
@@ -58,11 +23,12 @@ QMenu *MainMenu::addSubmenu(QMenu *parentMenu, BilingualText caption)
     return menu;
 }
 
-QAction *MainMenu::addItem(QMenu *menu, BilingualText caption, const char *shortcut)
+QAction *MainMenu::addItem(QMenu *menu, BilingualText caption, std::string_view shortcut)
 {
     QAction *action = menu->addAction(QString());
-    if (shortcut) {
-        action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
+    if (!shortcut.empty()) {
+        action->setShortcut(
+            QKeySequence(QString::fromLatin1(shortcut.data(), qsizetype(shortcut.size()))));
     }
     captions_.emplace_back(action, caption);
     return action;
@@ -96,16 +62,15 @@ MainMenu::MainMenu(QMenuBar *bar, QObject *parent) : QObject(parent)
     paste = addItem(edit, {"&Paste Lines", "Satırları &Yapıştır"}, "Shift+Ins");
 
     settings = addMenu(bar, {"&Settings", "&Ayarlar"});
-    for (int i = 0; i < SettingsItemCount; ++i) {
-        const SettingsEntry &e = kSettings[std::size_t(i)];
-        if (e.separatorBefore) {
+    for (const TableEntry &entry : TableRegistry()) {
+        if (entry.separatorBefore) {
             settings->addSeparator();
         }
-        settingsItems[std::size_t(i)] = addItem(settings, e.caption, e.shortcut);
+        QAction *item = addItem(settings, entry.menuCaption, entry.shortcut);
+        item->setVisible(entry.visible);
+        item->setEnabled(entry.enabled);
+        settingsItems[std::size_t(entry.id)] = item;
     }
-    settingsItems[DateTimeSettings]->setVisible(false);
-    settingsItems[LcdMenuDesigner]->setVisible(false);
-    settingsItems[LcdMenuDesigner]->setEnabled(false);
 
     diagram = addMenu(bar, {"&Diagram", "&Diagram"});
     ladderSymbols = addItem(diagram, {"&Ladder Symbols", "\"&Ladder\" Sembolleri"}, "Ctrl+Alt+L");

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "messages/bilingual_text.h"
+#include "params/param_table.h"
+#include "params/table_entry_id.h"
 
 #include <QObject>
 
@@ -48,33 +50,10 @@ public:
     QAction *copy = nullptr;
     QAction *paste = nullptr;
 
-    // Settings: one item per parameter editor, in menu order.
-    enum SettingsItem {
-        DiscreteInputs,
-        DiscreteOutputs,
-        AuxiliaryRelays,
-        Timers,
-        TimerTicks,
-        Counters,
-        CounterComparators,
-        FastCounters,
-        StateMachines,
-        Keys,
-        AnalogInputs,
-        AnalogComparators,
-        PasswordFlags,
-        ConfigurationFlags,
-        SystemSettings,
-        YearlyAlarms,
-        WeeklyAlarms,
-        RunTimeScreens,
-        MenuDesigner,
-        DateTimeSettings, // never visible
-        LcdMenuDesigner,  // never visible, disabled
-        SettingsItemCount
-    };
+    // Settings: one item per entry of the table registry, in its order.
     QMenu *settings = nullptr;
-    std::array<QAction *, SettingsItemCount> settingsItems{};
+    std::array<QAction *, kTableEntryCount> settingsItems{};
+    QAction *settingsItem(TableEntryId id) const { return settingsItems[std::size_t(id)]; }
 
     QMenu *diagram = nullptr;
     QAction *ladderSymbols = nullptr;
@@ -105,7 +84,7 @@ public:
 private:
     QMenu *addMenu(QMenuBar *bar, BilingualText caption);
     QMenu *addSubmenu(QMenu *menu, BilingualText caption);
-    QAction *addItem(QMenu *menu, BilingualText caption, const char *shortcut = nullptr);
+    QAction *addItem(QMenu *menu, BilingualText caption, std::string_view shortcut = {});
 
 public:
     // "&Undo Insert line" / "&Geri Al: Satır ekle"; without a step "&Undo" / "&Geri Al".

@@ -3,6 +3,7 @@
 
 #include "model/file_io.h"
 #include "model/ladder_declarations.h"
+#include "params/table_registry.h"
 #include "ui/designers/menu_designer_form.h"
 #include "ui/designers/run_time_screen_form.h"
 #include "ui/main/ladder_draw_grid.h"
@@ -111,28 +112,20 @@ bool SaveImage(QWidget &widget, const QString &output)
 
 TParamTableForm *FindParamWindow(TMainForm &window, const QString &name)
 {
-    for (int i = 0; i < MainMenu::SettingsItemCount; ++i) {
-        TParamTableForm *form = window.paramEditors()->form(MainMenu::SettingsItem(i));
-        if (form && QString::fromLatin1(form->table().name()) == name) {
-            return form;
-        }
-        // A window with tabs shows the tab of the table asked for.
-        auto *tabbed = dynamic_cast<TTabbedTableForm *>(form);
-        const int tab = tabbed ? tabbed->FindTab(name.toStdString()) : -1;
-        if (tab >= 0) {
-            tabbed->SelectTab(tab);
-            return form;
-        }
-    }
+    const std::string text = name.toStdString();
     // The state machine window's diagram ("sm-a-diagram") over the machine's table page.
-    auto *machines =
-        qobject_cast<TStateMachineForm *>(window.paramEditors()->form(MainMenu::StateMachines));
-    const int page = machines ? TStateMachineForm::PageOf(name.toStdString()) : -1;
-    if (page >= 0) {
-        machines->SelectTab(page);
-        return machines;
+    const int machinePage = TStateMachineForm::PageOf(text);
+    const TablePage *page =
+        machinePage >= 0
+            ? &TableEntryOf(TableEntryId::StateMachines).pages[std::size_t(machinePage)]
+            : FindTablePage(text);
+    TParamTableForm *form = page ? window.paramEditors()->form(EntryOfPage(*page).id) : nullptr;
+    // A window with tabs shows the tab of the table asked for.
+    auto *tabbed = dynamic_cast<TTabbedTableForm *>(form);
+    if (tabbed != nullptr) {
+        tabbed->SelectTab(tabbed->FindTab(page->showName()));
     }
-    return nullptr;
+    return form;
 }
 
 // The Miscellaneous menu's windows: "about" (the English window), "hakkinda" (the

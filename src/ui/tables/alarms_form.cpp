@@ -36,7 +36,10 @@ TAlarmsForm::TAlarmsForm(AlarmKind kind, Project &project, UserPrompt &prompt, Q
 
 TAlarmsForm::TAlarmsForm(std::unique_ptr<AlarmTabView> view, Project &project, UserPrompt &prompt,
                          QWidget *parent)
-    : TParamTableForm(*view, project, prompt, parent), view_(std::move(view))
+    : TParamTableForm(view->kind() == AlarmKind::Weekly ? TableEntryId::WeeklyAlarms
+                                                        : TableEntryId::YearlyAlarms,
+                      *view, project, prompt, parent),
+      view_(std::move(view))
 {
     const QString prefix = FromUtf8(AlarmPrefix(view_->kind()));
     tabs_ = new QTabBar(this);
@@ -154,13 +157,14 @@ void TAlarmsForm::SetLc(int lc)
     }
 }
 
-// One change of the alarm's ladder comment block: one undo step, placed at the alarm.
+// One change of the alarm's ladder comment block: one undo step, placed on the alarm's tab
+// outside the grid.
 EditResult TAlarmsForm::commitAlarmField(int column, const CellInput &input)
 {
     const int n = alarm();
-    const EditResult result =
-        RecordEdit(project(), kEditTableCell, EditPlace{kParamTableView, n, column},
-                   [&] { return AlarmCommentsTable(kind()).Edit(model(), n, column, input); });
+    const EditResult result = RecordEdit(project(), kEditTableCell, placeOf(0, 0), [&] {
+        return AlarmCommentsTable(kind()).Edit(model(), n, column, input);
+    });
     UpdateCells();
     return result;
 }
@@ -170,9 +174,14 @@ void TAlarmsForm::InPlaceControlChanged(bool)
     updateTabLock();
 }
 
+bool TAlarmsForm::inPlaceControlOpen() const
+{
+    return TParamTableForm::inPlaceControlOpen() || ladderCommentOpen_;
+}
+
 void TAlarmsForm::updateTabLock()
 {
-    tabs_->setEnabled(!inPlaceControlOpen() && !ladderCommentOpen_);
+    tabs_->setEnabled(!inPlaceControlOpen());
 }
 
 bool TAlarmsForm::eventFilter(QObject *watched, QEvent *event)

@@ -31,6 +31,10 @@ public:
     // What a click on tab `alarm` (1..8) does; refused while the tab set is locked.
     void SelectTab(int alarm);
 
+    int tabCount() const override { return kAlarmCount; }
+    int currentTab() const override { return alarm() - 1; }
+    void ShowTab(int tab) override { SelectTab(tab + 1); }
+
     QTabBar *tabSet() const { return tabs_; }
     QLineEdit *alarmLadderCommentEditor() const { return ladderComment_; }
     QRadioButton *lcNoButton() const { return lcNo_; }
@@ -50,6 +54,7 @@ public:
 protected:
     int gridTop() const override { return kGridTop + kTabSetHeight; }
     int titleGap() const override { return 10 + kTabSetHeight; }
+    bool inPlaceControlOpen() const override;
     void InPlaceControlChanged(bool open) override;
     int ExtrasWidth() override;
     int LayOutExtras(int gridLeft, int gridWidth, int top) override;

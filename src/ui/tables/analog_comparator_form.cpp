@@ -32,9 +32,7 @@ QString FromUtf8(std::string_view text)
 } // namespace
 
 TAnalogComparatorForm::TAnalogComparatorForm(Project &project, UserPrompt &prompt, QWidget *parent)
-    : TTabbedTableForm({&AnalogComparatorsTable(), &AnalogComparatorPresetsTable(),
-                        &AnalogComparatorHysteresisTable()},
-                       project, prompt, parent)
+    : TTabbedTableForm(TableEntryId::AnalogComparators, project, prompt, parent)
 {
     setObjectName(QStringLiteral("TAnalogComparatorForm"));
     tabSet()->setObjectName(QStringLiteral("AnalogComparatorTabSet"));

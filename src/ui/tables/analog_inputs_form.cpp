@@ -10,7 +10,7 @@ namespace ziru {
 
 T_0_10V_AnalogInputsForm::T_0_10V_AnalogInputsForm(Project &project, UserPrompt &prompt,
                                                    QWidget *parent)
-    : TParamTableForm(AnalogInputsTable(), project, prompt, parent)
+    : TParamTableForm(TableEntryId::AnalogInputs, project, prompt, parent)
 {
     setObjectName(QStringLiteral("T_0_10V_AnalogInputsForm"));
     infoLabel_ = new QLabel(this);

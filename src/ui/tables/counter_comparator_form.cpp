@@ -24,8 +24,7 @@ QString FromUtf8(std::string_view text)
 
 TCounterComparatorForm::TCounterComparatorForm(Project &project, UserPrompt &prompt,
                                                QWidget *parent)
-    : TTabbedTableForm({&CounterComparatorsTable(), &CounterComparatorPresetsTable()}, project,
-                       prompt, parent)
+    : TTabbedTableForm(TableEntryId::CounterComparators, project, prompt, parent)
 {
     setObjectName(QStringLiteral("TCounterComparatorForm"));
     tabSet()->setObjectName(QStringLiteral("CounterComparatorTabSet"));

@@ -7,7 +7,7 @@
 namespace ziru {
 
 TCounterForm::TCounterForm(Project &project, UserPrompt &prompt, QWidget *parent)
-    : TParamTableForm(CountersTable(), project, prompt, parent)
+    : TParamTableForm(TableEntryId::Counters, project, prompt, parent)
 {
     setObjectName(QStringLiteral("TCounterForm"));
     picture_ = new ParamPicture(ParamPicture::Kind::Counter, this);

@@ -24,14 +24,14 @@ QString Text(BilingualText text, bool english)
 } // namespace
 
 TDiscreteInputForm::TDiscreteInputForm(Project &project, UserPrompt &prompt, QWidget *parent)
-    : TDiscreteInputForm(DiscreteInputsTable(), project, prompt, parent, 0)
+    : TDiscreteInputForm(TableEntryId::DiscreteInputs, project, prompt, parent, 0)
 {
     setObjectName(QStringLiteral("TDiscreteInputForm"));
 }
 
-TDiscreteInputForm::TDiscreteInputForm(const ParamTable &table, Project &project,
-                                       UserPrompt &prompt, QWidget *parent, int labelGap)
-    : TParamTableForm(table, project, prompt, parent), labelGap_(labelGap)
+TDiscreteInputForm::TDiscreteInputForm(TableEntryId entry, Project &project, UserPrompt &prompt,
+                                       QWidget *parent, int labelGap)
+    : TParamTableForm(entry, project, prompt, parent), labelGap_(labelGap)
 {
     tonLabel_ = new QLabel(this);
     tonLabel_->setObjectName(QStringLiteral("TONLabel"));
@@ -59,7 +59,7 @@ int TDiscreteInputForm::LayOutExtras(int gridLeft, int gridWidth, int top)
 }
 
 TKeysForm::TKeysForm(Project &project, UserPrompt &prompt, QWidget *parent)
-    : TDiscreteInputForm(KeysTable(), project, prompt, parent, 20)
+    : TDiscreteInputForm(TableEntryId::Keys, project, prompt, parent, 20)
 {
     setObjectName(QStringLiteral("TKeysForm"));
 }

@@ -22,8 +22,8 @@ public:
     QLabel *offLabel() const { return toffLabel_; }
 
 protected:
-    TDiscreteInputForm(const ParamTable &table, Project &project, UserPrompt &prompt,
-                       QWidget *parent, int labelGap);
+    TDiscreteInputForm(TableEntryId entry, Project &project, UserPrompt &prompt, QWidget *parent,
+                       int labelGap);
     int LayOutExtras(int gridLeft, int gridWidth, int top) override;
 
 private:

@@ -36,7 +36,7 @@ constexpr int kGridLeftGap = 60; // room for the warning sign left of the grid
 } // namespace
 
 TFastInputScalerForm::TFastInputScalerForm(Project &project, UserPrompt &prompt, QWidget *parent)
-    : TParamTableForm(FastCountersTable(), project, prompt, parent)
+    : TParamTableForm(TableEntryId::FastCounters, project, prompt, parent)
 {
     setObjectName(QStringLiteral("TFastInputScalerForm"));
     for (std::size_t i = 0; i < info_.size(); ++i) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/main/main_menu.h"
+#include "params/table_entry_id.h"
 
 #include <QObject>
 
@@ -14,30 +14,31 @@ class UserPrompt;
 class TMainForm;
 class TParamTableForm;
 class TRunTimeScreenForm;
+class TTableWindow;
 class TV21MenuDesignerForm;
 
-// The parameter table windows of the Settings menu: created once with the main window,
-// shown modally from their menu items; the ladder grid repaints when one closes, since
-// its ladder comments may have changed.
+// The windows of the Settings menu, one per entry of the table registry that has one:
+// created once with the main window, shown modally from their menu items; the ladder
+// grid repaints when one closes, since its ladder comments may have changed.
 class ParamEditorsUi : public QObject
 {
     Q_OBJECT
 public:
     ParamEditorsUi(TMainForm &window, Project &project, UserPrompt &prompt);
 
-    // The window of a Settings item, or null when the item has none here.
-    TParamTableForm *form(MainMenu::SettingsItem item) const { return forms_[std::size_t(item)]; }
+    // The entry's window, or null when it has none.
+    TTableWindow *window(TableEntryId id) const { return windows_[std::size_t(id)]; }
+    // The entry's window when it is a parameter table window, else null.
+    TParamTableForm *form(TableEntryId id) const;
     // What the menu item does: shows the window modally, then repaints the grid.
-    void Open(MainMenu::SettingsItem item);
+    void Open(TableEntryId id);
 
-    TRunTimeScreenForm *screens() const { return screens_; }
-    TV21MenuDesignerForm *menus() const { return menus_; }
+    TRunTimeScreenForm *screens() const;
+    TV21MenuDesignerForm *menus() const;
 
 private:
     TMainForm &window_;
-    TRunTimeScreenForm *screens_ = nullptr;
-    TV21MenuDesignerForm *menus_ = nullptr;
-    std::array<TParamTableForm *, MainMenu::SettingsItemCount> forms_{};
+    std::array<TTableWindow *, kTableEntryCount> windows_{};
 };
 
 } // namespace ziru

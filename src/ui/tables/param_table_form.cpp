@@ -6,7 +6,7 @@
 #include "messages/user_prompt.h"
 #include "model/ladder_declarations.h"
 #include "model/project.h"
-#include "ui/widgets/edit_step_keys.h"
+#include "params/table_registry.h"
 #include "ui/widgets/grid_look.h"
 
 #include <QFocusEvent>
@@ -100,9 +100,15 @@ QColor CellTextColor(const TableCell &cell)
 
 } // namespace
 
-TParamTableForm::TParamTableForm(const ParamTable &table, Project &project, UserPrompt &prompt,
+TParamTableForm::TParamTableForm(TableEntryId entry, Project &project, UserPrompt &prompt,
                                  QWidget *parent)
-    : QDialog(parent), table_(&table), project_(project), model_(project.model), prompt_(prompt)
+    : TParamTableForm(entry, TableEntryOf(entry).pages.front().table(), project, prompt, parent)
+{
+}
+
+TParamTableForm::TParamTableForm(TableEntryId entry, const ParamTable &table, Project &project,
+                                 UserPrompt &prompt, QWidget *parent)
+    : TTableWindow(entry, project, prompt, parent), table_(&table), model_(project.model)
 {
     setModal(true);
     // No system menu and no close box: Done is the only way out.
@@ -246,22 +252,6 @@ QLineEdit *TParamTableForm::makeEditor(int maxLength)
     return editor;
 }
 
-ProjectModel &TParamTableForm::model() const
-{
-    return model_;
-}
-
-bool TParamTableForm::english() const
-{
-    return model_.english();
-}
-
-void TParamTableForm::ShowModal()
-{
-    FormActivate();
-    exec();
-}
-
 void TParamTableForm::FormActivate()
 {
     const bool en = english();
@@ -402,7 +392,7 @@ void TParamTableForm::StartEdit(int row, int column)
         openNumberEditor(row, column);
         break;
     case ColumnKind::Password:
-        passwordStep_.emplace(project_, kEditTableCell, EditPlace{kParamTableView, row, column});
+        passwordStep_.emplace(project(), kEditTableCell, placeOf(row, column));
         openTextEditor(passwordEdit_, row, column, table_->layout().numberEditorWidth);
         break;
     case ColumnKind::LadderComment:
@@ -576,9 +566,8 @@ void TParamTableForm::onPasswordChanged(const QString &text)
 EditResult TParamTableForm::Commit(int row, int column, const CellInput &input)
 {
     // One committed cell, its forced follow-up values included, is one undo step.
-    const EditResult result =
-        RecordEdit(project_, kEditTableCell, EditPlace{kParamTableView, row, column},
-                   [&] { return table_->Edit(model_, row, column, input); });
+    const EditResult result = RecordEdit(project(), kEditTableCell, placeOf(row, column),
+                                         [&] { return table_->Edit(model_, row, column, input); });
     if (result.message) {
         showMessage(*result.message);
     }
@@ -586,32 +575,25 @@ EditResult TParamTableForm::Commit(int row, int column, const CellInput &input)
     return result;
 }
 
-bool TParamTableForm::UndoTableEdit()
+void TParamTableForm::ShowStep(int tab, int row, int column)
 {
-    return takeStep(true);
-}
-
-bool TParamTableForm::RedoTableEdit()
-{
-    return takeStep(false);
-}
-
-bool TParamTableForm::takeStep(bool undo)
-{
-    if (openControl_ != nullptr) {
-        return false;
-    }
-    const std::optional<EditPlace> place =
-        project_.history.TakeStepIn(model_, undo, kParamTableView, kParamTableView);
-    if (!place) {
-        return false;
+    if (tab != currentTab()) {
+        ShowTab(tab);
     }
     UpdateCells();
-    if (place->row >= 1 && place->row <= grid_->rowCount() && place->column >= 1 &&
-        place->column <= grid_->columnCount()) {
-        grid_->setCurrentCell(place->row - 1, place->column - 1);
+    if (row >= 1 && row <= grid_->rowCount() && column >= 1 && column <= grid_->columnCount()) {
+        grid_->setCurrentCell(row - 1, column - 1);
     }
-    return true;
+}
+
+const QWidget &TParamTableForm::keyGrid() const
+{
+    return *grid_;
+}
+
+void TParamTableForm::EditCurrentCell()
+{
+    StartEdit(currentRow(), currentColumn());
 }
 
 EditResult TParamTableForm::RunRowCommand(int row, int command)
@@ -622,9 +604,10 @@ EditResult TParamTableForm::RunRowCommand(int row, int command)
     }
     // The whole command, every row it moved and every number it renumbered, is one step.
     const BilingualText name = commands[std::size_t(command)];
-    const EditResult result = RecordEdit(
-        project_, EditLabel{name.english, name.turkish}, EditPlace{kParamTableView, row, 0},
-        [&] { return table_->RunRowCommand(model_, row, command, prompt_, english()); });
+    const EditResult result =
+        RecordEdit(project(), EditLabel{name.english, name.turkish}, placeOf(row, 0), [&] {
+            return table_->RunRowCommand(model_, row, command, prompt(), english());
+        });
     UpdateCells();
     if (result.status != EditStatus::Ignored) {
         // The click that closed the messages must not reach the grid.
@@ -642,7 +625,7 @@ void TParamTableForm::showMessage(const EditMessage &message)
     const int icon = IsParamWarning(message.id)       ? kIconWarning
                      : IsParamInformation(message.id) ? kIconInformation
                                                       : kIconError;
-    ShowMessageText(prompt_, en, ParamMessageText(message.id, message.argument, en), icon,
+    ShowMessageText(prompt(), en, ParamMessageText(message.id, message.argument, en), icon,
                     kButtonsOk, 0);
 }
 
@@ -673,16 +656,6 @@ bool TParamTableForm::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void TParamTableForm::keyPressEvent(QKeyEvent *event)
-{
-    const bool taken = TakeEditorWindowKey(
-        *event, *grid_, [this](bool undo) { takeStep(undo); },
-        [this] { StartEdit(currentRow(), currentColumn()); });
-    if (!taken) {
-        QDialog::keyPressEvent(event);
-    }
 }
 
 } // namespace ziru

@@ -3,8 +3,7 @@
 
 #include "model/edit_history.h"
 #include "params/param_table.h"
-
-#include <QDialog>
+#include "ui/widgets/table_window.h"
 
 class QHeaderView;
 class QLabel;
@@ -19,33 +18,24 @@ struct Project;
 struct ProjectModel;
 class UserPrompt;
 
-// The window of one parameter table, for any table description: the title over the
-// grid, the grid (header row and name column fixed), the in-place editors and lists that
-// a double-click opens over a cell, and Done. Every edit goes through the table's edit
-// function; the window only shows the message it returns and fills the grid again. The
-// window has no close box: Done is the way out. Editors with controls of their own
-// (pictures, labels, radio groups, a help panel) derive from it and add them below the
+// The window of a registry entry's parameter table, for any table description: the title
+// over the grid, the grid (header row and name column fixed), the in-place editors and
+// lists that a double-click opens over a cell, and Done. Every edit goes through the
+// table's edit function; the window only shows the message it returns and fills the grid
+// again. The window has no close box: Done is the way out. Editors with controls of their
+// own (pictures, labels, radio groups, a help panel) derive from it and add them below the
 // grid.
-class TParamTableForm : public QDialog
+class TParamTableForm : public TTableWindow
 {
     Q_OBJECT
 public:
-    TParamTableForm(const ParamTable &table, Project &project, UserPrompt &prompt,
+    // The window of the entry's (first) table.
+    TParamTableForm(TableEntryId entry, Project &project, UserPrompt &prompt,
                     QWidget *parent = nullptr);
 
-    // Lays the window out in the current language and fills the grid, then shows it
-    // modally until Done.
-    void ShowModal();
-    // Layout, captions and filling, as each showing does.
-    void FormActivate();
+    void FormActivate() override;
     // Writes every cell from the model.
     void UpdateCells();
-
-    // Alt+Backspace / Alt+Shift+Backspace: take back / do again the last edit made in a
-    // table window, fill the grid and select the cell it changed. Refused while an
-    // in-place control is open or when the step belongs to another view (the ladder).
-    bool UndoTableEdit();
-    bool RedoTableEdit();
 
     // Starts the edit a double-click on the cell starts (row 1.., column 1..).
     void StartEdit(int row, int column);
@@ -69,6 +59,9 @@ public:
     static constexpr int kRowHeight = 18;
 
 protected:
+    // A window whose grid shows `table` rather than the entry's first table.
+    TParamTableForm(TableEntryId entry, const ParamTable &table, Project &project,
+                    UserPrompt &prompt, QWidget *parent);
     // Shows another table in the grid (a window with tabs shows one table per tab):
     // columns, rows and widths follow it; the caller lays out and fills.
     void SetTable(const ParamTable &table);
@@ -80,7 +73,10 @@ protected:
     virtual int gridTop() const { return kGridTop; }
     virtual int titleGap() const { return 10; }
     virtual int frameWidth() const;
-    bool inPlaceControlOpen() const { return openControl_ != nullptr; }
+    bool inPlaceControlOpen() const override { return openControl_ != nullptr; }
+    void ShowStep(int tab, int row, int column) override;
+    const QWidget &keyGrid() const override;
+    void EditCurrentCell() override;
     // Opens the in-place list of the cell's items over it, whatever the column's kind (a
     // toggle cell that also has a chooser); a click stores the item.
     void OpenChoiceList(int row, int column);
@@ -94,10 +90,6 @@ protected:
     // Called after every fill and whenever the current cell changes.
     virtual void UpdateExtras() {}
 
-    bool english() const;
-    ProjectModel &model() const;
-    Project &project() const { return project_; }
-    UserPrompt &prompt() const { return prompt_; }
     int currentRow() const;    // 1-based
     int currentColumn() const; // 1-based
     // Runs one edit, shows its message and fills the grid again.
@@ -106,7 +98,6 @@ protected:
     EditResult RunRowCommand(int row, int command);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QLineEdit *makeEditor(int maxLength);
@@ -124,12 +115,9 @@ private:
     void onChoiceClicked(int index);
     void showMessage(const EditMessage &message);
     void layOut();
-    bool takeStep(bool undo);
 
     const ParamTable *table_;
-    Project &project_;
     ProjectModel &model_;
-    UserPrompt &prompt_;
     QLabel *titleLabel_ = nullptr;
     QTableWidget *grid_ = nullptr;
     QHeaderView *rowNames_ = nullptr; // the grid's row-name column

@@ -8,7 +8,7 @@
 namespace ziru {
 
 TPasswordFlagsForm::TPasswordFlagsForm(Project &project, UserPrompt &prompt, QWidget *parent)
-    : TParamTableForm(PasswordFlagsTable(), project, prompt, parent)
+    : TParamTableForm(TableEntryId::PasswordFlags, project, prompt, parent)
 {
     setObjectName(QStringLiteral("TPasswordFlagsForm"));
     label_ = new QLabel(this);

@@ -7,6 +7,7 @@
 #include "model/project.h"
 #include "params/param_tables.h"
 #include "params/state_machine_tables.h"
+#include "params/table_registry.h"
 #include "ui/tables/state_diagram_form.h"
 
 #include <QButtonGroup>
@@ -33,20 +34,6 @@ constexpr MessageId kInfoB[6] = {MessageId::kSmBRstInfo,      MessageId::kSmBJmp
                                  MessageId::kSmBPriorityInfo, MessageId::kConditionPriorityInfo,
                                  MessageId::kSmBTimerInfo,    MessageId::kSmBInputsInfo};
 
-const ParamTable &PageTable(int page)
-{
-    page = std::clamp(page, 0, TStateMachineForm::kPageCount - 1);
-    const int machine = page / 3;
-    switch (page % 3) {
-    case 0:
-        return StateTable(machine);
-    case 1:
-        return StateInputsTable(machine);
-    default:
-        return StateOutputsTable(machine);
-    }
-}
-
 QString FromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -55,19 +42,10 @@ QString FromUtf8(std::string_view text)
 constexpr int kFirstOutputColumn = 7; // Q1
 constexpr int kLastOutputColumn = 22; // Q16
 
-std::vector<const ParamTable *> Pages()
-{
-    std::vector<const ParamTable *> pages;
-    for (int p = 0; p < TStateMachineForm::kPageCount; ++p) {
-        pages.push_back(&PageTable(p));
-    }
-    return pages;
-}
-
 } // namespace
 
 TStateMachineForm::TStateMachineForm(Project &project, UserPrompt &prompt, QWidget *parent)
-    : TTabbedTableForm(Pages(), project, prompt, parent)
+    : TTabbedTableForm(TableEntryId::StateMachines, project, prompt, parent)
 {
     setObjectName(QStringLiteral("TStateMachineForm"));
     tabSet()->setObjectName(QStringLiteral("StateMachineTabSet"));
@@ -82,7 +60,7 @@ TStateMachineForm::TStateMachineForm(Project &project, UserPrompt &prompt, QWidg
         retentiveButtons_->addButton(retentiveItems_[std::size_t(i)], i);
     }
     connect(retentiveButtons_, &QButtonGroup::idClicked, this, [this](int item) {
-        RecordEdit(this->project(), kEditTableCell, EditPlace{kParamTableView, 0, 0},
+        RecordEdit(this->project(), kEditTableCell, placeOf(0, 0),
                    [&] { return table().SetSetting(this->model(), 0, item); });
         UpdateCells();
     });
@@ -108,9 +86,10 @@ TStateMachineForm::TStateMachineForm(Project &project, UserPrompt &prompt, QWidg
 
 int TStateMachineForm::PageOf(std::string_view name)
 {
-    for (int p = 0; p < kPageCount; ++p) {
-        if (PageTable(p).name() == name) {
-            return p;
+    const std::span<const TablePage> pages = TableEntryOf(TableEntryId::StateMachines).pages;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        if (pages[p].named(name)) {
+            return int(p);
         }
     }
     return name == "sm-a-diagram" ? 0 : name == "sm-b-diagram" ? 3 : -1;

@@ -26,9 +26,8 @@ class TStateMachineForm : public TTabbedTableForm
 public:
     TStateMachineForm(Project &project, UserPrompt &prompt, QWidget *parent = nullptr);
 
-    static constexpr int kPageCount = 6;
-    // The page whose table `ziru show` names `name` ("sm-b-inputs"); "sm-a-diagram" and
-    // "sm-b-diagram" give their machine's table page; -1 for any other name.
+    // The page whose table `ziru show` (or `ziru print --docs`) names `name` ("sm-b-inputs");
+    // "sm-a-diagram" and "sm-b-diagram" give their machine's table page; -1 for any other name.
     static int PageOf(std::string_view name);
     int machine() const { return selectedTab() / 3; }
     // Selects the state's row on the machine's table page (the diagram's double-click).

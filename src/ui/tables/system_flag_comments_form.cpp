@@ -14,7 +14,7 @@ namespace ziru {
 
 TSystemFlagCommentsForm::TSystemFlagCommentsForm(Project &project, UserPrompt &prompt,
                                                  QWidget *parent)
-    : TParamTableForm(SystemFlagsTable(), project, prompt, parent)
+    : TParamTableForm(TableEntryId::SystemSettings, project, prompt, parent)
 {
     setObjectName(QStringLiteral("TSystemFlagCommentsForm"));
     const auto &settings = table().settings();
@@ -30,7 +30,7 @@ TSystemFlagCommentsForm::TSystemFlagCommentsForm(Project &project, UserPrompt &p
             buttons->addButton(button, int(i));
         }
         connect(buttons, &QButtonGroup::idClicked, this, [this, s](int item) {
-            RecordEdit(this->project(), kEditTableSetting, EditPlace{kParamTableView, 0, 0},
+            RecordEdit(this->project(), kEditTableSetting, placeOf(0, 0),
                        [&] { table().SetSetting(model(), int(s), item); });
             UpdateCells();
         });

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/tables/tabbed_table_form.h"
 
+#include "params/table_registry.h"
+
 #include <QTabBar>
 
 #include <algorithm>
@@ -14,11 +16,20 @@ QString FromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+std::vector<const ParamTable *> PageTables(TableEntryId entry)
+{
+    std::vector<const ParamTable *> tables;
+    for (const TablePage &page : TableEntryOf(entry).pages) {
+        tables.push_back(&page.table());
+    }
+    return tables;
+}
+
 } // namespace
 
-TTabbedTableForm::TTabbedTableForm(std::vector<const ParamTable *> tabs, Project &project,
-                                   UserPrompt &prompt, QWidget *parent)
-    : TParamTableForm(*tabs.front(), project, prompt, parent), tabs_(std::move(tabs))
+TTabbedTableForm::TTabbedTableForm(TableEntryId entry, Project &project, UserPrompt &prompt,
+                                   QWidget *parent)
+    : TParamTableForm(entry, project, prompt, parent), tabs_(PageTables(entry))
 {
     tabSet_ = new QTabBar(this);
     tabSet_->setExpanding(false);

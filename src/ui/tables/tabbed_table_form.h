@@ -10,8 +10,9 @@ class QTabBar;
 
 namespace ziru {
 
-// A parameter window whose tables lie on tabs (a comparator table and its presets): the
-// tab set sits over the grid, which shows the table of the selected tab. The selected
+// A parameter window whose tables lie on tabs (a comparator table and its presets): one
+// tab per page of its registry entry. The tab set sits over the grid, which shows the
+// table of the selected tab. The selected
 // tab is remembered while the program runs and shown again at the next opening. While an
 // in-place control is open the tab set is disabled, so that an edit always ends in the
 // table it started in.
@@ -19,7 +20,7 @@ class TTabbedTableForm : public TParamTableForm
 {
     Q_OBJECT
 public:
-    TTabbedTableForm(std::vector<const ParamTable *> tabs, Project &project, UserPrompt &prompt,
+    TTabbedTableForm(TableEntryId entry, Project &project, UserPrompt &prompt,
                      QWidget *parent = nullptr);
 
     QTabBar *tabSet() const { return tabSet_; }
@@ -28,6 +29,10 @@ public:
     void SelectTab(int tab);
     // The tab whose table `ziru show` names `name`, -1 when none is.
     int FindTab(std::string_view name) const;
+
+    int tabCount() const override { return int(tabs_.size()); }
+    int currentTab() const override { return selectedTab_; }
+    void ShowTab(int tab) override { SelectTab(tab); }
 
 protected:
     static constexpr int kTabbedGridTop = 90;

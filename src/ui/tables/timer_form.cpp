@@ -27,7 +27,7 @@ constexpr int kHelpWidth = 240;
 } // namespace
 
 TTimerForm::TTimerForm(Project &project, UserPrompt &prompt, QWidget *parent)
-    : TParamTableForm(TimersTable(), project, prompt, parent)
+    : TParamTableForm(TableEntryId::Timers, project, prompt, parent)
 {
     setObjectName(QStringLiteral("TTimerForm"));
     functionName_ = BoldLabel(this, 13);

@@ -7,7 +7,7 @@
 namespace ziru {
 
 TTimerTickForm::TTimerTickForm(Project &project, UserPrompt &prompt, QWidget *parent)
-    : TParamTableForm(TimerTicksTable(), project, prompt, parent)
+    : TParamTableForm(TableEntryId::TimerTicks, project, prompt, parent)
 {
     setObjectName(QStringLiteral("TTimerTickForm"));
     picture_ = new ParamPicture(ParamPicture::Kind::TimerTick, this);
