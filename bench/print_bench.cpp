@@ -34,7 +34,7 @@ struct PrintFixture
     PrintFixture()
     {
         FillEveryCell(project->model);
-        selection.tick(PrintDocumentId::LadderDiagram);
+        selection.tick(FindPrintDocument("ladder")->index);
     }
     std::vector<PrintJob> layOut() const
     {

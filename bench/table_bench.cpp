@@ -2,6 +2,7 @@
 #include "model/project.h"
 #include "params/analog_comparator_rules.h"
 #include "params/param_tables.h"
+#include "params/table_registry.h"
 
 #include <benchmark/benchmark.h>
 

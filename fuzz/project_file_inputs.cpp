@@ -13,6 +13,7 @@
 #include "params/param_tables.h"
 #include "params/screen_design.h"
 #include "params/state_diagram.h"
+#include "params/table_registry.h"
 #include "print/print_jobs.h"
 #include "sim/simulator.h"
 #include "support/scripted_prompt.h"
@@ -99,8 +100,8 @@ void ExerciseDesignReaders(const ProjectModel &model)
     }
 
     PrintSelection selection;
-    for (int id = 0; id < kPrintDocumentCount; ++id) {
-        selection.tick(PrintDocumentId(id));
+    for (const PrintDocumentEntry &document : PrintDocumentTable()) {
+        selection.tick(document.index);
     }
     (void)LayOutPrintJobs(model, selection, {{4961, 7016}, {7016, 4961}},
                           {"ZIRU Ladder Editor", "13-12-2026", true});

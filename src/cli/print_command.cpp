@@ -3,7 +3,7 @@
 #include "cli/file_io.h"
 #include "cli/open_project.h"
 #include "cli/print_options.h"
-#include "cli/table_name_aliases.h"
+#include "cli/table_commands_help.h"
 #include "editor/main_caption.h"
 #include "render/pdf_output.h"
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/print_options.h"
 
-#include "cli/table_name_aliases.h"
-
 #include <charconv>
 #include <cstdlib>
 #include <ctime>
@@ -38,18 +36,18 @@ std::string ReadDocumentList(std::string_view list, PrintSelection &selection)
     while (true) {
         const std::size_t comma = list.find(',');
         const std::string_view name = Trimmed(list.substr(0, comma));
-        const PrintDocumentEntry *entry = FindPrintDocument(PrintDocumentName(name));
+        const PrintDocumentEntry *entry = FindPrintDocument(name);
         if (entry == nullptr) {
             return "unknown document '" + std::string(name) + "'; see ziru print --help";
         }
-        if (selection.isTicked(entry->id)) {
+        if (selection.isTicked(entry->index)) {
             return "document '" + std::string(name) + "' is named twice";
         }
-        if (entry->print == nullptr) {
+        if (!entry->printable()) {
             return "document '" + std::string(name) +
                    "' cannot be printed yet: its editor is not part of this version";
         }
-        selection.tick(entry->id);
+        selection.tick(entry->index);
         any = true;
         if (comma == std::string_view::npos) {
             break;
@@ -82,7 +80,7 @@ std::string DocumentNamesHelp()
         line.resize(std::max<std::size_t>(line.size() + 1, 32), ' ');
         line += entry.orientation == Orientation::Portrait ? "portrait " : "landscape";
         line += "  " + PrintDocumentCaption(entry, true);
-        if (entry.print == nullptr) {
+        if (!entry.printable()) {
             line += " (not yet available)";
         }
         help += line + "\n";

@@ -5,10 +5,7 @@
 #include "cli/table_commands_help.h"
 #include "params/cell_entry.h"
 #include "params/designer_entry.h"
-#include "params/name_compare.h"
-#include "params/param_tables.h"
 
-#include <algorithm>
 #include <iostream>
 
 // `ziru set FILE.ldr [-o OUT.ldr] [--lang en|tr] ROW/COLUMN=VALUE ...`: edits table cells
@@ -45,89 +42,6 @@ std::optional<Assignment> ParseAssignment(const std::string &text)
     return a;
 }
 
-// Where an assignment goes: a cell of a table, or one of a table's settings.
-struct Target
-{
-    const ParamTable *table = nullptr;
-    int row = 0;
-    int column = -1;
-    int setting = -1;
-};
-
-// A setting is named by its key ("DaylightSaving", "SmA/Retentive"); a cell by its row's
-// name and its column's English header; a row command by the row and its name column.
-std::optional<Target> FindTarget(const Assignment &a, std::string &error)
-{
-    const std::string key = a.row.empty() ? a.column : a.row + "/" + a.column;
-    for (const ParamTable *table : ParamTables()) {
-        const auto &settings = table->settings();
-        for (std::size_t s = 0; s < settings.size(); ++s) {
-            if (SameIgnoringCase(settings[s].key, key)) {
-                return Target{table, 0, -1, int(s)};
-            }
-        }
-    }
-    for (const ParamTable *table : ParamTables()) {
-        if (a.row.empty()) {
-            continue;
-        }
-        const int row = table->FindRow(a.row);
-        if (row == 0) {
-            continue;
-        }
-        const int column = table->FindColumn(a.column);
-        if (column == 0 && !table->rowCommands(row).empty()) {
-            return Target{table, row, 0, -1};
-        }
-        if (column < 1) {
-            // A row name may stand in two tables (RTCYA3: the alarm's channel and its
-            // ladder comment block); the first table with the column takes it.
-            if (error.empty()) {
-                error = "'" + a.column + "' is not a column of the " + std::string(table->name()) +
-                        " table";
-            }
-            continue;
-        }
-        return Target{table, row, column, -1};
-    }
-    if (error.empty()) {
-        error = a.row.empty() ? "'" + a.column + "' is not a setting"
-                              : "'" + a.row + "' is not a row of any table";
-    }
-    return std::nullopt;
-}
-
-void ShowEditMessage(UserPrompt &prompt, bool english, const EditMessage &message)
-{
-    const int icon = IsParamWarning(message.id)       ? kIconWarning
-                     : IsParamInformation(message.id) ? kIconInformation
-                                                      : kIconError;
-    ShowMessageText(prompt, english, ParamMessageText(message.id, message.argument, english), icon,
-                    kButtonsOk, 0);
-}
-
-// A cell of the screen or menu designer; returns the exit code of the entry.
-int ApplyDesignerAssignment(ProjectModel &model, const Assignment &a, bool english,
-                            UserPrompt &prompt)
-{
-    const DesignerEntryResult result =
-        EnterDesignerValue(model, a.row, a.column, a.value, prompt, english);
-    switch (result.status) {
-    case DesignerEntryResult::Status::Usage:
-        std::cerr << "ziru set: " << result.reason << '\n';
-        return 2;
-    case DesignerEntryResult::Status::Ignored:
-        std::cerr << "ziru set: " << result.reason << '\n';
-        return 1;
-    case DesignerEntryResult::Status::Refused:
-        ShowMessageByNumber(prompt, english, result.message, kIconError, kButtonsOk, 0);
-        return 1;
-    case DesignerEntryResult::Status::Done:
-        break;
-    }
-    return 0;
-}
-
 // Applies every assignment in order; returns the exit code (0 when all succeeded).
 int ApplyAssignments(ProjectModel &model, const std::vector<std::string> &assignments,
                      bool english, UserPrompt &prompt)
@@ -138,25 +52,11 @@ int ApplyAssignments(ProjectModel &model, const std::vector<std::string> &assign
             std::cerr << "ziru set: '" << text << "' is not ROW/COLUMN=VALUE\n";
             return 2;
         }
-        if (IsDesignerRow(a->row)) {
-            const int code = ApplyDesignerAssignment(model, *a, english, prompt);
-            if (code != 0) {
-                return code;
-            }
-            continue;
-        }
-        std::string error;
-        const std::optional<Target> target = FindTarget(*a, error);
-        if (!target) {
-            std::cerr << "ziru set: " << error << '\n';
-            return 2;
-        }
+        // The designers' rows first (Scr…, Welcome, Menu…), then the tables'.
         const CellEntryResult result =
-            target->setting >= 0
-                ? EnterSettingValue(*target->table, model, target->setting, a->value)
-            : target->column == 0
-                ? EnterRowCommand(*target->table, model, target->row, a->value, prompt, english)
-                : EnterCellValue(*target->table, model, target->row, target->column, a->value);
+            IsDesignerRow(a->row)
+                ? EnterDesignerValue(model, a->row, a->column, a->value, prompt, english)
+                : EnterTableValue(model, a->row, a->column, a->value, prompt, english);
         switch (result.status) {
         case CellEntryResult::Status::Usage:
             std::cerr << "ziru set: " << result.reason << '\n';

@@ -3,10 +3,9 @@
 #include "cli/commands.h"
 #include "cli/open_project.h"
 #include "cli/table_commands_help.h"
-#include "cli/table_name_aliases.h"
 #include "messages/message_table.h"
 #include "params/designer_text.h"
-#include "params/param_tables.h"
+#include "params/table_registry.h"
 
 #include <iostream>
 
@@ -51,17 +50,15 @@ void PrintTable(const ParamTable &table, const ProjectModel &model, bool english
     }
 }
 
-// The tables, the alarm charts, then the screen and menu designers.
+// The registry's pages (the tables, the screen and menu designers) with their other
+// spellings, the alarm charts and one screen.
 std::vector<std::string> ShowNames()
 {
     std::vector<std::string> names = TableNames();
     for (std::string &chart : AlarmChartNames()) {
         names.push_back(std::move(chart));
     }
-    names.insert(names.end(), {"screens", "screen", "menus"});
-    for (const TableNameAlias &alias : TableNameAliases()) {
-        names.emplace_back(alias.printName);
-    }
+    names.emplace_back("screen");
     return names;
 }
 
@@ -95,7 +92,9 @@ void AddShowCommand(CLI::App &app, CommandContext &context)
     auto options = AddMessageOptions(*cmd);
     auto chart = AddAlarmChartOptions(*cmd);
     cmd->callback([&context, file, tableName, conditions, number, options, chart] {
-        *tableName = std::string(ShowTableName(*tableName));
+        if (const TablePage *page = FindTablePage(*tableName)) {
+            *tableName = std::string(page->showName());
+        }
         if (*tableName == "screen" && *number < 0) {
             std::cerr << "ziru show: screen needs --number N (0..32)\n";
             context.exitCode = 2;
@@ -122,7 +121,7 @@ void AddShowCommand(CLI::App &app, CommandContext &context)
         } else if (*tableName == "menus") {
             std::cout << MenusText(model, options->english());
         } else {
-            PrintTable(*FindParamTable(*tableName), model, options->english(), *conditions);
+            PrintTable(FindTablePage(*tableName)->table(), model, options->english(), *conditions);
         }
         context.exitCode = 0;
     });

@@ -2,6 +2,7 @@
 #include "params/cell_entry.h"
 
 #include "params/name_compare.h"
+#include "params/table_registry.h"
 
 #include <algorithm>
 
@@ -136,6 +137,58 @@ CellEntryResult EnterNumber(const ParamTable &table, ProjectModel &model, int ro
                     {});
 }
 
+// Where an entry goes: a cell of a table, a row command, or one of a table's settings.
+struct Target
+{
+    const ParamTable *table = nullptr;
+    int row = 0;
+    int column = -1;
+    int setting = -1;
+};
+
+std::optional<Target> FindTarget(std::string_view rowName, std::string_view columnName,
+                                 std::string &error)
+{
+    const std::string key = rowName.empty() ? std::string(columnName)
+                                            : std::string(rowName) + "/" + std::string(columnName);
+    for (const ParamTable *table : ParamTables()) {
+        const auto &settings = table->settings();
+        for (std::size_t s = 0; s < settings.size(); ++s) {
+            if (SameIgnoringCase(settings[s].key, key)) {
+                return Target{table, 0, -1, int(s)};
+            }
+        }
+    }
+    for (const ParamTable *table : ParamTables()) {
+        if (rowName.empty()) {
+            continue;
+        }
+        const int row = table->FindRow(rowName);
+        if (row == 0) {
+            continue;
+        }
+        const int column = table->FindColumn(columnName);
+        if (column == 0 && !table->rowCommands(row).empty()) {
+            return Target{table, row, 0, -1};
+        }
+        if (column < 1) {
+            // A row name may stand in two tables (RTCYA3: the alarm's channel and its
+            // ladder comment block); the first table with the column takes it.
+            if (error.empty()) {
+                error = "'" + std::string(columnName) + "' is not a column of the " +
+                        std::string(table->name()) + " table";
+            }
+            continue;
+        }
+        return Target{table, row, column, -1};
+    }
+    if (error.empty()) {
+        error = rowName.empty() ? "'" + std::string(columnName) + "' is not a setting"
+                                : "'" + std::string(rowName) + "' is not a row of any table";
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::string> DigitsForMask(std::string_view value, const NumberMask &mask)
@@ -247,6 +300,23 @@ CellEntryResult EnterSettingValue(const ParamTable &table, ProjectModel &model, 
         return Usage(std::string(s.key) + " takes " + ItemList(s.items));
     }
     return FromEdit(table.SetSetting(model, setting, item), {});
+}
+
+CellEntryResult EnterTableValue(ProjectModel &model, std::string_view row, std::string_view column,
+                                std::string_view value, UserPrompt &prompt, bool english)
+{
+    std::string error;
+    const std::optional<Target> target = FindTarget(row, column, error);
+    if (!target) {
+        return Usage(error);
+    }
+    if (target->setting >= 0) {
+        return EnterSettingValue(*target->table, model, target->setting, value);
+    }
+    if (target->column == 0) {
+        return EnterRowCommand(*target->table, model, target->row, value, prompt, english);
+    }
+    return EnterCellValue(*target->table, model, target->row, target->column, value);
 }
 
 } // namespace ziru

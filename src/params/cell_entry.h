@@ -43,4 +43,11 @@ CellEntryResult EnterRowCommand(const ParamTable &table, ProjectModel &model, in
 CellEntryResult EnterSettingValue(const ParamTable &table, ProjectModel &model, int setting,
                                   std::string_view value);
 
+// Enters `value` where `row` and `column` point in the registered tables: a cell by its
+// row's name (column 0) and its column's English header, a row command by the row and its
+// name column, a setting by its key alone (an empty row: "DaylightSaving") or with its row
+// ("SmA/Retentive"). A name that points nowhere is Usage.
+CellEntryResult EnterTableValue(ProjectModel &model, std::string_view row, std::string_view column,
+                                std::string_view value, UserPrompt &prompt, bool english);
+
 } // namespace ziru

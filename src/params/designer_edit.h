@@ -5,22 +5,9 @@
 #include "model/edit_history.h"
 #include "params/param_table.h"
 
-// What an edit of the screen or menu designer did: the table status, and for a refusal
-// the message that says why (a message-table entry).
+// The designers' edits answer as the parameter tables' do (EditResult: a status and, for a
+// refusal, its message); these are their undo steps' labels and their typing rules.
 namespace ziru {
-
-struct DesignerEdit
-{
-    EditStatus status = EditStatus::Unchanged;
-    MessageId message = MessageId::kNone;
-
-    static DesignerEdit Stored() { return {EditStatus::Stored, MessageId::kNone}; }
-    static DesignerEdit Unchanged() { return {EditStatus::Unchanged, MessageId::kNone}; }
-    static DesignerEdit Ignored() { return {EditStatus::Ignored, MessageId::kNone}; }
-    static DesignerEdit Refused(MessageId message) { return {EditStatus::Refused, message}; }
-    // Stored when `changed`, else Unchanged.
-    static DesignerEdit StoredIf(bool changed) { return changed ? Stored() : Unchanged(); }
-};
 
 // The labels of the designers' undo steps.
 constexpr EditLabel kEditScreen{"Change screen", "Ekran değiştir"};

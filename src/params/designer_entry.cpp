@@ -15,7 +15,7 @@ namespace ziru {
 
 namespace {
 
-using Status = DesignerEntryResult::Status;
+using Status = CellEntryResult::Status;
 
 bool SameIgnoringCase(std::string_view a, std::string_view b)
 {
@@ -64,19 +64,19 @@ std::optional<RowAddress> ParseAddress(std::string_view rest)
     return RowAddress{*first, *second};
 }
 
-DesignerEntryResult Usage(std::string reason)
+CellEntryResult Usage(std::string reason)
 {
-    return {Status::Usage, std::move(reason), MessageId::kNone};
+    return {Status::Usage, std::move(reason), std::nullopt};
 }
 
-DesignerEntryResult FromEdit(const DesignerEdit &edit, std::string_view cell)
+CellEntryResult FromEdit(const EditResult &edit, std::string_view cell)
 {
     switch (edit.status) {
     case EditStatus::Refused:
         return {Status::Refused, {}, edit.message};
     case EditStatus::Ignored:
         return {Status::Ignored, std::string(cell) + " was left as it is: the window ignores it",
-                MessageId::kNone};
+                std::nullopt};
     default:
         return {};
     }
@@ -113,14 +113,14 @@ int FindColumn(const std::vector<TableColumn> &columns, std::string_view header)
 
 // A choice: the value must be one of the list's English items.
 template <class Choose>
-DesignerEntryResult EnterChoice(const std::vector<std::string> &items, std::string_view value,
-                                const std::string &cell, Choose choose)
+CellEntryResult EnterChoice(const std::vector<std::string> &items, std::string_view value,
+                            const std::string &cell, Choose choose)
 {
     if (items.empty()) {
         return {Status::Ignored,
                 cell + " does not apply to the row's setting; the window "
                        "ignores it",
-                MessageId::kNone};
+                std::nullopt};
     }
     const int item = FindItem(items, value);
     if (item < 0) {
@@ -131,8 +131,8 @@ DesignerEntryResult EnterChoice(const std::vector<std::string> &items, std::stri
 
 // A toggle flips only while it shows another text than the one asked for.
 template <class Shown, class Flip>
-DesignerEntryResult EnterToggle(std::string_view value, const std::string &cell, Shown shown,
-                                Flip flip)
+CellEntryResult EnterToggle(std::string_view value, const std::string &cell, Shown shown,
+                            Flip flip)
 {
     if (!SameIgnoringCase(value, kNoYes[1].english) && !SameIgnoringCase(value, kNoYes[0].english)) {
         return Usage(cell + " takes 'No', 'Yes'");
@@ -153,8 +153,8 @@ std::string NumberDigits(std::string_view value, std::string_view unit)
     return text;
 }
 
-DesignerEntryResult EnterPageCell(ProjectModel &model, int screen, int page, int column,
-                                  std::string_view value, const std::string &cell)
+CellEntryResult EnterPageCell(ProjectModel &model, int screen, int page, int column,
+                              std::string_view value, const std::string &cell)
 {
     const std::string cp1254 = Utf8ToCp1254(value);
     const auto shown = [&] { return ScreenCell(model, screen, page, column, true).text; };
@@ -178,7 +178,7 @@ DesignerEntryResult EnterPageCell(ProjectModel &model, int screen, int page, int
     default:
         if (!ScreenCellApplies(model, screen, page, column)) {
             return {Status::Ignored, cell + " does not apply to this page; the window ignores it",
-                    MessageId::kNone};
+                    std::nullopt};
         }
         return EnterChoice(
             ScreenChoiceItems(model, screen, page, column, true), value, cell,
@@ -186,8 +186,8 @@ DesignerEntryResult EnterPageCell(ProjectModel &model, int screen, int page, int
     }
 }
 
-DesignerEntryResult EnterScreenSetting(ProjectModel &model, int screen, std::string_view column,
-                                       std::string_view value, const std::string &cell)
+CellEntryResult EnterScreenSetting(ProjectModel &model, int screen, std::string_view column,
+                                   std::string_view value, const std::string &cell)
 {
     if (SameIgnoringCase(column, "Loops")) {
         if (!DigitsForMask(value, {3, 3, 0})) {
@@ -212,8 +212,8 @@ DesignerEntryResult EnterScreenSetting(ProjectModel &model, int screen, std::str
                  "Ladder Comment)");
 }
 
-DesignerEntryResult EnterWelcomeSetting(ProjectModel &model, std::string_view column,
-                                        std::string_view value, const std::string &cell)
+CellEntryResult EnterWelcomeSetting(ProjectModel &model, std::string_view column,
+                                    std::string_view value, const std::string &cell)
 {
     const bool on = SameIgnoringCase(column, "Flashing ON time");
     if (on || SameIgnoringCase(column, "Flashing OFF time")) {
@@ -238,9 +238,8 @@ DesignerEntryResult EnterWelcomeSetting(ProjectModel &model, std::string_view co
                  "time, Flashing OFF time, I/O States Screen Backlight)");
 }
 
-DesignerEntryResult EnterLineCommand(ProjectModel &model, int level, int item,
-                                     std::string_view value, UserPrompt &prompt, bool english,
-                                     const std::string &cell)
+CellEntryResult EnterLineCommand(ProjectModel &model, int level, int item, std::string_view value,
+                                 UserPrompt &prompt, bool english, const std::string &cell)
 {
     const std::vector<BilingualText> &names = LineCommandNames();
     for (std::size_t c = 0; c < names.size(); ++c) {
@@ -259,11 +258,11 @@ DesignerEntryResult EnterLineCommand(ProjectModel &model, int level, int item,
                             cell);
         }
         if (SameIgnoringCase(value, name)) {
-            const DesignerEdit edit =
+            const EditResult edit =
                 RunLineCommand(model, level, item, command, 0, prompt, english);
             if (edit.status == EditStatus::Ignored) {
                 return {Status::Ignored, cell + ": " + std::string(name) + " is not allowed here",
-                        MessageId::kNone};
+                        std::nullopt};
             }
             return FromEdit(edit, cell);
         }
@@ -272,9 +271,9 @@ DesignerEntryResult EnterLineCommand(ProjectModel &model, int level, int item,
                         "Line', 'Erase Last Line Mark'");
 }
 
-DesignerEntryResult EnterMenuCell(ProjectModel &model, int level, int item, int column,
-                                  std::string_view value, UserPrompt &prompt, bool english,
-                                  const std::string &cell)
+CellEntryResult EnterMenuCell(ProjectModel &model, int level, int item, int column,
+                              std::string_view value, UserPrompt &prompt, bool english,
+                              const std::string &cell)
 {
     const std::string cp1254 = Utf8ToCp1254(value);
     switch (column) {
@@ -293,12 +292,12 @@ DesignerEntryResult EnterMenuCell(ProjectModel &model, int level, int item, int 
     }
 }
 
-DesignerEntryResult EnterPasswordCell(ProjectModel &model, int level, int column,
-                                      std::string_view value, const std::string &cell)
+CellEntryResult EnterPasswordCell(ProjectModel &model, int level, int column,
+                                  std::string_view value, const std::string &cell)
 {
     if (column != kPasswordActive && !PasswordCellApplies(model, level, column)) {
         return {Status::Ignored, cell + " applies only while the password is active",
-                MessageId::kNone};
+                std::nullopt};
     }
     const std::string cp1254 = Utf8ToCp1254(value);
     switch (column) {
@@ -328,9 +327,9 @@ bool IsDesignerRow(std::string_view row)
            (StartsIgnoringCase(row, "Menu") && ParseAddress(row.substr(4)));
 }
 
-DesignerEntryResult EnterDesignerValue(ProjectModel &model, std::string_view row,
-                                       std::string_view column, std::string_view value,
-                                       UserPrompt &prompt, bool english)
+CellEntryResult EnterDesignerValue(ProjectModel &model, std::string_view row,
+                                   std::string_view column, std::string_view value,
+                                   UserPrompt &prompt, bool english)
 {
     const std::string cell = std::string(row) + "/" + std::string(column);
     if (SameIgnoringCase(row, "Welcome")) {

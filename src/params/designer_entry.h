@@ -3,6 +3,7 @@
 
 #include "messages/user_prompt.h"
 #include "model/ladder_declarations.h"
+#include "params/cell_entry.h"
 #include "params/designer_edit.h"
 
 #include <optional>
@@ -21,21 +22,14 @@
 //   Menu3/COLUMN    level 3's password row
 namespace ziru {
 
-struct DesignerEntryResult
-{
-    enum class Status { Done, Usage, Refused, Ignored };
-    Status status = Status::Done;
-    std::string reason;                   // Usage, Ignored
-    MessageId message = MessageId::kNone; // Refused
-};
-
 // Whether `row` names a row of the designers (Scr…, Welcome, Menu…).
 bool IsDesignerRow(std::string_view row);
 
-// `value` is UTF-8. Questions and the refusal of an insert go through `prompt`; the
-// message of a refusal is returned for the caller to show.
-DesignerEntryResult EnterDesignerValue(ProjectModel &model, std::string_view row,
-                                       std::string_view column, std::string_view value,
-                                       UserPrompt &prompt, bool english);
+// `value` is UTF-8. The result is a table cell's (CellEntryResult). Questions and the
+// refusal of an insert go through `prompt`; the message of another refusal is returned for
+// the caller to show.
+CellEntryResult EnterDesignerValue(ProjectModel &model, std::string_view row,
+                                   std::string_view column, std::string_view value,
+                                   UserPrompt &prompt, bool english);
 
 } // namespace ziru

@@ -44,24 +44,24 @@ std::int32_t ShownPasswordColumn(const MenuLevelPassword &p)
     return p.Row == 2 ? std::min(p.Column.get(), kLastPasswordColumnOnRow2) : p.Column.get();
 }
 
-template <class Text> DesignerEdit StoreText(Text &field, std::string_view cp1254)
+template <class Text> EditResult StoreText(Text &field, std::string_view cp1254)
 {
     const std::string_view cut =
         cp1254.substr(0, std::min<std::size_t>(cp1254.size(), std::size_t(Text::Capacity)));
     if (field.view() == cut) {
-        return DesignerEdit::Unchanged();
+        return EditResult::Unchanged();
     }
     field.assign(cut);
-    return DesignerEdit::Stored();
+    return EditResult::Stored();
 }
 
-DesignerEdit StoreInt(Int32Le &field, std::int32_t value)
+EditResult StoreInt(Int32Le &field, std::int32_t value)
 {
     if (field == value) {
-        return DesignerEdit::Unchanged();
+        return EditResult::Unchanged();
     }
     field = value;
-    return DesignerEdit::Stored();
+    return EditResult::Stored();
 }
 
 MenuItem EmptyItem(std::uint8_t endMark)
@@ -89,41 +89,41 @@ bool Ask(UserPrompt &prompt, bool english, MessageId question)
     return ShowMessageByNumber(prompt, english, question, kIconWarning, kButtonsYesNo, 0) == 1;
 }
 
-DesignerEdit InsertLine(ProjectModel &model, int level, int item, UserPrompt &prompt, bool english)
+EditResult InsertLine(ProjectModel &model, int level, int item, UserPrompt &prompt, bool english)
 {
     if (item == kMenuItemsPerLevel) {
         ShowMessageByNumber(prompt, english, MessageId::kInsertMenuLineRefused, kIconWarning,
                             kButtonsOk, 0);
-        return DesignerEdit::Ignored();
+        return EditResult::Ignored();
     }
     if (!Ask(prompt, english, MessageId::kInsertMenuLineQuestion)) {
-        return DesignerEdit::Unchanged();
+        return EditResult::Unchanged();
     }
     MenuItem *items = model.MenuItems[level - 1];
     std::copy_backward(items + item - 1, items + kMenuItemsPerLevel - 1,
                        items + kMenuItemsPerLevel);
     items[item - 1] = EmptyItem(items[item].EndMark);
-    return DesignerEdit::Stored();
+    return EditResult::Stored();
 }
 
-DesignerEdit DeleteLine(ProjectModel &model, int level, int item, UserPrompt &prompt, bool english)
+EditResult DeleteLine(ProjectModel &model, int level, int item, UserPrompt &prompt, bool english)
 {
     if (!Ask(prompt, english, MessageId::kDeleteMenuLineQuestion)) {
-        return DesignerEdit::Unchanged();
+        return EditResult::Unchanged();
     }
     MenuItem *items = model.MenuItems[level - 1];
     std::copy(items + item, items + kMenuItemsPerLevel, items + item - 1);
     items[kMenuItemsPerLevel - 1] = EmptyItem(1);
-    return DesignerEdit::Stored();
+    return EditResult::Stored();
 }
 
-DesignerEdit MoveLine(ProjectModel &model, int level, int item, int target)
+EditResult MoveLine(ProjectModel &model, int level, int item, int target)
 {
     if (target < 1 || target > kMenuItemsPerLevel) {
-        return DesignerEdit::Ignored();
+        return EditResult::Ignored();
     }
     if (target == item) {
-        return DesignerEdit::Unchanged();
+        return EditResult::Unchanged();
     }
     MenuItem *items = model.MenuItems[level - 1];
     if (target > item) {
@@ -131,17 +131,17 @@ DesignerEdit MoveLine(ProjectModel &model, int level, int item, int target)
     } else {
         std::rotate(items + target - 1, items + item - 1, items + item);
     }
-    return DesignerEdit::Stored();
+    return EditResult::Stored();
 }
 
-DesignerEdit SetEndMarks(ProjectModel &model, int level, int first, int last, std::uint8_t mark)
+EditResult SetEndMarks(ProjectModel &model, int level, int first, int last, std::uint8_t mark)
 {
     bool changed = false;
     for (int i = first; i <= last; ++i) {
         changed = changed || Item(model, level, i).EndMark != mark;
         Item(model, level, i).EndMark = mark;
     }
-    return DesignerEdit::StoredIf(changed);
+    return EditResult::StoredIf(changed);
 }
 
 } // namespace
@@ -362,29 +362,29 @@ int PasswordChoiceSelected(const ProjectModel &model, int level, int column)
     return column == kPasswordRow ? p.Row - 1 : column == kPasswordColumn ? p.Column - 1 : -1;
 }
 
-DesignerEdit FlipPasswordActive(ProjectModel &model, int level)
+EditResult FlipPasswordActive(ProjectModel &model, int level)
 {
     if (!PasswordCellApplies(model, level, kPasswordActive)) {
-        return DesignerEdit::Ignored();
+        return EditResult::Ignored();
     }
     Int32Le &active = model.MenuPasswords[level - 1].PasswordActive;
     active = active == 1 ? 0 : 1;
-    return DesignerEdit::Stored();
+    return EditResult::Stored();
 }
 
-DesignerEdit StorePasswordLine(ProjectModel &model, int level, int line, std::string_view cp1254)
+EditResult StorePasswordLine(ProjectModel &model, int level, int line, std::string_view cp1254)
 {
     if (!PasswordCellApplies(model, level, kPasswordLine1) || (line != 1 && line != 2)) {
-        return DesignerEdit::Ignored();
+        return EditResult::Ignored();
     }
     MenuLevelPassword &p = model.MenuPasswords[level - 1];
     return StoreText(line == 1 ? p.Line1 : p.Line2, cp1254);
 }
 
-DesignerEdit EnterMenuPassword(ProjectModel &model, int level, std::string_view typed)
+EditResult EnterMenuPassword(ProjectModel &model, int level, std::string_view typed)
 {
     if (!PasswordCellApplies(model, level, kPasswordText)) {
-        return DesignerEdit::Ignored();
+        return EditResult::Ignored();
     }
     std::string text;
     for (char c : typed.substr(0, std::min<std::size_t>(typed.size(), 4))) {
@@ -397,55 +397,55 @@ DesignerEdit EnterMenuPassword(ProjectModel &model, int level, std::string_view 
         return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
     });
     if (!valid) {
-        return DesignerEdit::Refused(MessageId::kPasswordCharacters);
+        return EditResult::Refused(ParamMessage::PasswordCharacters);
     }
     if (level == kMenuLevels && text.starts_with(kReservedLevel3Prefix)) {
-        return DesignerEdit::Refused(MessageId::kReservedLevel3Password);
+        return EditResult::Refused(ParamMessage::ReservedLevel3Password);
     }
     return StoreText(model.MenuPasswords[level - 1].Password, text);
 }
 
-DesignerEdit ChoosePasswordItem(ProjectModel &model, int level, int column, int index)
+EditResult ChoosePasswordItem(ProjectModel &model, int level, int column, int index)
 {
     if (!PasswordCellApplies(model, level, column) ||
         index >= int(PasswordChoiceItems(column).size()) || index < 0) {
-        return DesignerEdit::Ignored();
+        return EditResult::Ignored();
     }
     MenuLevelPassword &p = model.MenuPasswords[level - 1];
-    DesignerEdit result = StoreInt(column == kPasswordRow ? p.Row : p.Column, index + 1);
+    EditResult result = StoreInt(column == kPasswordRow ? p.Row : p.Column, index + 1);
     if (ShownPasswordColumn(p) != p.Column) {
         p.Column = ShownPasswordColumn(p);
-        result = DesignerEdit::Stored();
+        result = EditResult::Stored();
     }
     return result;
 }
 
-DesignerEdit StoreMenuLine(ProjectModel &model, int level, int item, int line,
-                           std::string_view cp1254)
+EditResult StoreMenuLine(ProjectModel &model, int level, int item, int line,
+                         std::string_view cp1254)
 {
     if (!ValidMenuItem(level, item) || (line != 1 && line != 2)) {
-        return DesignerEdit::Ignored();
+        return EditResult::Ignored();
     }
     MenuItem &m = Item(model, level, item);
     return StoreText(line == 1 ? m.Line1 : m.Line2, LcdLineFromTyped(cp1254));
 }
 
-DesignerEdit ChooseMenuItem(ProjectModel &model, int level, int item, int column, int index)
+EditResult ChooseMenuItem(ProjectModel &model, int level, int item, int column, int index)
 {
     const int count = int(MenuChoiceItems(model, level, item, column, true).size());
     if (column == kMenuSeqNo || index < 0 || index >= count) {
-        return DesignerEdit::Ignored();
+        return EditResult::Ignored();
     }
     MenuItem &m = Item(model, level, item);
-    DesignerEdit result;
+    EditResult result;
     switch (column) {
     case kMenuParameter:
         if (m.ItemType == index) {
-            return DesignerEdit::Unchanged();
+            return EditResult::Unchanged();
         }
         m.ItemType = index;
         m.ParamNo = 1;
-        result = DesignerEdit::Stored();
+        result = EditResult::Stored();
         break;
     case kMenuParamNo:
         result = StoreInt(m.ParamNo, index + 1);
@@ -457,28 +457,28 @@ DesignerEdit ChooseMenuItem(ProjectModel &model, int level, int item, int column
         result = StoreInt(m.Column, index + 1);
         break;
     default:
-        return DesignerEdit::Ignored();
+        return EditResult::Ignored();
     }
     if (ShownColumn(model, m) != m.Column) {
         m.Column = ShownColumn(model, m);
-        result = DesignerEdit::Stored();
+        result = EditResult::Stored();
     }
     return result;
 }
 
-DesignerEdit StoreMenuComment(ProjectModel &model, int level, int item, std::string_view cp1254)
+EditResult StoreMenuComment(ProjectModel &model, int level, int item, std::string_view cp1254)
 {
     if (!ValidMenuItem(level, item)) {
-        return DesignerEdit::Ignored();
+        return EditResult::Ignored();
     }
     return StoreText(Item(model, level, item).Comment, cp1254);
 }
 
-DesignerEdit RunLineCommand(ProjectModel &model, int level, int item, LineCommand command,
-                            int target, UserPrompt &prompt, bool english)
+EditResult RunLineCommand(ProjectModel &model, int level, int item, LineCommand command,
+                          int target, UserPrompt &prompt, bool english)
 {
     if (!ValidMenuItem(level, item)) {
-        return DesignerEdit::Ignored();
+        return EditResult::Ignored();
     }
     switch (command) {
     case LineCommand::Insert:
@@ -492,7 +492,7 @@ DesignerEdit RunLineCommand(ProjectModel &model, int level, int item, LineComman
     case LineCommand::EraseMark:
         return SetEndMarks(model, level, 1, item, 0);
     }
-    return DesignerEdit::Ignored();
+    return EditResult::Ignored();
 }
 
 bool CorrectMenuColumns(ProjectModel &model, int level)

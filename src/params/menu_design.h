@@ -67,24 +67,24 @@ std::vector<std::string> PasswordChoiceItems(int column);
 int PasswordChoiceSelected(const ProjectModel &model, int level, int column);
 
 // Password row gestures.
-DesignerEdit FlipPasswordActive(ProjectModel &model, int level);
-DesignerEdit StorePasswordLine(ProjectModel &model, int level, int line, std::string_view cp1254);
+EditResult FlipPasswordActive(ProjectModel &model, int level);
+EditResult StorePasswordLine(ProjectModel &model, int level, int line, std::string_view cp1254);
 // Every keystroke of the password editor: blanks and an empty text read as 0, padded on
 // the left to four characters, upper case; refused with message 108 for a character
 // outside 0-9 and A-F, and on level 3 with message 202 for B7D0..B7DF.
-DesignerEdit EnterMenuPassword(ProjectModel &model, int level, std::string_view typed);
-DesignerEdit ChoosePasswordItem(ProjectModel &model, int level, int column, int index);
+EditResult EnterMenuPassword(ProjectModel &model, int level, std::string_view typed);
+EditResult ChoosePasswordItem(ProjectModel &model, int level, int column, int index);
 
 // Item grid gestures.
-DesignerEdit StoreMenuLine(ProjectModel &model, int level, int item, int line,
-                           std::string_view cp1254);
-DesignerEdit ChooseMenuItem(ProjectModel &model, int level, int item, int column, int index);
-DesignerEdit StoreMenuComment(ProjectModel &model, int level, int item, std::string_view cp1254);
+EditResult StoreMenuLine(ProjectModel &model, int level, int item, int line,
+                         std::string_view cp1254);
+EditResult ChooseMenuItem(ProjectModel &model, int level, int item, int column, int index);
+EditResult StoreMenuComment(ProjectModel &model, int level, int item, std::string_view cp1254);
 
 // A line command on item `item` of `level`; Insert and Delete ask their question first
 // and change nothing on No. Move takes its target row `target` (1..32).
-DesignerEdit RunLineCommand(ProjectModel &model, int level, int item, LineCommand command,
-                            int target, UserPrompt &prompt, bool english);
+EditResult RunLineCommand(ProjectModel &model, int level, int item, LineCommand command,
+                          int target, UserPrompt &prompt, bool english);
 
 // Items of a row 2 value whose placeholder would pass column 16 move left to end there;
 // a password field on row 2 beyond column 13 moves to 13. Returns whether anything moved.

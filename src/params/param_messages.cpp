@@ -8,7 +8,7 @@ namespace ziru {
 
 namespace {
 
-// The numbered messages come from the message table; the others are the tables' own.
+// The message table's entries are ParamMessageEntry's; these are the tables' own.
 
 // clang-format off
 BilingualText FixedTexts(ParamMessage message)
@@ -114,6 +114,10 @@ BilingualText FixedTexts(ParamMessage message)
     case ParamMessage::StateTSetRaised:
     case ParamMessage::StateTSetLowered:
     case ParamMessage::ResetStateOutputs:
+    case ParamMessage::ScreenDurationRange:
+    case ParamMessage::FlashTimeRange:
+    case ParamMessage::LoopsRange:
+    case ParamMessage::ReservedLevel3Password:
         break;
     }
     return {};
@@ -151,29 +155,47 @@ bool IsParamInformation(ParamMessage message)
     return message == ParamMessage::ResetStateOutputs;
 }
 
-std::string ParamMessageText(ParamMessage message, std::string_view argument, bool english)
+MessageId ParamMessageEntry(ParamMessage message)
 {
     switch (message) {
     case ParamMessage::WrongTimeValue:
-        return std::string(MessageText(MessageId::kWrongTimeValue, english));
+        return MessageId::kWrongTimeValue;
     case ParamMessage::PasswordCharacters:
-        return std::string(MessageText(MessageId::kPasswordCharacters, english));
+        return MessageId::kPasswordCharacters;
     case ParamMessage::StateTSetRange:
-        return std::string(MessageText(MessageId::kStateTSetRange, english));
+        return MessageId::kStateTSetRange;
     case ParamMessage::StateTMinRange:
-        return std::string(MessageText(MessageId::kStateTMinRange, english));
+        return MessageId::kStateTMinRange;
     case ParamMessage::StateTMaxRange:
+        return MessageId::kStateTMaxRange;
+    case ParamMessage::StateTSetRaised:
+        return MessageId::kStateTSetRaised;
+    case ParamMessage::StateTSetLowered:
+        return MessageId::kStateTSetLowered;
+    case ParamMessage::ResetStateOutputs:
+        return MessageId::kResetStateOutputs;
+    case ParamMessage::ScreenDurationRange:
+        return MessageId::kScreenDurationRange;
+    case ParamMessage::FlashTimeRange:
+        return MessageId::kFlashTimeRange;
+    case ParamMessage::LoopsRange:
+        return MessageId::kLoopsRange;
+    case ParamMessage::ReservedLevel3Password:
+        return MessageId::kReservedLevel3Password;
+    default:
+        return MessageId::kNone;
+    }
+}
+
+std::string ParamMessageText(ParamMessage message, std::string_view argument, bool english)
+{
+    if (message == ParamMessage::StateTMaxRange) {
         return std::string(MessageText(MessageId::kStateTMaxRange, english))
             .append(argument)
             .append(MessageText(MessageId::kStateTMaxRangeEnd, english));
-    case ParamMessage::StateTSetRaised:
-        return std::string(MessageText(MessageId::kStateTSetRaised, english));
-    case ParamMessage::StateTSetLowered:
-        return std::string(MessageText(MessageId::kStateTSetLowered, english));
-    case ParamMessage::ResetStateOutputs:
-        return std::string(MessageText(MessageId::kResetStateOutputs, english));
-    default:
-        break;
+    }
+    if (const MessageId entry = ParamMessageEntry(message); entry != MessageId::kNone) {
+        return std::string(MessageText(entry, english));
     }
     const BilingualText texts = FixedTexts(message);
     std::string text(english ? texts.english : texts.turkish);

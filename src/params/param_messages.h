@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "messages/message_id.h"
+
 #include <string>
 #include <string_view>
 
@@ -44,6 +46,11 @@ enum class ParamMessage {
     StateTSetRaised,      // warning: t.SET follows a raised t.Min
     StateTSetLowered,     // warning: t.SET follows a lowered t.Max
     ResetStateOutputs,    // information: the outputs of the RESET state are always OFF
+    // The screen and menu designers'
+    ScreenDurationRange,    // a page's duration outside 1 ... 240 seconds
+    FlashTimeRange,         // a flashing time outside its range
+    LoopsRange,             // a timed screen's loops outside 1 ... 255
+    ReservedLevel3Password, // a level 3 password the relay keeps for itself
 };
 
 // Whether the message is a warning (the value was stored and another followed it) rather
@@ -51,6 +58,10 @@ enum class ParamMessage {
 bool IsParamWarning(ParamMessage message);
 // Whether the message only informs (nothing was asked, nothing changed).
 bool IsParamInformation(ParamMessage message);
+
+// The message table's entry that the message is (its text, or the start of it); kNone for
+// a text of the tables' own.
+MessageId ParamMessageEntry(ParamMessage message);
 
 // The message's text in the language, with `argument` where the text quotes a value.
 std::string ParamMessageText(ParamMessage message, std::string_view argument, bool english);

@@ -2,6 +2,7 @@
 #include "params/param_table.h"
 
 #include "messages/message_table.h"
+#include "messages/user_prompt.h"
 #include "params/name_compare.h"
 
 #include <algorithm>
@@ -14,6 +15,16 @@ ParamTable::ParamTable(std::string_view name, MessageId titleMessage, std::strin
     : name_(name), titleMessage_(titleMessage), rowPrefix_(rowPrefix), layout_(layout),
       print_(print), columns_(std::move(columns))
 {
+}
+
+void ShowEditMessage(UserPrompt &prompt, bool english, const EditMessage &message)
+{
+    const int icon = IsParamWarning(message.id)       ? kIconWarning
+                     : IsParamInformation(message.id) ? kIconInformation
+                                                      : kIconError;
+    ShowComposedMessage(prompt, english, ParamMessageEntry(message.id),
+                        ParamMessageText(message.id, message.argument, english), icon, kButtonsOk,
+                        0);
 }
 
 std::string ParamTable::title(bool english) const

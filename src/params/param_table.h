@@ -120,7 +120,13 @@ struct EditResult
         return {EditStatus::Refused, EditMessage{id, std::move(argument)}};
     }
     static EditResult Warned(ParamMessage id) { return {EditStatus::Stored, EditMessage{id, {}}}; }
+    // Stored when `changed`, else Unchanged.
+    static EditResult StoredIf(bool changed) { return changed ? Stored() : Unchanged(); }
 };
+
+// Shows an edit's message through `prompt`, as a window, the command line and a test all
+// show it: an error, a warning that a value followed, or an information.
+void ShowEditMessage(UserPrompt &prompt, bool english, const EditMessage &message);
 
 // Numbers of the table's window: the grid's size (its top is 50 pixels), where an
 // in-place list opens relative to its cell, and the number editor's width (0: the

@@ -3,11 +3,8 @@
 
 #include "params/param_table.h"
 
-#include <span>
-#include <string_view>
-
-// Every parameter table, in the order `ziru show --help` lists them. A new table is one
-// accessor here and one line in the registry.
+// The description of every parameter table; the table registry (params/table_registry.h)
+// lists them with their windows, names and printouts.
 namespace ziru {
 
 const ParamTable &DiscreteInputsTable();
@@ -31,10 +28,5 @@ const ParamTable &AnalogComparatorHysteresisTable();
 const ParamTable &StateTable(int machine);
 const ParamTable &StateInputsTable(int machine);
 const ParamTable &StateOutputsTable(int machine);
-
-std::span<const ParamTable *const> ParamTables();
-
-// The table `ziru show` names `name` ("timers"); null when none is.
-const ParamTable *FindParamTable(std::string_view name);
 
 } // namespace ziru

@@ -38,24 +38,24 @@ bool CorrectPage(ProjectModel &model, ScreenPage &page)
     return true;
 }
 
-template <class Text> DesignerEdit StoreText(Text &field, std::string_view cp1254)
+template <class Text> EditResult StoreText(Text &field, std::string_view cp1254)
 {
     const std::string_view cut =
         cp1254.substr(0, std::min<std::size_t>(cp1254.size(), std::size_t(Text::Capacity)));
     if (field.view() == cut) {
-        return DesignerEdit::Unchanged();
+        return EditResult::Unchanged();
     }
     field.assign(cut);
-    return DesignerEdit::Stored();
+    return EditResult::Stored();
 }
 
-DesignerEdit StoreInt(Int32Le &field, std::int32_t value)
+EditResult StoreInt(Int32Le &field, std::int32_t value)
 {
     if (field == value) {
-        return DesignerEdit::Unchanged();
+        return EditResult::Unchanged();
     }
     field = value;
-    return DesignerEdit::Stored();
+    return EditResult::Stored();
 }
 
 std::string TwoDigits(std::int64_t v)
@@ -224,10 +224,10 @@ int ScreenChoiceSelected(const ProjectModel &model, int screen, int page, int co
     }
 }
 
-DesignerEdit FlipScreenActive(ProjectModel &model, int screen, int page)
+EditResult FlipScreenActive(ProjectModel &model, int screen, int page)
 {
     if (!ValidScreenPage(screen, page)) {
-        return DesignerEdit::Ignored();
+        return EditResult::Ignored();
     }
     ScreenPage &p = model.page(screen, page);
     if (page == 1) {
@@ -235,46 +235,46 @@ DesignerEdit FlipScreenActive(ProjectModel &model, int screen, int page)
     }
     if (p.Active == 0) {
         if (model.page(screen, page - 1).Active == 0) {
-            return DesignerEdit::Ignored();
+            return EditResult::Ignored();
         }
         p.Active = 1;
-        return DesignerEdit::Stored();
+        return EditResult::Stored();
     }
     for (int later = page; later <= kPagesPerScreen; ++later) {
         model.page(screen, later).Active = 0;
     }
-    return DesignerEdit::Stored();
+    return EditResult::Stored();
 }
 
-DesignerEdit StoreScreenLine(ProjectModel &model, int screen, int page, int line,
-                             std::string_view cp1254)
+EditResult StoreScreenLine(ProjectModel &model, int screen, int page, int line,
+                           std::string_view cp1254)
 {
     if (!ValidScreenPage(screen, page) || (line != 1 && line != 2)) {
-        return DesignerEdit::Ignored();
+        return EditResult::Ignored();
     }
     ScreenPage &p = model.page(screen, page);
     return StoreText(line == 1 ? p.Line1 : p.Line2, LcdLineFromTyped(cp1254));
 }
 
-DesignerEdit ChooseScreenItem(ProjectModel &model, int screen, int page, int column, int index)
+EditResult ChooseScreenItem(ProjectModel &model, int screen, int page, int column, int index)
 {
     if (!ScreenCellApplies(model, screen, page, column)) {
-        return DesignerEdit::Ignored();
+        return EditResult::Ignored();
     }
     const int count = int(ScreenChoiceItems(model, screen, page, column, true).size());
     if (index < 0 || index >= count) {
-        return DesignerEdit::Ignored();
+        return EditResult::Ignored();
     }
     ScreenPage &p = model.page(screen, page);
-    DesignerEdit result;
+    EditResult result;
     switch (column) {
     case kScreenParameter:
         if (p.ParamType == index) {
-            return DesignerEdit::Unchanged();
+            return EditResult::Unchanged();
         }
         p.ParamType = index;
         p.ParamNo = 1;
-        result = DesignerEdit::Stored();
+        result = EditResult::Stored();
         break;
     case kScreenParamNo:
         result = StoreInt(p.ParamNo, index + 1);
@@ -289,30 +289,30 @@ DesignerEdit ChooseScreenItem(ProjectModel &model, int screen, int page, int col
         result = StoreInt(p.Backlight, index);
         break;
     default:
-        return DesignerEdit::Ignored();
+        return EditResult::Ignored();
     }
     if (CorrectPage(model, p)) {
-        result = DesignerEdit::Stored();
+        result = EditResult::Stored();
     }
     return result;
 }
 
-DesignerEdit EnterScreenDuration(ProjectModel &model, int screen, int page, std::string_view typed)
+EditResult EnterScreenDuration(ProjectModel &model, int screen, int page, std::string_view typed)
 {
     if (!ValidScreenPage(screen, page)) {
-        return DesignerEdit::Ignored();
+        return EditResult::Ignored();
     }
     const std::int32_t seconds = ReadTypedNumber(typed);
     if (!field_range::kScreenDuration.contains(seconds)) {
-        return DesignerEdit::Refused(MessageId::kScreenDurationRange);
+        return EditResult::Refused(ParamMessage::ScreenDurationRange);
     }
     return StoreInt(model.page(screen, page).Duration, seconds);
 }
 
-DesignerEdit StoreScreenComment(ProjectModel &model, int screen, int page, std::string_view cp1254)
+EditResult StoreScreenComment(ProjectModel &model, int screen, int page, std::string_view cp1254)
 {
     if (!ValidScreenPage(screen, page)) {
-        return DesignerEdit::Ignored();
+        return EditResult::Ignored();
     }
     return StoreText(model.page(screen, page).Comment, cp1254);
 }
@@ -326,11 +326,11 @@ bool CorrectScreenColumns(ProjectModel &model, int screen)
     return changed;
 }
 
-DesignerEdit EnterFlashTime(ProjectModel &model, bool on, std::string_view typed)
+EditResult EnterFlashTime(ProjectModel &model, bool on, std::string_view typed)
 {
     const std::int32_t tenths = ReadTypedNumber(typed);
     if (!field_range::kFlashTime.contains(tenths)) {
-        return DesignerEdit::Refused(MessageId::kFlashTimeRange);
+        return EditResult::Refused(ParamMessage::FlashTimeRange);
     }
     return StoreInt(on ? model.Display.FlashOnTime : model.Display.FlashOffTime, tenths);
 }
@@ -341,43 +341,43 @@ std::string FlashTimeText(std::int32_t tenths)
     return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
-DesignerEdit ChooseIoScreenBacklight(ProjectModel &model, int item)
+EditResult ChooseIoScreenBacklight(ProjectModel &model, int item)
 {
     if (item < 0 || item >= int(IoBacklightNames().size())) {
-        return DesignerEdit::Ignored();
+        return EditResult::Ignored();
     }
     return StoreInt(model.Display.IOScreenBacklight, item);
 }
 
-DesignerEdit ChooseScreenLadderCommentFlag(ProjectModel &model, int screen, int item)
+EditResult ChooseScreenLadderCommentFlag(ProjectModel &model, int screen, int item)
 {
     if (screen < 1 || screen >= kScreenCount || item < 0 || item > 1) {
-        return DesignerEdit::Ignored();
+        return EditResult::Ignored();
     }
     return StoreInt(model.page(screen, 1).LC, item);
 }
 
-DesignerEdit StoreScreenLadderComment(ProjectModel &model, int screen, std::string_view cp1254)
+EditResult StoreScreenLadderComment(ProjectModel &model, int screen, std::string_view cp1254)
 {
     if (screen < 1 || screen >= kScreenCount) {
-        return DesignerEdit::Ignored();
+        return EditResult::Ignored();
     }
     ScreenPage &p = model.page(screen, 1);
-    DesignerEdit result = StoreText(p.LadderComment, cp1254);
+    EditResult result = StoreText(p.LadderComment, cp1254);
     if (StoreInt(p.LC, p.LadderComment.empty() ? 0 : 1).status == EditStatus::Stored) {
-        result = DesignerEdit::Stored();
+        result = EditResult::Stored();
     }
     return result;
 }
 
-DesignerEdit EnterScreenLoops(ProjectModel &model, int screen, std::string_view typed)
+EditResult EnterScreenLoops(ProjectModel &model, int screen, std::string_view typed)
 {
     if (screen < 1 || screen >= kScreenCount) {
-        return DesignerEdit::Ignored();
+        return EditResult::Ignored();
     }
     const std::int32_t loops = ReadTypedNumber(typed);
     if (!field_range::kScreenLoops.contains(loops)) {
-        return DesignerEdit::Refused(MessageId::kLoopsRange);
+        return EditResult::Refused(ParamMessage::LoopsRange);
     }
     return StoreInt(model.page(screen, 1).Loops, loops);
 }

@@ -53,14 +53,12 @@ std::vector<std::string> ScreenChoiceItems(const ProjectModel &model, int screen
 int ScreenChoiceSelected(const ProjectModel &model, int screen, int page, int column);
 
 // The gestures of the grid.
-DesignerEdit FlipScreenActive(ProjectModel &model, int screen, int page);
-DesignerEdit StoreScreenLine(ProjectModel &model, int screen, int page, int line,
-                             std::string_view cp1254);
-DesignerEdit ChooseScreenItem(ProjectModel &model, int screen, int page, int column, int index);
-DesignerEdit EnterScreenDuration(ProjectModel &model, int screen, int page,
-                                 std::string_view typed);
-DesignerEdit StoreScreenComment(ProjectModel &model, int screen, int page,
-                                std::string_view cp1254);
+EditResult FlipScreenActive(ProjectModel &model, int screen, int page);
+EditResult StoreScreenLine(ProjectModel &model, int screen, int page, int line,
+                           std::string_view cp1254);
+EditResult ChooseScreenItem(ProjectModel &model, int screen, int page, int column, int index);
+EditResult EnterScreenDuration(ProjectModel &model, int screen, int page, std::string_view typed);
+EditResult StoreScreenComment(ProjectModel &model, int screen, int page, std::string_view cp1254);
 
 // A value on row 2 whose placeholder would pass column 16 is moved left to end there.
 // Returns whether the screen's model changed.
@@ -68,11 +66,11 @@ bool CorrectScreenColumns(ProjectModel &model, int screen);
 
 // The settings below the grid: welcome screen (flash times in tenths, typed as "0.5";
 // the I/O states screen's backlight) and screens 1..32 (ladder comment, loops).
-DesignerEdit EnterFlashTime(ProjectModel &model, bool on, std::string_view typed);
-DesignerEdit ChooseIoScreenBacklight(ProjectModel &model, int item);
-DesignerEdit ChooseScreenLadderCommentFlag(ProjectModel &model, int screen, int item);
-DesignerEdit StoreScreenLadderComment(ProjectModel &model, int screen, std::string_view cp1254);
-DesignerEdit EnterScreenLoops(ProjectModel &model, int screen, std::string_view typed);
+EditResult EnterFlashTime(ProjectModel &model, bool on, std::string_view typed);
+EditResult ChooseIoScreenBacklight(ProjectModel &model, int item);
+EditResult ChooseScreenLadderCommentFlag(ProjectModel &model, int screen, int item);
+EditResult StoreScreenLadderComment(ProjectModel &model, int screen, std::string_view cp1254);
+EditResult EnterScreenLoops(ProjectModel &model, int screen, std::string_view typed);
 // "0.5": a flash time as its editor shows it.
 std::string FlashTimeText(std::int32_t tenths);
 

@@ -12,30 +12,17 @@ namespace ziru {
 
 namespace {
 
-const ParamTable &SmATable()
+// A page of state machine `machine` (0: A, 1: B).
+template <const ParamTable &(*page)(int), int machine> const ParamTable &MachinePage()
 {
-    return StateTable(0);
+    return page(machine);
 }
-const ParamTable &SmAInputs()
-{
-    return StateInputsTable(0);
-}
-const ParamTable &SmAOutputs()
-{
-    return StateOutputsTable(0);
-}
-const ParamTable &SmBTable()
-{
-    return StateTable(1);
-}
-const ParamTable &SmBInputs()
-{
-    return StateInputsTable(1);
-}
-const ParamTable &SmBOutputs()
-{
-    return StateOutputsTable(1);
-}
+constexpr auto SmATable = &MachinePage<&StateTable, 0>;
+constexpr auto SmAInputs = &MachinePage<&StateInputsTable, 0>;
+constexpr auto SmAOutputs = &MachinePage<&StateOutputsTable, 0>;
+constexpr auto SmBTable = &MachinePage<&StateTable, 1>;
+constexpr auto SmBInputs = &MachinePage<&StateInputsTable, 1>;
+constexpr auto SmBOutputs = &MachinePage<&StateOutputsTable, 1>;
 
 constexpr bool P = false; // portrait
 constexpr bool L = true;  // landscape
@@ -47,7 +34,8 @@ constexpr TablePage Table(const ParamTable &(*table)(), TablePrintout print = {}
 }
 
 // A state machine page's document is titled with its machine's name and the tab.
-constexpr TablePrintout Machine(int place, bool landscape, std::string_view checkBox, int machine)
+constexpr TablePrintout MachinePrintout(int place, bool landscape, std::string_view checkBox,
+                                        int machine)
 {
     return {place, landscape, checkBox, MessageId::kNone,
             machine == 0 ? MessageId::kStateMachineA : MessageId::kStateMachineB};
@@ -78,12 +66,12 @@ constexpr TablePage kCounterComparators[] = {
 constexpr TablePage kFastCounters[] = {
     Table(&FastCountersTable, {8, P, "FstInpCntCheckBox"})};
 constexpr TablePage kStateMachines[] = {
-    Table(&SmATable, Machine(25, L, "SmATableCheckBox", 0), "sma-table"),
-    Table(&SmAInputs, Machine(9, P, "SmAInputsCheckBox", 0), "sma-inputs"),
-    Table(&SmAOutputs, Machine(10, P, "SmAOutputsCheckBox", 0), "sma-outputs"),
-    Table(&SmBTable, Machine(26, L, "SmBTableCheckBox", 1), "smb-table"),
-    Table(&SmBInputs, Machine(11, P, "SmBInputsCheckBox", 1), "smb-inputs"),
-    Table(&SmBOutputs, Machine(12, P, "SmBOutputsCheckBox", 1), "smb-outputs")};
+    Table(SmATable, MachinePrintout(25, L, "SmATableCheckBox", 0), "sma-table"),
+    Table(SmAInputs, MachinePrintout(9, P, "SmAInputsCheckBox", 0), "sma-inputs"),
+    Table(SmAOutputs, MachinePrintout(10, P, "SmAOutputsCheckBox", 0), "sma-outputs"),
+    Table(SmBTable, MachinePrintout(26, L, "SmBTableCheckBox", 1), "smb-table"),
+    Table(SmBInputs, MachinePrintout(11, P, "SmBInputsCheckBox", 1), "smb-inputs"),
+    Table(SmBOutputs, MachinePrintout(12, P, "SmBOutputsCheckBox", 1), "smb-outputs")};
 constexpr TablePage kKeys[] = {
     Table(&KeysTable, {13, P, "FKeysCheckBox"})};
 constexpr TablePage kAnalogInputs[] = {
@@ -232,6 +220,26 @@ std::span<const TablePage *const> TablePages()
         return all;
     }();
     return pages;
+}
+
+std::span<const ParamTable *const> ParamTables()
+{
+    static const std::vector<const ParamTable *> tables = [] {
+        std::vector<const ParamTable *> all;
+        for (const TablePage *page : TablePages()) {
+            if (page->table != nullptr) {
+                all.push_back(&page->table());
+            }
+        }
+        return all;
+    }();
+    return tables;
+}
+
+const ParamTable *FindParamTable(std::string_view name)
+{
+    const TablePage *page = FindTablePage(name);
+    return page != nullptr && page->table != nullptr ? &page->table() : nullptr;
 }
 
 const TablePage *FindTablePage(std::string_view name)

@@ -70,6 +70,12 @@ struct TableEntry
 std::span<const TableEntry> TableRegistry();
 const TableEntry &TableEntryOf(TableEntryId id);
 
+// Every table description of the registry's pages, in menu order (the alarm windows'
+// grids before their ladder comment blocks).
+std::span<const ParamTable *const> ParamTables();
+// The table of the page that `name` names; null when none does or the page has no table.
+const ParamTable *FindParamTable(std::string_view name);
+
 // Every page of every entry, in menu order.
 std::span<const TablePage *const> TablePages();
 // The page that `name` names (its `ziru show` name or its alias); null when none does.

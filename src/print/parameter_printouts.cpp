@@ -2,8 +2,7 @@
 #include "print/parameter_printouts.h"
 
 #include "model/ladder_declarations.h"
-#include "params/param_tables.h"
-#include "print/print_documents.h"
+#include "params/param_table.h"
 #include "print/table_printout.h"
 
 namespace ziru {
@@ -35,94 +34,6 @@ void PrintParamTable(PrintDocument &doc, const ProjectModel &model, const ParamT
 {
     PrintTablePage(doc, title, PrintedTableTexts(table, model, model.english()),
                    table.print().scale, table.print().offset);
-}
-
-void PrintDiscreteInputs(PrintDocument &doc, const ProjectModel &model, const PrintLines &)
-{
-    PrintParamTable(doc, model, DiscreteInputsTable());
-}
-
-void PrintFKeys(PrintDocument &doc, const ProjectModel &model, const PrintLines &)
-{
-    PrintParamTable(doc, model, KeysTable());
-}
-
-void PrintDiscreteOutputs(PrintDocument &doc, const ProjectModel &model, const PrintLines &)
-{
-    PrintParamTable(doc, model, DiscreteOutputsTable());
-}
-
-void PrintAuxiliaries(PrintDocument &doc, const ProjectModel &model, const PrintLines &)
-{
-    PrintParamTable(doc, model, AuxiliariesTable());
-}
-
-void PrintTimerTicks(PrintDocument &doc, const ProjectModel &model, const PrintLines &)
-{
-    PrintParamTable(doc, model, TimerTicksTable());
-}
-
-void PrintSystemFlags(PrintDocument &doc, const ProjectModel &model, const PrintLines &)
-{
-    PrintParamTable(doc, model, SystemFlagsTable());
-}
-
-void PrintCfgFlgs(PrintDocument &doc, const ProjectModel &model, const PrintLines &)
-{
-    PrintParamTable(doc, model, ConfigFlagsTable());
-}
-
-void PrintPasswordFlags(PrintDocument &doc, const ProjectModel &model, const PrintLines &)
-{
-    PrintParamTable(doc, model, PasswordFlagsTable());
-}
-
-void PrintTimers(PrintDocument &doc, const ProjectModel &model, const PrintLines &)
-{
-    PrintParamTable(doc, model, TimersTable());
-}
-
-void PrintCounters(PrintDocument &doc, const ProjectModel &model, const PrintLines &)
-{
-    PrintParamTable(doc, model, CountersTable());
-}
-
-void PrintFastInputCounters(PrintDocument &doc, const ProjectModel &model, const PrintLines &)
-{
-    PrintParamTable(doc, model, FastCountersTable());
-}
-
-void PrintCounterComparatorsTable(PrintDocument &doc, const ProjectModel &model,
-                                  const PrintLines &)
-{
-    PrintParamTable(doc, model, CounterComparatorsTable());
-}
-
-void PrintCounterComparatorsPreset(PrintDocument &doc, const ProjectModel &model,
-                                   const PrintLines &)
-{
-    PrintParamTable(doc, model, CounterComparatorPresetsTable());
-}
-
-void Print_0_10VInputs(PrintDocument &doc, const ProjectModel &model, const PrintLines &)
-{
-    PrintParamTable(doc, model, AnalogInputsTable());
-}
-
-void PrintAnalogComparatorTable(PrintDocument &doc, const ProjectModel &model, const PrintLines &)
-{
-    PrintParamTable(doc, model, AnalogComparatorsTable());
-}
-
-void PrintAnalogComparatorPresets(PrintDocument &doc, const ProjectModel &model,
-                                  const PrintLines &)
-{
-    PrintParamTable(doc, model, AnalogComparatorPresetsTable());
-}
-
-void PrintAnalogComparatorHys(PrintDocument &doc, const ProjectModel &model, const PrintLines &)
-{
-    PrintParamTable(doc, model, AnalogComparatorHysteresisTable());
 }
 
 } // namespace ziru

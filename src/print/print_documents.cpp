@@ -2,11 +2,15 @@
 #include "print/print_documents.h"
 
 #include "messages/message_table.h"
+#include "model/ladder_declarations.h"
+#include "params/table_registry.h"
 #include "print/alarm_printouts.h"
 #include "print/designer_printouts.h"
 #include "print/ladder_printout.h"
 #include "print/parameter_printouts.h"
-#include "print/state_machine_printouts.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace ziru {
 
@@ -17,129 +21,74 @@ void PrintLadderDocument(PrintDocument &doc, const ProjectModel &model, const Pr
     PrintLadderDiagram(doc, model, lines.startLine, lines.endLine);
 }
 
-constexpr BilingualText kNoText{};
-constexpr Orientation P = Orientation::Portrait;
-constexpr Orientation L = Orientation::Landscape;
-
-using Id = PrintDocumentId;
-// The caption parts: message 131 or 132 names the state machine, 151 "Table", 152
-// "Presets", 175 "Hysteresis Values".
-constexpr PrintDocumentEntry kDocuments[kPrintDocumentCount] = {
-    {Id::LadderDiagram, "LadderDiagramCheckBox", "ladder", P, 198, -1, kNoText,
-     PrintLadderDocument},
-    {Id::DiscreteInputs, "DiscreteInputCheckBox", "discrete-inputs", P, 29, -1, kNoText,
-     PrintDiscreteInputs},
-    {Id::DiscreteOutputs, "DiscreteOutputCheckBox", "discrete-outputs", P, 28, -1, kNoText,
-     PrintDiscreteOutputs},
-    {Id::Auxiliaries, "AuxiliaryCheckBox", "auxiliaries", P, 30, -1, kNoText, PrintAuxiliaries},
-    {Id::TimerTicks, "TmrTickCheckBox", "timer-ticks", P, 169, -1, kNoText, PrintTimerTicks},
-    {Id::Counters, "CounterCheckBox", "counters", P, 27, -1, kNoText, PrintCounters},
-    {Id::CounterComparatorPresets, "CntCmpPresetCheckBox", "counter-comparator-presets", P, 149,
-     152, kNoText, PrintCounterComparatorsPreset},
-    {Id::FastCounters, "FstInpCntCheckBox", "fast-counters", P, 160, -1, kNoText,
-     PrintFastInputCounters},
-    {Id::SmAInputs,
-     "SmAInputsCheckBox",
-     "sma-inputs",
-     P,
-     131,
-     -1,
-     {"Sm_A Inputs", "Sm_A Girişler"},
-     PrintSmAInputs},
-    {Id::SmAOutputs,
-     "SmAOutputsCheckBox",
-     "sma-outputs",
-     P,
-     131,
-     -1,
-     {"Sm_A Outputs", "Sm_A Çıkışlar"},
-     PrintSmAOutputs},
-    {Id::SmBInputs,
-     "SmBInputsCheckBox",
-     "smb-inputs",
-     P,
-     132,
-     -1,
-     {"Sm_B Inputs", "Sm_B Girişler"},
-     PrintSmBInputs},
-    {Id::SmBOutputs,
-     "SmBOutputsCheckBox",
-     "smb-outputs",
-     P,
-     132,
-     -1,
-     {"Sm_B Outputs", "Sm_B Çıkışlar"},
-     PrintSmBOutputs},
-    {Id::FKeys, "FKeysCheckBox", "keys", P, 146, -1, kNoText, PrintFKeys},
-    {Id::AnalogInputs, "_0_10VInputsCheckBox", "analog-inputs", P, 166, -1, kNoText,
-     Print_0_10VInputs},
-    {Id::AnalogComparatorPresets, "AnalogComparatorPresetsCheckBox", "analog-comparator-presets",
-     P, 171, 152, kNoText, PrintAnalogComparatorPresets},
-    {Id::AnalogComparatorHysteresis, "AnalogComparatorHysCheckBox", "analog-comparator-hysteresis",
-     P, 171, 175, kNoText, PrintAnalogComparatorHys},
-    {Id::SystemFlags, "SystemFlagsCheckBox", "system-flags", P, 165, -1, kNoText,
-     PrintSystemFlags},
-    {Id::MenuDesign, "MenuDesignCheckBox", "menu-design", P, 106, -1, kNoText, PrintMenuDesign},
-    {Id::PasswordFlags, "PswdFlagsCheckBox", "password-flags", P, 209, -1, kNoText,
-     PrintPasswordFlags},
-    {Id::ConfigurationFlags, "CfgFlgCheckBox", "configuration-flags", P, 207, -1, kNoText,
-     PrintCfgFlgs},
-    {Id::WeeklyAlarms, "RTCWeeklyAlarmsCheckBox", "weekly-alarms", P, 224, -1, kNoText,
-     PrintRTCWeeklyAlarms},
-    {Id::YearlyAlarms, "RTCYearlyAlarmsCheckBox", "yearly-alarms", P, 228, -1, kNoText,
-     PrintRTCYearlyAlarms},
-    {Id::Timers, "TimerCheckBox", "timers", L, 10, -1, kNoText, PrintTimers},
-    {Id::CounterComparatorTable, "CntCmpTableCheckBox", "counter-comparators", L, 149, 151,
-     kNoText, PrintCounterComparatorsTable},
-    {Id::SmATable,
-     "SmATableCheckBox",
-     "sma-table",
-     L,
-     131,
-     -1,
-     {"Sm_A Table", "Sm_A Tablosu"},
-     PrintSmATable},
-    {Id::SmBTable,
-     "SmBTableCheckBox",
-     "smb-table",
-     L,
-     132,
-     -1,
-     {"Sm_B Table", "Sm_B Tablosu"},
-     PrintSmBTable},
-    {Id::AnalogComparatorTable, "AnalogComparatorTableCheckBox", "analog-comparators", L, 171, 151,
-     kNoText, PrintAnalogComparatorTable},
-    {Id::RunTimeScreens, "RunTimeScreensCheckBox", "run-time-screens", L, 86, -1, kNoText,
-     PrintRunTimeScreens},
+// The pages whose document is not their table's grid, by their `ziru show` name.
+struct OwnPrintout
+{
+    std::string_view page;
+    PrintFunction print;
+};
+constexpr OwnPrintout kOwnPrintouts[] = {
+    {"weekly-alarms", &PrintRTCWeeklyAlarms},
+    {"yearly-alarms", &PrintRTCYearlyAlarms},
+    {"screens", &PrintRunTimeScreens},
+    {"menus", &PrintMenuDesign},
 };
 
-constexpr bool InIdOrder()
+PrintFunction OwnPrintoutOf(const TablePage &page)
 {
-    for (int i = 0; i < kPrintDocumentCount; ++i) {
-        if (int(kDocuments[i].id) != i) {
-            return false;
+    for (const OwnPrintout &own : kOwnPrintouts) {
+        if (page.showName() == own.page) {
+            return own.print;
         }
     }
-    return true;
+    return nullptr;
 }
-static_assert(InIdOrder(), "the table is indexed by PrintDocumentId");
+
+std::vector<PrintDocumentEntry> MakeDocuments()
+{
+    std::vector<PrintDocumentEntry> documents{{0, "LadderDiagramCheckBox", "ladder",
+                                               Orientation::Portrait, nullptr,
+                                               &PrintLadderDocument}};
+    std::vector<const TablePage *> pages;
+    for (const TablePage *page : TablePages()) {
+        if (page->print.place > 0) {
+            pages.push_back(page);
+        }
+    }
+    std::sort(pages.begin(), pages.end(), [](const TablePage *a, const TablePage *b) {
+        return a->print.place < b->print.place;
+    });
+    for (const TablePage *page : pages) {
+        documents.push_back(
+            {int(documents.size()), page->print.checkBox, page->documentName(),
+             page->print.landscape ? Orientation::Landscape : Orientation::Portrait, page,
+             OwnPrintoutOf(*page)});
+    }
+    return documents;
+}
 
 } // namespace
 
-std::span<const PrintDocumentEntry> PrintDocumentTable()
+bool PrintDocumentEntry::printable() const
 {
-    return kDocuments;
+    return print != nullptr || (page != nullptr && page->table != nullptr);
 }
 
-const PrintDocumentEntry &PrintDocumentOf(PrintDocumentId id)
+bool PrintDocumentEntry::named(std::string_view text) const
 {
-    return kDocuments[std::size_t(id)];
+    return text == name || (page != nullptr && page->named(text));
+}
+
+std::span<const PrintDocumentEntry> PrintDocumentTable()
+{
+    static const std::vector<PrintDocumentEntry> documents = MakeDocuments();
+    return documents;
 }
 
 const PrintDocumentEntry *FindPrintDocument(std::string_view name)
 {
-    for (const PrintDocumentEntry &entry : kDocuments) {
-        if (entry.name == name) {
+    for (const PrintDocumentEntry &entry : PrintDocumentTable()) {
+        if (entry.named(name)) {
             return &entry;
         }
     }
@@ -148,18 +97,19 @@ const PrintDocumentEntry *FindPrintDocument(std::string_view name)
 
 std::string PrintDocumentCaption(const PrintDocumentEntry &entry, bool english)
 {
-    std::string caption(MessageText(entry.message, english));
-    auto append = [&caption](std::string_view part) {
-        if (!part.empty()) {
-            caption += " - ";
-            caption += part;
-        }
-    };
-    if (entry.secondMessage >= 0) {
-        append(MessageText(entry.secondMessage, english));
+    return entry.page != nullptr ? entry.page->documentCaption(english)
+                                 : std::string(MessageText(MessageId::kLadderDiagram, english));
+}
+
+void PrintDocumentPages(PrintDocument &doc, const ProjectModel &model,
+                        const PrintDocumentEntry &entry, const PrintLines &lines)
+{
+    if (entry.print != nullptr) {
+        entry.print(doc, model, lines);
+    } else if (entry.page != nullptr && entry.page->table != nullptr) {
+        PrintParamTable(doc, model, entry.page->table(),
+                        PrintDocumentCaption(entry, model.english()));
     }
-    append(entry.fixedText.in(english));
-    return caption;
 }
 
 } // namespace ziru

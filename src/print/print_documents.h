@@ -4,56 +4,25 @@
 #include "messages/bilingual_text.h"
 #include "print/page_metrics.h"
 
-#include <array>
 #include <span>
 #include <string>
 #include <string_view>
 
-// The documents the print window offers, one check box each, in the window's order:
-// the portrait documents first, then the landscape ones. The jobs print the ticked
-// documents in this order.
+// The documents the print window offers, one check box each, in the window's order: the
+// ladder diagram, then the documents of the table registry's pages by their place (the
+// portrait documents first, then the landscape ones). The jobs print the ticked documents
+// in this order.
 //
-// Each entry names its check box, the name `ziru print --docs` takes, its orientation,
-// its caption (message texts and fixed texts joined by " - ") and the function that
-// lays it out. A document whose editor does not exist yet has no function: its box is
-// disabled and the command line refuses it. An editor that lands registers its printout
-// by filling in `print` of its entry.
+// Each entry names its check box, the name `ziru print --docs` takes, its orientation, the
+// registry page it prints and how: a table page prints its table under the document's
+// caption; the ladder diagram, the clock alarms and the designers have printouts of their
+// own. A document with neither cannot be printed: its box is disabled and the command line
+// refuses it.
 namespace ziru {
 
 struct ProjectModel;
+struct TablePage;
 class PrintDocument;
-
-enum class PrintDocumentId {
-    LadderDiagram,
-    DiscreteInputs,
-    DiscreteOutputs,
-    Auxiliaries,
-    TimerTicks,
-    Counters,
-    CounterComparatorPresets,
-    FastCounters,
-    SmAInputs,
-    SmAOutputs,
-    SmBInputs,
-    SmBOutputs,
-    FKeys,
-    AnalogInputs,
-    AnalogComparatorPresets,
-    AnalogComparatorHysteresis,
-    SystemFlags,
-    MenuDesign,
-    PasswordFlags,
-    ConfigurationFlags,
-    WeeklyAlarms,
-    YearlyAlarms,
-    Timers,
-    CounterComparatorTable,
-    SmATable,
-    SmBTable,
-    AnalogComparatorTable,
-    RunTimeScreens,
-};
-constexpr int kPrintDocumentCount = int(PrintDocumentId::RunTimeScreens) + 1;
 
 // What the ladder diagram prints: lines startLine .. endLine.
 struct PrintLines
@@ -67,22 +36,27 @@ using PrintFunction = void (*)(PrintDocument &doc, const ProjectModel &model,
 
 struct PrintDocumentEntry
 {
-    PrintDocumentId id;
+    int index = 0;             // the place in the window's order, from 0
     std::string_view checkBox; // the window's control name
     std::string_view name;     // for `ziru print --docs`
-    Orientation orientation;
-    int message;         // the caption's first part
-    int secondMessage;   // -1: none
-    BilingualText fixedText; // empty: none; joined after the messages
-    PrintFunction print; // null while the document's editor does not exist
+    Orientation orientation = Orientation::Portrait;
+    const TablePage *page = nullptr; // null: the ladder diagram
+    PrintFunction print = nullptr;   // a printout of its own; null: the page's table
+
+    bool printable() const;
+    // Whether `text` names the document: its --docs name, or its page's `ziru show` name.
+    bool named(std::string_view text) const;
 };
 
 std::span<const PrintDocumentEntry> PrintDocumentTable();
-const PrintDocumentEntry &PrintDocumentOf(PrintDocumentId id);
-// The entry of a --docs name, or null.
+// The entry of a --docs name (or of the `ziru show` name of its page), or null.
 const PrintDocumentEntry *FindPrintDocument(std::string_view name);
 
 // The check box caption in the language: "Counter Comparator Parameters - Presets".
 std::string PrintDocumentCaption(const PrintDocumentEntry &entry, bool english);
+
+// Lays the document out: its own printout, or its page's table under its caption.
+void PrintDocumentPages(PrintDocument &doc, const ProjectModel &model,
+                        const PrintDocumentEntry &entry, const PrintLines &lines);
 
 } // namespace ziru

@@ -13,15 +13,15 @@ bool LayOutJob(PrintDocument &job, const ProjectModel &model, const PrintSelecti
 {
     bool started = false;
     for (const PrintDocumentEntry &entry : documents) {
-        if (entry.orientation != job.orientation() || !selection.isTicked(entry.id) ||
-            entry.print == nullptr) {
+        if (entry.orientation != job.orientation() || !selection.isTicked(entry.index) ||
+            !entry.printable()) {
             continue;
         }
         if (started) {
             job.NewPage();
         }
         job.SetPageMetrics();
-        entry.print(job, model, selection.lines);
+        PrintDocumentPages(job, model, entry, selection.lines);
         started = true;
     }
     return started;

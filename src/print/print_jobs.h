@@ -4,7 +4,6 @@
 #include "print/print_document.h"
 #include "print/print_documents.h"
 
-#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,12 +17,26 @@
 // into the landscape job.
 namespace ziru {
 
+// The ticked documents, by their index in the window's order, and the diagram's lines.
 struct PrintSelection
 {
-    std::array<bool, kPrintDocumentCount> ticked{};
+    std::vector<bool> ticked;
     PrintLines lines;
-    bool isTicked(PrintDocumentId id) const { return ticked[std::size_t(id)]; }
-    void tick(PrintDocumentId id, bool on = true) { ticked[std::size_t(id)] = on; }
+    bool isTicked(int document) const
+    {
+        return document >= 0 && std::size_t(document) < ticked.size() &&
+               ticked[std::size_t(document)];
+    }
+    void tick(int document, bool on = true)
+    {
+        if (document < 0) {
+            return;
+        }
+        if (std::size_t(document) >= ticked.size()) {
+            ticked.resize(std::size_t(document) + 1);
+        }
+        ticked[std::size_t(document)] = on;
+    }
 };
 
 // The printable area of the device, in printer pixels, in either orientation.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/new_project_fixture.h"
-#include "cli/table_name_aliases.h"
+#include "params/table_registry.h"
 #include "print/print_documents.h"
 #include "support/file_bytes.h"
 
@@ -121,6 +121,30 @@ TEST_F(TableCommands, RefusalsWriteNothing)
     EXPECT_NE(tr.output.find("Hatalı giriş..."), std::string::npos) << tr.output;
 }
 
+// Every page of the table registry is known to the commands: `ziru show` lists each page's
+// names, `ziru set` each table, `ziru print` each page's document.
+TEST_F(TableCommands, HelpListsEveryRegisteredPage)
+{
+    const ToolRun show = ziru("show --help");
+    const ToolRun set = ziru("set --help");
+    const ToolRun print = ziru("print --help");
+    for (const ziru::TablePage *page : ziru::TablePages()) {
+        const std::string name(page->showName());
+        EXPECT_NE(show.output.find("  " + name + " "), std::string::npos) << name;
+        if (!page->alias.empty()) {
+            EXPECT_NE(show.output.find("  " + std::string(page->alias) + " "), std::string::npos)
+                << name;
+        }
+        if (page->table != nullptr) {
+            EXPECT_NE(set.output.find("  " + name + " "), std::string::npos) << name;
+        }
+        if (page->print.place > 0) {
+            const std::string document(page->documentName());
+            EXPECT_NE(print.output.find("  " + document + " "), std::string::npos) << document;
+        }
+    }
+}
+
 // A name copied from one command works in the other: `show` takes the print spelling of a
 // table, and `print --docs` the show spelling of a document.
 TEST_F(TableCommands, ShowAndPrintTakeEachOthersTableNames)
@@ -143,14 +167,16 @@ TEST_F(TableCommands, ShowAndPrintTakeEachOthersTableNames)
     };
     std::string showNames;
     for (const Row &row : rows) {
-        EXPECT_EQ(ziru::cli::ShowTableName(row.printName), row.showName);
-        EXPECT_EQ(ziru::cli::ShowTableName(row.showName), row.showName);
-        EXPECT_EQ(ziru::cli::PrintDocumentName(row.showName), row.printName);
-        EXPECT_EQ(ziru::cli::PrintDocumentName(row.printName), row.printName);
-        EXPECT_NE(ziru::FindPrintDocument(row.printName), nullptr) << row.printName;
+        const ziru::TablePage *page = ziru::FindTablePage(row.printName);
+        ASSERT_NE(page, nullptr) << row.printName;
+        EXPECT_EQ(ziru::FindTablePage(row.showName), page) << row.showName;
+        EXPECT_EQ(page->showName(), row.showName);
+        EXPECT_EQ(page->documentName(), row.printName);
+        EXPECT_EQ(ziru::FindPrintDocument(row.showName), ziru::FindPrintDocument(row.printName))
+            << row.printName;
         showNames += (showNames.empty() ? "" : ",") + std::string(row.showName);
     }
-    EXPECT_EQ(ziru::cli::ShowTableName("timers"), "timers");
+    EXPECT_EQ(ziru::FindTablePage("timers")->documentName(), "timers");
 
     const ToolRun shown = ziru("show " + file() + " sm-b-inputs");
     ASSERT_EQ(shown.exitCode, 0) << shown.output;

@@ -11,6 +11,7 @@
 #include "params/menu_design.h"
 #include "params/param_tables.h"
 #include "params/screen_design.h"
+#include "params/table_registry.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "input_events.h"
 #include "object_paths.h"
 
-#include "params/param_tables.h"
+#include "params/table_registry.h"
 #include "ui/designers/menu_designer_form.h"
 #include "ui/designers/run_time_screen_form.h"
 #include "ui/device/device_commands_ui.h"
@@ -40,11 +40,11 @@ WindowCatalogue::WindowCatalogue(TMainForm &window) : window_(window)
         {QStringLiteral("calculator"), Kind::Calculator},
         {QStringLiteral("screens"), Kind::Screens},
         {QStringLiteral("menus"), Kind::Menus},
-        {QStringLiteral("sm-a-diagram"), Kind::Diagram, MainMenu::StateMachines, 0},
-        {QStringLiteral("sm-b-diagram"), Kind::Diagram, MainMenu::StateMachines, 3},
+        {QStringLiteral("sm-a-diagram"), Kind::Diagram, int(TableEntryId::StateMachines), 0},
+        {QStringLiteral("sm-b-diagram"), Kind::Diagram, int(TableEntryId::StateMachines), 3},
     };
-    for (int item = 0; item < MainMenu::SettingsItemCount; ++item) {
-        TParamTableForm *form = window.paramEditors()->form(MainMenu::SettingsItem(item));
+    for (int item = 0; item < kTableEntryCount; ++item) {
+        TParamTableForm *form = window.paramEditors()->form(TableEntryId(item));
         if (form == nullptr) {
             continue;
         }
@@ -109,7 +109,7 @@ QWidget *WindowCatalogue::WindowOf(const Entry &entry) const
         return editors.menus();
     case Kind::Table:
     case Kind::Diagram:
-        return editors.form(MainMenu::SettingsItem(entry.item));
+        return editors.form(TableEntryId(entry.item));
     }
     return nullptr;
 }
@@ -229,10 +229,10 @@ void WindowCatalogue::Open(const QString &name) const
         ChooseMenuItem(menu.calculator);
         return;
     case Kind::Screens:
-        ChooseMenuItem(menu.settingsItems[MainMenu::RunTimeScreens]);
+        ChooseMenuItem(menu.settingsItem(TableEntryId::RunTimeScreens));
         return;
     case Kind::Menus:
-        ChooseMenuItem(menu.settingsItems[MainMenu::MenuDesigner]);
+        ChooseMenuItem(menu.settingsItem(TableEntryId::MenuDesigner));
         return;
     case Kind::Table:
     case Kind::Diagram:

@@ -10,6 +10,12 @@
 namespace ziru {
 namespace {
 
+// The message table's entry a refusal names (kNone: none).
+MessageId MessageOf(const EditResult &result)
+{
+    return result.message ? ParamMessageEntry(result.message->id) : MessageId::kNone;
+}
+
 class MenuDesign : public ::testing::Test
 {
 protected:
@@ -17,7 +23,7 @@ protected:
     ProjectModel &model = project->model;
     ScriptedPrompt prompt{1}; // Yes to every question
 
-    DesignerEdit Run(int item, LineCommand command, int target = 0, int level = 2)
+    EditResult Run(int item, LineCommand command, int target = 0, int level = 2)
     {
         return RunLineCommand(model, level, item, command, target, prompt, true);
     }
@@ -134,9 +140,9 @@ TEST_F(MenuDesign, PasswordEntry)
     model.MenuPasswords[0].PasswordActive = 1;
     model.MenuPasswords[1].PasswordActive = 1;
     for (const auto &c : cases) {
-        const DesignerEdit result = EnterMenuPassword(model, c.level, c.typed);
+        const EditResult result = EnterMenuPassword(model, c.level, c.typed);
         EXPECT_EQ(result.status, c.status) << c.name;
-        EXPECT_EQ(result.message, c.message) << c.name;
+        EXPECT_EQ(MessageOf(result), c.message) << c.name;
         EXPECT_EQ(model.MenuPasswords[c.level - 1].Password.str(), c.stored) << c.name;
     }
 }

@@ -12,6 +12,12 @@
 namespace ziru {
 namespace {
 
+// The message table's entry a refusal names (kNone: none).
+MessageId MessageOf(const EditResult &result)
+{
+    return result.message ? ParamMessageEntry(result.message->id) : MessageId::kNone;
+}
+
 class ScreenDesign : public ::testing::Test
 {
 protected:
@@ -127,7 +133,7 @@ TEST_F(ScreenDesign, DurationsLoopsAndFlashTimesRefuseOutOfRange)
     const struct
     {
         const char *name;
-        DesignerEdit (*edit)(ProjectModel &, std::string_view);
+        EditResult (*edit)(ProjectModel &, std::string_view);
         const char *typed;
         EditStatus status;
         MessageId message;
@@ -164,9 +170,9 @@ TEST_F(ScreenDesign, DurationsLoopsAndFlashTimesRefuseOutOfRange)
     };
     for (const auto &c : cases) {
         const ProjectModel before = model;
-        const DesignerEdit result = c.edit(model, c.typed);
+        const EditResult result = c.edit(model, c.typed);
         EXPECT_EQ(result.status, c.status) << c.name;
-        EXPECT_EQ(result.message, c.message) << c.name;
+        EXPECT_EQ(MessageOf(result), c.message) << c.name;
         if (c.status == EditStatus::Refused) {
             EXPECT_EQ(std::memcmp(&before, &model, sizeof model), 0) << c.name;
         }

@@ -4,6 +4,7 @@
 #include "model/project.h"
 #include "params/cell_entry.h"
 #include "params/param_tables.h"
+#include "params/table_registry.h"
 
 #include <gtest/gtest.h>
 

@@ -15,10 +15,10 @@ namespace {
 using namespace ziru;
 using namespace ziru::test;
 
-std::vector<PrintedPage> Pages(const ProjectModel &model, PrintDocumentId id, PageSize size)
+std::vector<PrintedPage> Pages(const ProjectModel &model, std::string_view name, PageSize size)
 {
     PrintSelection selection;
-    selection.tick(id);
+    selection.tick(FindPrintDocument(name)->index);
     std::vector<PrintJob> jobs =
         LayOutPrintJobs(model, selection, {size, kA4Landscape},
                         {"ZIRU® Ladder Editor V2.3 Rev.B", "24-12-2026", true});
@@ -40,7 +40,7 @@ TEST(AlarmPrintouts, EightTablesUnderTheirTitlesOnOnePage)
     model.WeeklyAlarms[2].Channels[1].OnTime = 8 * 60;
     model.YearlyAlarms[7].Channels[0].OnMonth = 1;
     for (const PageSize size : {kA4Portrait, kLetterPortrait}) {
-        const auto weekly = Pages(model, PrintDocumentId::WeeklyAlarms, size);
+        const auto weekly = Pages(model, "weekly-alarms", size);
         ASSERT_EQ(weekly.size(), 1u);
         const std::vector<std::string> texts = TextsOf(weekly[0]);
         for (int n = 1; n <= 8; ++n) {
@@ -57,7 +57,7 @@ TEST(AlarmPrintouts, EightTablesUnderTheirTitlesOnOnePage)
                   FindText(weekly[0], "1. Page").y);
     }
     model.Language = 1;
-    const auto yearly = Pages(model, PrintDocumentId::YearlyAlarms, kA4Portrait);
+    const auto yearly = Pages(model, "yearly-alarms", kA4Portrait);
     ASSERT_EQ(yearly.size(), 1u);
     const std::vector<std::string> texts = TextsOf(yearly[0]);
     EXPECT_EQ(Count(texts, "Yıllık Alarmlar - RTCYA8"), 1);

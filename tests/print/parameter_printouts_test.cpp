@@ -15,10 +15,10 @@ namespace {
 using namespace ziru;
 using namespace ziru::test;
 
-std::vector<std::string> PrintedTexts(const ProjectModel &model, PrintDocumentId id)
+std::vector<std::string> PrintedTexts(const ProjectModel &model, std::string_view name)
 {
     PrintSelection selection;
-    selection.tick(id);
+    selection.tick(FindPrintDocument(name)->index);
     const std::vector<PrintJob> jobs =
         LayOutPrintJobs(model, selection, {kA4Portrait, kA4Landscape},
                         {"ZIRU® Ladder Editor V2.3 Rev.B", "24-12-2026", true});
@@ -41,47 +41,46 @@ TEST(ParameterPrintouts, EveryTablePrintsItsTitleHeadersAndRows)
 {
     struct Case
     {
-        PrintDocumentId id;
+        const char *name;
         const char *title;
         std::vector<std::string> cells; // texts that must be on the pages
     };
-    using Id = PrintDocumentId;
     const Case cases[] = {
-        {Id::DiscreteInputs, "Discrete Input Settings", {"FtON", "DIn28", "0.25"}},
-        {Id::FKeys, "Front Panel F Keys", {"FtOFF", "Key3"}},
-        {Id::DiscreteOutputs, "Discrete Output Notes", {"DQ20", "Comment"}},
-        {Id::Auxiliaries, "Auxiliary Relay Settings", {"Aux48", "Retentive"}},
-        {Id::TimerTicks, "Timer Tick Notes", {"TmrTick2"}},
-        {Id::SystemFlags, "System Settings", {"ErrRTC", "PowerONRst"}},
-        {Id::ConfigurationFlags, "Configuration Flags Power On Values", {"CfgFlg4", "OFF"}},
-        {Id::PasswordFlags, "Settings for Special Password Flags", {"Pswd1", "D41A"}},
-        {Id::Timers, "Timer Parameters", {"Tmr32", "tA.Max.", "A:ON delay", "---.-", "Pump"}},
-        {Id::Counters, "Counter Parameters", {"Cnt32", "Max.SET", "65535"}},
-        {Id::FastCounters, "Fast Input Counter Parameters", {"FstCnt2", "15"}},
-        {Id::CounterComparatorTable,
+        {"discrete-inputs", "Discrete Input Settings", {"FtON", "DIn28", "0.25"}},
+        {"keys", "Front Panel F Keys", {"FtOFF", "Key3"}},
+        {"discrete-outputs", "Discrete Output Notes", {"DQ20", "Comment"}},
+        {"auxiliaries", "Auxiliary Relay Settings", {"Aux48", "Retentive"}},
+        {"timer-ticks", "Timer Tick Notes", {"TmrTick2"}},
+        {"system-flags", "System Settings", {"ErrRTC", "PowerONRst"}},
+        {"configuration-flags", "Configuration Flags Power On Values", {"CfgFlg4", "OFF"}},
+        {"password-flags", "Settings for Special Password Flags", {"Pswd1", "D41A"}},
+        {"timers", "Timer Parameters", {"Tmr32", "tA.Max.", "A:ON delay", "---.-", "Pump"}},
+        {"counters", "Counter Parameters", {"Cnt32", "Max.SET", "65535"}},
+        {"fast-counters", "Fast Input Counter Parameters", {"FstCnt2", "15"}},
+        {"counter-comparators",
          "Counter Comparator Parameters - Comparator Table",
          {"CntCmp32", "Param.A No", "-20", "CntPrst", "<>, !="}},
-        {Id::CounterComparatorPresets,
+        {"counter-comparator-presets",
          "Counter Comparator Parameters - Comparator Presets",
          {"CntCmpPrst32", "Max.SET", "65535"}},
-        {Id::AnalogInputs,
+        {"analog-inputs",
          "0 - 10V Analog Input Parameters",
          {"An10VIn4", "10V Reading Value", "-999", "# . #"}},
-        {Id::AnalogComparatorTable,
+        {"analog-comparators",
          "Analog Comparator Parameters - Comparator Table",
          {"AnCmp16", "AnCmpHys No", "(-) Hys", "AnCmpHys2", "---", "02.5"}},
-        {Id::AnalogComparatorPresets,
+        {"analog-comparator-presets",
          "Analog Comparator Parameters - Comparator Presets",
          {"AnCmpPrst16", "Preset", "1000"}},
-        {Id::AnalogComparatorHysteresis,
+        {"analog-comparator-hysteresis",
          "Analog Comparator Parameters - Comparator Hysteresis Values",
          {"AnCmpHys16", "Hysteresis", "250"}},
-        {Id::SmATable, "State Machine A - Sm_A Table", {"1 (Rst)", "48", "C2 Next", "PLS"}},
-        {Id::SmAInputs, "State Machine A - Sm_A Inputs", {"SmARst", "SmAIn16"}},
-        {Id::SmAOutputs, "State Machine A - Sm_A Outputs", {"SmAQ16"}},
-        {Id::SmBTable, "State Machine B - Sm_B Table", {"2 (Jmp)", "t.Max."}},
-        {Id::SmBInputs, "State Machine B - Sm_B Inputs", {"SmBEn"}},
-        {Id::SmBOutputs, "State Machine B - Sm_B Outputs", {"SmBQ1"}},
+        {"sma-table", "State Machine A - Sm_A Table", {"1 (Rst)", "48", "C2 Next", "PLS"}},
+        {"sma-inputs", "State Machine A - Sm_A Inputs", {"SmARst", "SmAIn16"}},
+        {"sma-outputs", "State Machine A - Sm_A Outputs", {"SmAQ16"}},
+        {"smb-table", "State Machine B - Sm_B Table", {"2 (Jmp)", "t.Max."}},
+        {"smb-inputs", "State Machine B - Sm_B Inputs", {"SmBEn"}},
+        {"smb-outputs", "State Machine B - Sm_B Outputs", {"SmBQ1"}},
     };
     auto project = MakeProject();
     ProjectModel &model = project->model;
@@ -98,7 +97,7 @@ TEST(ParameterPrintouts, EveryTablePrintsItsTitleHeadersAndRows)
     model.AnalogComparators[4].FilterOn = 25;
     model.StateMachines.StatesA[4].Q[0] = 2;
     for (const Case &c : cases) {
-        const std::vector<std::string> texts = PrintedTexts(model, c.id);
+        const std::vector<std::string> texts = PrintedTexts(model, c.name);
         EXPECT_TRUE(Holds(texts, c.title)) << c.title;
         for (const std::string &cell : c.cells) {
             EXPECT_TRUE(Holds(texts, cell)) << c.title << ": " << cell;
@@ -118,16 +117,16 @@ TEST(ParameterPrintouts, ScreensPrintInLandscapeAndTheMenuLevelsInPortrait)
     model.MenuItems[2][0].ParamNo = 3;
     const struct
     {
-        PrintDocumentId id;
+        const char *name;
         Orientation orientation;
         std::size_t pages;
         std::vector<std::string> texts;
     } cases[] = {
-        {PrintDocumentId::RunTimeScreens,
+        {"run-time-screens",
          Orientation::Landscape,
          0,
          {"Run Time Screens", "SubScr.No", "Scr0", "Scr32", "Oven 1°C", "3 sec."}},
-        {PrintDocumentId::MenuDesign,
+        {"menu-design",
          Orientation::Portrait,
          3,
          {"Menu Design - Level-1", "Menu Design - Level-3", "Password: Yes", "Password: No",
@@ -135,7 +134,7 @@ TEST(ParameterPrintouts, ScreensPrintInLandscapeAndTheMenuLevelsInPortrait)
     };
     for (const auto &c : cases) {
         PrintSelection selection;
-        selection.tick(c.id);
+        selection.tick(FindPrintDocument(c.name)->index);
         const std::vector<PrintJob> jobs =
             LayOutPrintJobs(model, selection, {kA4Portrait, kA4Landscape}, {"ZIRU", "", true});
         ASSERT_EQ(jobs.size(), 1u);
@@ -143,7 +142,7 @@ TEST(ParameterPrintouts, ScreensPrintInLandscapeAndTheMenuLevelsInPortrait)
         if (c.pages != 0) {
             EXPECT_EQ(jobs[0].pages.size(), c.pages) << "each level starts a page";
         }
-        const std::vector<std::string> texts = PrintedTexts(model, c.id);
+        const std::vector<std::string> texts = PrintedTexts(model, c.name);
         for (const std::string &text : c.texts) {
             EXPECT_TRUE(Holds(texts, text)) << text;
         }
@@ -153,7 +152,7 @@ TEST(ParameterPrintouts, ScreensPrintInLandscapeAndTheMenuLevelsInPortrait)
 TEST(ParameterPrintouts, PrintInTheProjectsLanguage)
 {
     auto project = MakeProject(); // a new project is Turkish
-    const std::vector<std::string> texts = PrintedTexts(project->model, PrintDocumentId::Timers);
+    const std::vector<std::string> texts = PrintedTexts(project->model, "timers");
     EXPECT_TRUE(Holds(texts, "Zaman Rölesi Ayarları"));
     EXPECT_TRUE(Holds(texts, "tA.Mak."));
     EXPECT_TRUE(Holds(texts, "A:ON ile gecikme"));

@@ -17,6 +17,12 @@ namespace {
 
 const PrintPageSizes kA4{kA4Portrait, kA4Landscape};
 
+// The index of a document in the window's order.
+int Doc(std::string_view name)
+{
+    return FindPrintDocument(name)->index;
+}
+
 PrintHeaderTexts Header()
 {
     return {"ZIRU® Ladder Editor V2.3 Rev.B", "24-12-2026", true};
@@ -53,8 +59,8 @@ protected:
 
     void SetUp() override
     {
-        documents[std::size_t(PrintDocumentId::DiscreteInputs)].print = PrintSmallTable;
-        documents[std::size_t(PrintDocumentId::Timers)].print = PrintSmallTable;
+        documents[std::size_t(Doc("discrete-inputs"))].print = PrintSmallTable;
+        documents[std::size_t(Doc("timers"))].print = PrintSmallTable;
     }
     std::vector<PrintJob> layOut(const PrintSelection &selection)
     {
@@ -68,16 +74,16 @@ TEST_F(PrintJobs, TickingNothingPrintsNothing)
 {
     EXPECT_TRUE(layOut(PrintSelection{}).empty());
     // Documents without a printout print nothing either.
-    documents[std::size_t(PrintDocumentId::RunTimeScreens)].print = nullptr;
+    documents[std::size_t(Doc("run-time-screens"))].print = nullptr;
     PrintSelection missing;
-    missing.tick(PrintDocumentId::RunTimeScreens);
+    missing.tick(Doc("run-time-screens"));
     EXPECT_TRUE(layOut(missing).empty());
 }
 
 TEST_F(PrintJobs, OnlyALandscapeDocumentGivesOneLandscapeJobFromPageOne)
 {
     PrintSelection selection;
-    selection.tick(PrintDocumentId::Timers);
+    selection.tick(Doc("timers"));
     const std::vector<PrintJob> jobs = layOut(selection);
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].orientation, Orientation::Landscape);
@@ -90,9 +96,9 @@ TEST_F(PrintJobs, OnlyALandscapeDocumentGivesOneLandscapeJobFromPageOne)
 TEST_F(PrintJobs, DocumentsStartOnNewPagesAndFootersCountOnIntoTheLandscapeJob)
 {
     PrintSelection selection;
-    selection.tick(PrintDocumentId::Timers);
-    selection.tick(PrintDocumentId::DiscreteInputs);
-    selection.tick(PrintDocumentId::LadderDiagram);
+    selection.tick(Doc("timers"));
+    selection.tick(Doc("discrete-inputs"));
+    selection.tick(Doc("ladder"));
     selection.lines = {10, 60}; // three pages
     const std::vector<PrintJob> jobs = layOut(selection);
     ASSERT_EQ(jobs.size(), 2u);
@@ -112,54 +118,66 @@ TEST_F(PrintJobs, DocumentsStartOnNewPagesAndFootersCountOnIntoTheLandscapeJob)
 TEST_F(PrintJobs, TheWholeLadderPrintsElevenPages)
 {
     PrintSelection selection;
-    selection.tick(PrintDocumentId::LadderDiagram);
+    selection.tick(Doc("ladder"));
     const std::vector<PrintJob> jobs = LayOutPrintJobs(project->model, selection, kA4, Header());
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].pages.size(), 11u);
     EXPECT_EQ(Footers(jobs).back(), "11. Page");
 }
 
+// The print window's documents come from the table registry's pages, ordered by their
+// print places; the order, the names and the captions are the window's own.
 TEST(PrintDocuments, TheWindowsBoxesInOrderWithNamesAndCaptions)
 {
+    const char *const order[] = {
+        "ladder", "discrete-inputs", "discrete-outputs", "auxiliaries", "timer-ticks", "counters",
+        "counter-comparator-presets", "fast-counters", "sma-inputs", "sma-outputs", "smb-inputs",
+        "smb-outputs", "keys", "analog-inputs", "analog-comparator-presets",
+        "analog-comparator-hysteresis", "system-flags", "menu-design", "password-flags",
+        "configuration-flags", "weekly-alarms", "yearly-alarms",
+        // landscape
+        "timers", "counter-comparators", "sma-table", "smb-table", "analog-comparators",
+        "run-time-screens"};
     const auto table = PrintDocumentTable();
-    ASSERT_EQ(table.size(), std::size_t(kPrintDocumentCount));
-    std::set<std::string_view> names, boxes;
-    bool landscapeSeen = false;
+    ASSERT_EQ(table.size(), std::size(order));
+    std::set<std::string_view> boxes;
     for (const PrintDocumentEntry &entry : table) {
         SCOPED_TRACE(entry.checkBox);
-        EXPECT_TRUE(names.insert(entry.name).second);
+        EXPECT_EQ(entry.name, order[entry.index]);
+        EXPECT_EQ(&table[std::size_t(entry.index)], &entry);
         EXPECT_TRUE(boxes.insert(entry.checkBox).second);
         EXPECT_EQ(FindPrintDocument(entry.name), &entry);
-        // The portrait half comes first.
-        landscapeSeen = landscapeSeen || entry.orientation == Orientation::Landscape;
-        EXPECT_TRUE(!landscapeSeen || entry.orientation == Orientation::Landscape);
+        EXPECT_EQ(entry.orientation == Orientation::Landscape, entry.index >= 22);
+        EXPECT_TRUE(entry.printable());
         EXPECT_FALSE(PrintDocumentCaption(entry, true).empty());
         EXPECT_FALSE(PrintDocumentCaption(entry, false).empty());
     }
     EXPECT_EQ(FindPrintDocument("nonsense"), nullptr);
-    EXPECT_NE(PrintDocumentOf(PrintDocumentId::LadderDiagram).print, nullptr);
+    EXPECT_EQ(FindPrintDocument("config-flags"), FindPrintDocument("configuration-flags"))
+        << "a page's `ziru show` name names its document too";
 
     struct Row
     {
-        PrintDocumentId id;
+        const char *name;
         const char *english;
         const char *turkish;
     };
     const Row rows[] = {
-        {PrintDocumentId::LadderDiagram, "Ladder Diagram", "\"Ladder\" Diyagram"},
-        {PrintDocumentId::CounterComparatorPresets,
-         "Counter Comparator Parameters - Comparator Presets",
+        {"ladder", "Ladder Diagram", "\"Ladder\" Diyagram"},
+        {"counter-comparator-presets", "Counter Comparator Parameters - Comparator Presets",
          "Sayıcı Karşılaştırıcı Ayarları - Karşılaştırıcı Preset Değerleri"},
-        {PrintDocumentId::SmBOutputs, "State Machine B - Sm_B Outputs", nullptr},
-        {PrintDocumentId::AnalogComparatorHysteresis,
+        {"smb-outputs", "State Machine B - Sm_B Outputs", nullptr},
+        {"analog-comparator-hysteresis",
          "Analog Comparator Parameters - Comparator Hysteresis Values", nullptr},
-        {PrintDocumentId::AnalogComparatorTable, "Analog Comparator Parameters - Comparator Table",
-         nullptr},
-        {PrintDocumentId::ConfigurationFlags, "Configuration Flags", "Konfigürasyon Kontakları"},
-        {PrintDocumentId::SmATable, "State Machine A - Sm_A Table", nullptr},
+        {"analog-comparators", "Analog Comparator Parameters - Comparator Table", nullptr},
+        {"configuration-flags", "Configuration Flags", "Konfigürasyon Kontakları"},
+        {"sma-table", "State Machine A - Sm_A Table", nullptr},
+        {"timers", "Timers", "Zaman Röleleri"},
+        {"password-flags", "Special Password Flags", nullptr},
+        {"run-time-screens", "Run Time Screens", nullptr},
     };
     for (const Row &row : rows) {
-        const PrintDocumentEntry &entry = PrintDocumentOf(row.id);
+        const PrintDocumentEntry &entry = *FindPrintDocument(row.name);
         EXPECT_EQ(PrintDocumentCaption(entry, true), row.english);
         if (row.turkish) {
             EXPECT_EQ(PrintDocumentCaption(entry, false), row.turkish);

@@ -38,13 +38,13 @@ protected:
         form->show();
         QApplication::processEvents();
     }
-    void tickOnly(std::initializer_list<PrintDocumentId> ids)
+    void tickOnly(std::initializer_list<std::string_view> names)
     {
         for (const PrintDocumentEntry &entry : PrintDocumentTable()) {
-            form->checkBox(entry.id)->setChecked(false);
+            form->checkBox(entry.name)->setChecked(false);
         }
-        for (const PrintDocumentId id : ids) {
-            form->checkBox(id)->setChecked(true);
+        for (const std::string_view name : names) {
+            form->checkBox(name)->setChecked(true);
         }
     }
     std::string pdfText(const std::string &path)
@@ -63,13 +63,13 @@ TEST_F(PrintWindowTest, BoxesInTheirOrderAndHalvesWithCaptionsInBothLanguages)
     model.Language = 0;
     open();
     int lastPortraitY = -1, lastLandscapeY = -1;
-    const int portraitX = form->checkBox(PrintDocumentId::LadderDiagram)->x();
+    const int portraitX = form->checkBox("ladder")->x();
     for (const PrintDocumentEntry &entry : PrintDocumentTable()) {
-        QCheckBox *box = form->checkBox(entry.id);
+        QCheckBox *box = form->checkBox(entry.name);
         SCOPED_TRACE(entry.checkBox.data());
         EXPECT_EQ(box->objectName().toStdString(), entry.checkBox);
         EXPECT_EQ(box->text().toStdString(), PrintDocumentCaption(entry, true));
-        EXPECT_EQ(box->isEnabled(), entry.print != nullptr);
+        EXPECT_EQ(box->isEnabled(), entry.printable());
         int &lastY = entry.orientation == Orientation::Portrait ? lastPortraitY : lastLandscapeY;
         EXPECT_GT(box->y(), lastY);
         lastY = box->y();
@@ -84,9 +84,8 @@ TEST_F(PrintWindowTest, BoxesInTheirOrderAndHalvesWithCaptionsInBothLanguages)
     form->hide();
     model.Language = 1;
     open();
-    EXPECT_EQ(form->checkBox(PrintDocumentId::LadderDiagram)->text(),
-              QString::fromUtf8("\"Ladder\" Diyagram"));
-    EXPECT_EQ(form->checkBox(PrintDocumentId::SmAOutputs)->text(),
+    EXPECT_EQ(form->checkBox("ladder")->text(), QString::fromUtf8("\"Ladder\" Diyagram"));
+    EXPECT_EQ(form->checkBox("sma-outputs")->text(),
               QString::fromUtf8("Durum Makinesi A - Sm_A Çıkışlar"));
     EXPECT_EQ(form->printButton()->text(), QString::fromUtf8("Yazdır"));
     EXPECT_EQ(form->doneButton()->text(), QString::fromUtf8("İptal"));
@@ -99,7 +98,7 @@ TEST_F(PrintWindowTest, FilePrintOpensTheWindowWhichKeepsItsTicksBetweenOpenings
     bool shown = false;
     QTimer::singleShot(0, form, [&] {
         shown = form->isVisible();
-        form->checkBox(PrintDocumentId::LadderDiagram)->setChecked(true);
+        form->checkBox("ladder")->setChecked(true);
         form->DoneButtonClick();
     });
     window->mainMenu()->filePrint->trigger();
@@ -108,7 +107,7 @@ TEST_F(PrintWindowTest, FilePrintOpensTheWindowWhichKeepsItsTicksBetweenOpenings
 
     QTimer::singleShot(0, form, [&] { form->DoneButtonClick(); });
     window->mainMenu()->filePrint->trigger();
-    EXPECT_TRUE(form->checkBox(PrintDocumentId::LadderDiagram)->isChecked());
+    EXPECT_TRUE(form->checkBox("ladder")->isChecked());
 }
 
 TEST_F(PrintWindowTest, LineFieldsFollowTheDiagramBoxAndTheirRules)
@@ -116,7 +115,7 @@ TEST_F(PrintWindowTest, LineFieldsFollowTheDiagramBoxAndTheirRules)
     open();
     tickOnly({});
     EXPECT_FALSE(form->startRowEdit()->isEnabled());
-    form->checkBox(PrintDocumentId::LadderDiagram)->click();
+    form->checkBox("ladder")->click();
     EXPECT_TRUE(form->startRowEdit()->isEnabled());
     EXPECT_TRUE(form->endRowEdit()->isEnabled());
     EXPECT_EQ(form->startRowEdit()->text(), QStringLiteral("1"));
@@ -167,7 +166,7 @@ TEST_F(PrintWindowTest, PrintWritesTheDiagramIntoOnePdf)
     model.Language = 0;
     project->fileName = "/tmp/conveyor.ldr";
     open();
-    tickOnly({PrintDocumentId::LadderDiagram});
+    tickOnly({"ladder"});
     form->startRowEdit()->setText(QStringLiteral("1"));
     form->StartRowEditExit();
     form->endRowEdit()->setText(QStringLiteral("30"));
@@ -199,7 +198,7 @@ TEST_F(PrintWindowTest, PrintWritesTheDiagramIntoOnePdf)
 TEST_F(PrintWindowTest, AFileThatCannotBeWrittenIsReportedAndTheWindowStays)
 {
     open();
-    tickOnly({PrintDocumentId::LadderDiagram});
+    tickOnly({"ladder"});
     answerName = QString::fromStdString((dir.path() / "missing" / "folder.pdf").string());
     form->PrintButtonClick();
     ASSERT_EQ(prompt.shown().size(), 1u);
@@ -215,7 +214,7 @@ TEST_F(PrintWindowTest, AFileThatCannotBeWrittenIsReportedAndTheWindowStays)
 TEST_F(PrintWindowTest, PreviewPaintsEveryPage)
 {
     open();
-    tickOnly({PrintDocumentId::LadderDiagram});
+    tickOnly({"ladder"});
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     const std::string path = (dir.path() / "preview.pdf").string();
@@ -228,7 +227,7 @@ TEST_F(PrintWindowTest, PreviewPaintsEveryPage)
 TEST_F(PrintWindowTest, PreviewButtonShowsBothJobsInQtsPreview)
 {
     open();
-    tickOnly({PrintDocumentId::LadderDiagram});
+    tickOnly({"ladder"});
     int pages = -1;
     QTimer::singleShot(0, form, [&] {
         auto *dialog = form->findChild<QPrintPreviewDialog *>();
@@ -256,16 +255,16 @@ TEST_F(PrintWindowTest, BothJobsGoIntoOnePdfEachPageInItsOrientation)
 {
     std::vector<PrintDocumentEntry> documents(PrintDocumentTable().begin(),
                                               PrintDocumentTable().end());
-    documents[std::size_t(PrintDocumentId::DiscreteInputs)].print = PrintSmallTable;
-    documents[std::size_t(PrintDocumentId::Timers)].print = PrintSmallTable;
+    for (const char *name : {"discrete-inputs", "timers"}) {
+        documents[std::size_t(FindPrintDocument(name)->index)].print = PrintSmallTable;
+    }
     model.Language = 0;
     TPrintDocForm both(*project, prompt, nullptr, documents);
     both.setFileNameChooser([this](const QString &) { return answerName; });
     both.show();
-    EXPECT_TRUE(both.checkBox(PrintDocumentId::Timers)->isEnabled());
-    for (const PrintDocumentId id : {PrintDocumentId::LadderDiagram,
-                                     PrintDocumentId::DiscreteInputs, PrintDocumentId::Timers}) {
-        both.checkBox(id)->setChecked(true);
+    EXPECT_TRUE(both.checkBox("timers")->isEnabled());
+    for (const char *name : {"ladder", "discrete-inputs", "timers"}) {
+        both.checkBox(name)->setChecked(true);
     }
     both.endRowEdit()->setText(QStringLiteral("30"));
     both.EndRowEditExit();

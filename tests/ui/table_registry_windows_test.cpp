@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "param_window_fixture.h"
 
-#include "lcd/menu_design.h"
-#include "lcd/screen_design.h"
+#include "params/menu_design.h"
+#include "params/screen_design.h"
 #include "params/table_registry.h"
 #include "ui/designers/menu_designer_form.h"
 #include "ui/designers/run_time_screen_form.h"
@@ -45,7 +45,7 @@ protected:
 
     // A user's edit on the window's current tab: a text typed into the first comment cell
     // of a table (a toggle where the table has no text column), a line of a screen's first
-    // page, a menu level's password.
+    // page, a menu level's password switched on.
     static void TypeEdit(TTableWindow &w)
     {
         if (auto *screens = qobject_cast<TRunTimeScreenForm *>(&w)) {
@@ -55,9 +55,7 @@ protected:
             return;
         }
         if (auto *menus = qobject_cast<TV21MenuDesignerForm *>(&w)) {
-            menus->StartPasswordEdit(kPasswordText);
-            QTest::keyClicks(menus->passwordEditor(), QStringLiteral("1"));
-            QTest::keyClick(menus->passwordEditor(), Qt::Key_Return);
+            menus->StartPasswordEdit(kPasswordActive);
             return;
         }
         auto &form = dynamic_cast<TParamTableForm &>(w);
@@ -86,6 +84,22 @@ protected:
     {
         QTest::keyClick(&w, Qt::Key_Backspace,
                         undo ? Qt::AltModifier : Qt::AltModifier | Qt::ShiftModifier);
+    }
+
+    // Presses the undo (or redo) keys in every window but `own`'s; the history must keep
+    // `steps` steps done.
+    void PressInEveryOtherWindow(TableEntryId own, bool undo, std::size_t steps,
+                                 const std::string &where)
+    {
+        for (const TableEntry &other : TableRegistry()) {
+            TTableWindow *w = window->paramEditors()->window(other.id);
+            if (w != nullptr && other.id != own) {
+                PressStepKey(*w, undo);
+                ASSERT_EQ(project->history.undoCount(), steps)
+                    << where << ": " << (undo ? "taken back" : "done again") << " by "
+                    << Name(other.id);
+            }
+        }
     }
 };
 
@@ -135,26 +149,12 @@ TEST_F(TableRegistryWindows, EachWindowsUndoKeysTakeBackOnlyItsOwnEdits)
         ASSERT_EQ(project->history.undoPlace()->view, ViewOf(made.entry, made.tab)) << where;
         own.ShowTab(made.tab == 0 ? own.tabCount() - 1 : 0);
 
-        for (const TableEntry &other : TableRegistry()) {
-            TTableWindow *w = editors.window(other.id);
-            if (w != nullptr && other.id != made.entry) {
-                PressStepKey(*w, true);
-                ASSERT_EQ(project->history.undoCount(), 1u)
-                    << where << ": taken back by " << Name(other.id);
-            }
-        }
+        PressInEveryOtherWindow(made.entry, true, 1, where);
         PressStepKey(own, true);
         ASSERT_EQ(project->history.undoCount(), 0u) << where;
         EXPECT_EQ(own.currentTab(), made.tab) << where << ": the step's tab is shown";
 
-        for (const TableEntry &other : TableRegistry()) {
-            TTableWindow *w = editors.window(other.id);
-            if (w != nullptr && other.id != made.entry) {
-                PressStepKey(*w, false);
-                ASSERT_EQ(project->history.undoCount(), 0u)
-                    << where << ": done again by " << Name(other.id);
-            }
-        }
+        PressInEveryOtherWindow(made.entry, false, 0, where);
         PressStepKey(own, false);
         ASSERT_EQ(project->history.undoCount(), 1u) << where;
     }

@@ -35,33 +35,16 @@ QString Message(MessageId id, bool english)
 } // namespace
 
 TV21MenuDesignerForm::TV21MenuDesignerForm(Project &project, UserPrompt &prompt, QWidget *parent)
-    : TTableWindow(TableEntryId::MenuDesigner, project, prompt, parent)
+    : TDesignerForm(TableEntryId::MenuDesigner, project, prompt, parent,
+                    {"V21MenuDesignerForm", "MenuDesignerLabel", "MenuDesignerTabSet",
+                     "MenuDesignerDoneButton"})
 {
-    setObjectName(QStringLiteral("V21MenuDesignerForm"));
-    setModal(true);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-
-    title_ = new QLabel(this);
-    title_->setObjectName(QStringLiteral("MenuDesignerLabel"));
-    QFont titleFont = title_->font();
-    titleFont.setBold(true);
-    titleFont.setPointSize(titleFont.pointSize() + 2);
-    title_->setFont(titleFont);
     selectedLevel_ = new QLabel(this);
     selectedLevel_->setObjectName(QStringLiteral("SelectedLevelLabel"));
 
-    tabs_ = new QTabBar(this);
-    tabs_->setObjectName(QStringLiteral("MenuDesignerTabSet"));
-    tabs_->setExpanding(false);
-    tabs_->setDrawBase(false);
     for (int l = 1; l <= kMenuLevels; ++l) {
         tabs_->addTab(QString());
     }
-    connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
-        if (!filling_) {
-            SelectLevel(index + 1);
-        }
-    });
 
     password_ = MakeDesignerGrid(this, "PasswordStringGrid", 1, PasswordGridColumns());
     password_->item(0, 0)->setBackground(QBrush());
@@ -85,40 +68,17 @@ TV21MenuDesignerForm::TV21MenuDesignerForm(Project &project, UserPrompt &prompt,
     });
     connect(items_, &QTableWidget::cellClicked, this, [this] { showPreview(false); });
 
-    preview_ = new LcdDisplayGrid(this);
-    preview_->setEnabled(false);
     previewCaption_ = new QLabel(this);
-    losses_ = new QLabel(this);
-    losses_->setObjectName(QStringLiteral("LcdLossesLabel"));
-    losses_->setWordWrap(true);
-    losses_->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
     itemCount_ = new QLabel(this);
     itemCount_->setObjectName(QStringLiteral("ItemCountLabel"));
-    degreesInfo_ = new QLabel(this);
-    degreesInfo_->setObjectName(QStringLiteral("DegreesInfoLabel"));
-    degreesInfo_->hide();
 
-    list_ = new QListWidget(this);
-    list_->hide();
-    list_->installEventFilter(this);
-    connect(list_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { onListClicked(list_->row(item)); });
-    lineEdit_ = MakeInPlaceEditor(items_, "LineInputMaskEdit", kLcdColumns);
-    lineEdit_->installEventFilter(this);
+    lineEdit_ = MakeEditor(items_, "LineInputMaskEdit", kLcdColumns);
     connect(lineEdit_, &QLineEdit::textEdited, this, &TV21MenuDesignerForm::onLineChanged);
-    commentEdit_ = MakeInPlaceEditor(items_, "MenuDesignerCommentMaskEdit", CommentText::Capacity);
-    commentEdit_->installEventFilter(this);
-    passwordLineEdit_ = MakeInPlaceEditor(password_, "PasswordLineMaskEdit", kLcdColumns);
-    passwordLineEdit_->installEventFilter(this);
+    commentEdit_ = MakeEditor(items_, "MenuDesignerCommentMaskEdit", CommentText::Capacity);
+    passwordLineEdit_ = MakeEditor(password_, "PasswordLineMaskEdit", kLcdColumns);
     connect(passwordLineEdit_, &QLineEdit::textEdited, this, &TV21MenuDesignerForm::onLineChanged);
-    passwordEdit_ = MakeInPlaceEditor(password_, "PasswordMaskEdit", 4);
-    passwordEdit_->installEventFilter(this);
+    passwordEdit_ = MakeEditor(password_, "PasswordMaskEdit", 4);
     connect(passwordEdit_, &QLineEdit::textEdited, this, &TV21MenuDesignerForm::onPasswordChanged);
-
-    done_ = new QPushButton(this);
-    done_->setObjectName(QStringLiteral("MenuDesignerDoneButton"));
-    done_->setAutoDefault(false);
-    connect(done_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 TV21MenuDesignerForm::~TV21MenuDesignerForm() = default;
@@ -131,11 +91,6 @@ int TV21MenuDesignerForm::selectedItem() const
 int TV21MenuDesignerForm::tabCount() const
 {
     return kMenuLevels;
-}
-
-void TV21MenuDesignerForm::Closed()
-{
-    closeOpenControl(true);
 }
 
 void TV21MenuDesignerForm::FormActivate()
@@ -195,7 +150,7 @@ void TV21MenuDesignerForm::SelectLevel(int level)
     if (level < 1 || level > kMenuLevels) {
         return;
     }
-    closeOpenControl(true);
+    CloseOpenControl(true);
     level_ = level;
     filling_ = true;
     tabs_->setCurrentIndex(level - 1);
@@ -288,23 +243,12 @@ void TV21MenuDesignerForm::UpdatePasswordPreview()
     previewCaption_->setText(FromUtf8(PasswordGridColumns()[kPasswordText].header.in(english())));
 }
 
-template <class Change>
-void TV21MenuDesignerForm::Record(bool lineCommand, int row, int column, Change change)
-{
-    const DesignerEdit result = RecordEdit(project(), lineCommand ? kEditMenuLine : kEditMenu,
-                                           placeOf(row, column), change);
-    if (result.status == EditStatus::Refused) {
-        ShowMessageByNumber(prompt(), english(), result.message, kIconError, kButtonsOk, 0);
-    }
-    UpdateCells();
-}
-
 void TV21MenuDesignerForm::StartItemEdit(int item, int column)
 {
     if (!MenuCellApplies(model(), level_, item, column)) {
         return;
     }
-    closeOpenControl(true);
+    CloseOpenControl(true);
     items_->setCurrentCell(item - 1, column);
     showPreview(false);
     const MenuItem &m = model().MenuItems[level_ - 1][item - 1];
@@ -317,19 +261,19 @@ void TV21MenuDesignerForm::StartItemEdit(int item, int column)
         for (const BilingualText &name : LineCommandNames()) {
             commands.emplace_back(name.in(en));
         }
-        openList("LineCommandsListBox", items_, item - 1, column, commands, 0, 150);
+        OpenList("LineCommandsListBox", items_, item - 1, column, commands, 0, 150);
         return;
     }
     case kMenuLine1:
     case kMenuLine2:
-        typingStep_ = std::make_unique<EditScope>(project(), kEditMenu, placeOf(item, column));
+        OpenTypingStep(kEditMenu, item, column);
         degreesInfo_->show();
-        openEditor(lineEdit_, items_, item - 1, column,
+        OpenEditor(lineEdit_, items_, item - 1, column,
                    FromUtf8(Cp1254ToUtf8(column == kMenuLine1 ? m.Line1.view() : m.Line2.view())),
                    0);
         return;
     case kMenuComment:
-        openEditor(commentEdit_, items_, item - 1, column,
+        OpenEditor(commentEdit_, items_, item - 1, column,
                    FromUtf8(Cp1254ToUtf8(m.Comment.view())), 0);
         return;
     default:
@@ -345,7 +289,7 @@ void TV21MenuDesignerForm::StartItemEdit(int item, int column)
                        : count == 16            ? "ParameterNo16ListBox"
                        : count == 48            ? "ParameterNo48ListBox"
                                                 : "ParameterNo32ListBox";
-    openList(name, items_, item - 1, column, MenuChoiceItems(model(), level_, item, column, en),
+    OpenList(name, items_, item - 1, column, MenuChoiceItems(model(), level_, item, column, en),
              MenuChoiceSelected(model(), level_, item, column),
              column == kMenuParameter || column == kMenuParamNo ? 130 : 0);
 }
@@ -355,7 +299,7 @@ void TV21MenuDesignerForm::StartPasswordEdit(int column)
     if (!PasswordCellApplies(model(), level_, column)) {
         return;
     }
-    closeOpenControl(true);
+    CloseOpenControl(true);
     password_->setCurrentCell(0, column);
     showPreview(true);
     const MenuLevelPassword &p = model().MenuPasswords[level_ - 1];
@@ -363,48 +307,27 @@ void TV21MenuDesignerForm::StartPasswordEdit(int column)
     switch (column) {
     case kPasswordActive:
         target_ = Target::None;
-        Record(false, 0, column, [&] { return FlipPasswordActive(model(), level_); });
+        Record(kEditMenu, 0, column, [&] { return FlipPasswordActive(model(), level_); });
         showPreview(true);
         return;
     case kPasswordLine1:
     case kPasswordLine2:
-        typingStep_ = std::make_unique<EditScope>(project(), kEditMenu, placeOf(0, column));
-        openEditor(
+        OpenTypingStep(kEditMenu, 0, column);
+        OpenEditor(
             passwordLineEdit_, password_, 0, column,
             FromUtf8(Cp1254ToUtf8(column == kPasswordLine1 ? p.Line1.view() : p.Line2.view())), 0);
         return;
     case kPasswordText:
-        typingStep_ = std::make_unique<EditScope>(project(), kEditMenu, placeOf(0, column));
-        openEditor(passwordEdit_, password_, 0, column, FromUtf8(Cp1254ToUtf8(p.Password.view())),
+        OpenTypingStep(kEditMenu, 0, column);
+        OpenEditor(passwordEdit_, password_, 0, column, FromUtf8(Cp1254ToUtf8(p.Password.view())),
                    56);
         return;
     default:
-        openList(column == kPasswordRow ? "PasswordRowNoListBox" : "PasswordColoumnNoListBox",
+        OpenList(column == kPasswordRow ? "PasswordRowNoListBox" : "PasswordColoumnNoListBox",
                  password_, 0, column, PasswordChoiceItems(column),
                  PasswordChoiceSelected(model(), level_, column), 0);
         return;
     }
-}
-
-void TV21MenuDesignerForm::openEditor(QLineEdit *editor, QTableWidget *grid, int row, int column,
-                                      const QString &text, int width)
-{
-    openControl_ = editor;
-    tabs_->setEnabled(false);
-    editor->setText(text);
-    PlaceOverCell(editor, grid, row, column, width);
-    editor->show();
-    editor->setFocus();
-    editor->selectAll();
-}
-
-void TV21MenuDesignerForm::openList(const char *name, QTableWidget *grid, int row, int column,
-                                    const std::vector<std::string> &items, int selected, int width)
-{
-    list_->setObjectName(QString::fromLatin1(name));
-    openControl_ = list_;
-    tabs_->setEnabled(false);
-    OpenListAt(list_, grid, row, column, items, selected, width);
 }
 
 void TV21MenuDesignerForm::onLineChanged(const QString &)
@@ -435,9 +358,9 @@ void TV21MenuDesignerForm::onPasswordChanged(const QString &text)
     if (openControl_ != passwordEdit_) {
         return;
     }
-    const DesignerEdit result = EnterMenuPassword(model(), level_, ToCp1254(text));
+    const EditResult result = EnterMenuPassword(model(), level_, ToCp1254(text));
     if (result.status == EditStatus::Refused) {
-        ShowMessageByNumber(prompt(), english(), result.message, kIconError, kButtonsOk, 0);
+        ShowRefusal(result);
         passwordEdit_->setText(
             FromUtf8(Cp1254ToUtf8(model().MenuPasswords[level_ - 1].Password.view())));
         passwordEdit_->setFocus();
@@ -446,14 +369,11 @@ void TV21MenuDesignerForm::onPasswordChanged(const QString &text)
                     PasswordCell(model(), level_, kPasswordText, english()));
 }
 
-void TV21MenuDesignerForm::onListClicked(int index)
+void TV21MenuDesignerForm::ListItemChosen(int index)
 {
-    if (openControl_ != list_ || index < 0) {
-        return;
-    }
     const Target target = target_;
     const int row = editRow_, column = editColumn_;
-    closeOpenControl(false);
+    CloseOpenControl(false);
     switch (target) {
     case Target::LineCommand:
         if (LineCommand(index) == LineCommand::Move) {
@@ -462,28 +382,28 @@ void TV21MenuDesignerForm::onListClicked(int index)
             for (int n = 1; n <= kMenuItemsPerLevel; ++n) {
                 rows.push_back(std::to_string(n));
             }
-            openList("NewLineNoListBox", items_, row - 1, column, rows, 0, 60);
+            OpenList("NewLineNoListBox", items_, row - 1, column, rows, 0, 60);
             return;
         }
-        Record(true, row, column, [&] {
+        Record(kEditMenuLine, row, column, [&] {
             return RunLineCommand(model(), level_, row, LineCommand(index), 0, prompt(),
                                   english());
         });
         return;
     case Target::NewLineNo:
-        Record(true, row, column, [&] {
+        Record(kEditMenuLine, row, column, [&] {
             return RunLineCommand(model(), level_, row, LineCommand::Move, index + 1, prompt(),
                                   english());
         });
         items_->setCurrentCell(index, column);
         return;
     case Target::Password:
-        Record(false, 0, column,
+        Record(kEditMenu, 0, column,
                [&] { return ChoosePasswordItem(model(), level_, column, index); });
         showPreview(true);
         return;
     case Target::Item:
-        Record(false, row, column,
+        Record(kEditMenu, row, column,
                [&] { return ChooseMenuItem(model(), level_, row, column, index); });
         return;
     case Target::None:
@@ -491,57 +411,21 @@ void TV21MenuDesignerForm::onListClicked(int index)
     }
 }
 
-void TV21MenuDesignerForm::closeOpenControl(bool commit)
+void TV21MenuDesignerForm::ControlClosed(QWidget *control, bool commit)
 {
-    QWidget *control = openControl_;
-    if (!control) {
-        return;
-    }
     const int row = editRow_, column = editColumn_;
-    openControl_ = nullptr;
     target_ = Target::None;
-    control->hide();
-    tabs_->setEnabled(true);
-    degreesInfo_->hide();
     if (control == lineEdit_ || control == passwordLineEdit_ || control == passwordEdit_) {
-        typingStep_.reset();
         UpdateCells();
         return;
     }
     if (commit && control == commentEdit_) {
         const std::string text = ToCp1254(commentEdit_->text());
-        Record(false, row, column, [&] { return StoreMenuComment(model(), level_, row, text); });
+        Record(kEditMenu, row, column,
+               [&] { return StoreMenuComment(model(), level_, row, text); });
         return;
     }
     UpdateCells();
-}
-
-bool TV21MenuDesignerForm::eventFilter(QObject *watched, QEvent *event)
-{
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (widget && widget == openControl_) {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                if (widget == list_) {
-                    onListClicked(list_->currentRow());
-                } else {
-                    closeOpenControl(true);
-                }
-                return true;
-            }
-            if (key == Qt::Key_Escape) {
-                closeOpenControl(false);
-                return true;
-            }
-        } else if (event->type() == QEvent::FocusOut) {
-            const auto reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-                closeOpenControl(true);
-            }
-        }
-    }
-    return TTableWindow::eventFilter(watched, event);
 }
 
 const QWidget &TV21MenuDesignerForm::keyGrid() const

@@ -45,26 +45,14 @@ QString Pick(bool english, const char *en, const char *tr)
 } // namespace
 
 TRunTimeScreenForm::TRunTimeScreenForm(Project &project, UserPrompt &prompt, QWidget *parent)
-    : TTableWindow(TableEntryId::RunTimeScreens, project, prompt, parent)
+    : TDesignerForm(TableEntryId::RunTimeScreens, project, prompt, parent,
+                    {"RunTimeScreenForm", "RunTimeScreenLabel", "RunTimeScreenTabSet",
+                     "RunTimeScreenDoneButton"})
 {
-    setObjectName(QStringLiteral("RunTimeScreenForm"));
-    setModal(true);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-
-    title_ = new QLabel(this);
-    title_->setObjectName(QStringLiteral("RunTimeScreenLabel"));
-    QFont titleFont = title_->font();
-    titleFont.setBold(true);
-    titleFont.setPointSize(titleFont.pointSize() + 2);
-    title_->setFont(titleFont);
     priority_ = new QLabel(this);
     priority_->setObjectName(QStringLiteral("PriorityLabel"));
 
-    tabs_ = new QTabBar(this);
-    tabs_->setObjectName(QStringLiteral("RunTimeScreenTabSet"));
-    tabs_->setExpanding(false);
     tabs_->setUsesScrollButtons(false);
-    tabs_->setDrawBase(false);
     QFont tabFont = tabs_->font();
     tabFont.setPixelSize(10);
     tabs_->setFont(tabFont);
@@ -73,11 +61,6 @@ TRunTimeScreenForm::TRunTimeScreenForm(Project &project, UserPrompt &prompt, QWi
     for (int s = 1; s < kScreenCount; ++s) {
         tabs_->addTab(QString::number(s));
     }
-    connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
-        if (!filling_) {
-            SelectScreen(index);
-        }
-    });
 
     grid_ =
         MakeDesignerGrid(this, "RunTimeScreenStringGrid", kPagesPerScreen, ScreenGridColumns());
@@ -89,38 +72,21 @@ TRunTimeScreenForm::TRunTimeScreenForm(Project &project, UserPrompt &prompt, QWi
         }
     });
 
-    preview_ = new LcdDisplayGrid(this);
-    preview_->setEnabled(false);
-    losses_ = new QLabel(this);
-    losses_->setObjectName(QStringLiteral("LcdLossesLabel"));
-    losses_->setWordWrap(true);
-    losses_->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
     selectedScreen_ = new QLabel(this);
     selectedScreen_->setObjectName(QStringLiteral("SelectedScreenLabel"));
     selectedForLcd_ = new QLabel(this);
     selectedForLcd_->setObjectName(QStringLiteral("SelectedScreenForLCDLabel"));
-    degreesInfo_ = new QLabel(this);
-    degreesInfo_->setObjectName(QStringLiteral("DegreesInfoLabel"));
-    degreesInfo_->hide();
     pageCount_ = new QLabel(this);
     pageCount_->setObjectName(QStringLiteral("PageCountLabel"));
     values_ = new QCheckBox(this);
     values_->setObjectName(QStringLiteral("ValuesCheckBox"));
     connect(values_, &QCheckBox::toggled, this, [this] { UpdateLCDStringGrid(); });
 
-    list_ = new QListWidget(this);
-    list_->hide();
-    list_->installEventFilter(this);
-    connect(list_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { onListClicked(list_->row(item)); });
-    lineEdit_ = MakeInPlaceEditor(grid_, "LineInputMaskEdit", kLcdColumns);
-    lineEdit_->installEventFilter(this);
+    lineEdit_ = MakeEditor(grid_, "LineInputMaskEdit", kLcdColumns);
     connect(lineEdit_, &QLineEdit::textEdited, this, &TRunTimeScreenForm::onLineChanged);
-    durationEdit_ = MakeInPlaceEditor(grid_, "DurationMaskEdit", 0);
+    durationEdit_ = MakeEditor(grid_, "DurationMaskEdit", 0);
     durationEdit_->setInputMask(QStringLiteral("999; "));
-    durationEdit_->installEventFilter(this);
-    commentEdit_ = MakeInPlaceEditor(grid_, "RunTimeScreenCommentMaskEdit", CommentText::Capacity);
-    commentEdit_->installEventFilter(this);
+    commentEdit_ = MakeEditor(grid_, "RunTimeScreenCommentMaskEdit", CommentText::Capacity);
 
     backlightBox_ = new QGroupBox(this);
     flashOnLabel_ = new QLabel(backlightBox_);
@@ -202,11 +168,6 @@ TRunTimeScreenForm::TRunTimeScreenForm(Project &project, UserPrompt &prompt, QWi
     totalDuration_ = new QLabel(timedScreen_);
     totalDuration_->setObjectName(QStringLiteral("TotalDurationLabel"));
     totalDuration_->setGeometry(10, 46, 230, 20);
-
-    done_ = new QPushButton(this);
-    done_->setObjectName(QStringLiteral("RunTimeScreenDoneButton"));
-    done_->setAutoDefault(false);
-    connect(done_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 TRunTimeScreenForm::~TRunTimeScreenForm() = default;
@@ -219,11 +180,6 @@ int TRunTimeScreenForm::selectedPage() const
 int TRunTimeScreenForm::tabCount() const
 {
     return kScreenCount;
-}
-
-void TRunTimeScreenForm::Closed()
-{
-    closeOpenControl(true);
 }
 
 void TRunTimeScreenForm::FormActivate()
@@ -309,7 +265,7 @@ void TRunTimeScreenForm::SelectScreen(int screen)
     if (screen < 0 || screen >= kScreenCount) {
         return;
     }
-    closeOpenControl(true);
+    CloseOpenControl(true);
     screen_ = screen;
     filling_ = true;
     tabs_->setCurrentIndex(screen);
@@ -407,26 +363,12 @@ void TRunTimeScreenForm::UpdateLCDStringGrid()
     selectedForLcd_->setText(FromUtf8(SelectedScreenText(screen_, page, english())));
 }
 
-template <class Change> void TRunTimeScreenForm::Record(int page, int column, Change change)
-{
-    const DesignerEdit result = RecordEdit(project(), kEditScreen, placeOf(page, column), change);
-    if (result.status == EditStatus::Refused) {
-        showRefusal(MessageNumber(result.message));
-    }
-    UpdateCells();
-}
-
-void TRunTimeScreenForm::showRefusal(int message)
-{
-    ShowMessageByNumber(prompt(), english(), MessageId(message), kIconError, kButtonsOk, 0);
-}
-
 void TRunTimeScreenForm::StartEdit(int page, int column)
 {
     if (!ScreenCellApplies(model(), screen_, page, column)) {
         return;
     }
-    closeOpenControl(true);
+    CloseOpenControl(true);
     grid_->setCurrentCell(page - 1, column);
     const ScreenPage &p = model().page(screen_, page);
     const bool en = english();
@@ -436,7 +378,7 @@ void TRunTimeScreenForm::StartEdit(int page, int column)
         return;
     case kScreenLine1:
     case kScreenLine2:
-        lineStep_ = std::make_unique<EditScope>(project(), kEditScreen, placeOf(page, column));
+        OpenTypingStep(kEditScreen, page, column);
         degreesInfo_->show();
         openEditor(
             lineEdit_, page, column,
@@ -462,29 +404,19 @@ void TRunTimeScreenForm::StartEdit(int page, int column)
                                         "",
                                         "BackLightListBox"};
     const int count = ScreenNumberCount(p.ParamType);
-    list_->setObjectName(column == kScreenParamNo
-                             ? QStringLiteral("Parameter%1NoListBox").arg(count)
-                             : QString::fromLatin1(names[column]));
-    editPage_ = page, editColumn_ = column;
-    openControl_ = list_;
-    tabs_->setEnabled(false);
-    OpenListAt(list_, grid_, page - 1, column,
-               ScreenChoiceItems(model(), screen_, page, column, en),
-               ScreenChoiceSelected(model(), screen_, page, column),
-               column == kScreenParameter ? 111 : 0);
+    editRow_ = page, editColumn_ = column;
+    OpenList(column == kScreenParamNo ? QStringLiteral("Parameter%1NoListBox").arg(count)
+                                      : QString::fromLatin1(names[column]),
+             grid_, page - 1, column, ScreenChoiceItems(model(), screen_, page, column, en),
+             ScreenChoiceSelected(model(), screen_, page, column),
+             column == kScreenParameter ? 111 : 0);
 }
 
 void TRunTimeScreenForm::openEditor(QLineEdit *editor, int page, int column, const QString &text,
                                     int width)
 {
-    editPage_ = page, editColumn_ = column;
-    openControl_ = editor;
-    tabs_->setEnabled(false);
-    editor->setText(text);
-    PlaceOverCell(editor, grid_, page - 1, column, width);
-    editor->show();
-    editor->setFocus();
-    editor->selectAll();
+    editRow_ = page, editColumn_ = column;
+    OpenEditor(editor, grid_, page - 1, column, text, width);
 }
 
 void TRunTimeScreenForm::onLineChanged(const QString &)
@@ -493,40 +425,28 @@ void TRunTimeScreenForm::onLineChanged(const QString &)
         return;
     }
     TypeDegreeSigns(lineEdit_);
-    StoreScreenLine(model(), screen_, editPage_, editColumn_ == kScreenLine1 ? 1 : 2,
+    StoreScreenLine(model(), screen_, editRow_, editColumn_ == kScreenLine1 ? 1 : 2,
                     ToCp1254(lineEdit_->text()));
-    SetDesignerCell(grid_, editPage_ - 1, editColumn_,
-                    ScreenCell(model(), screen_, editPage_, editColumn_, english()));
+    SetDesignerCell(grid_, editRow_ - 1, editColumn_,
+                    ScreenCell(model(), screen_, editRow_, editColumn_, english()));
     UpdateLCDStringGrid();
 }
 
-void TRunTimeScreenForm::onListClicked(int index)
+void TRunTimeScreenForm::ListItemChosen(int index)
 {
-    if (openControl_ != list_ || index < 0) {
-        return;
-    }
-    const int page = editPage_, column = editColumn_;
-    closeOpenControl(false);
+    const int page = editRow_, column = editColumn_;
+    CloseOpenControl(false);
     Record(page, column, [&] { return ChooseScreenItem(model(), screen_, page, column, index); });
 }
 
-void TRunTimeScreenForm::closeOpenControl(bool commit)
+void TRunTimeScreenForm::ControlClosed(QWidget *control, bool commit)
 {
-    QWidget *control = openControl_;
-    if (!control) {
-        return;
-    }
-    const int page = editPage_, column = editColumn_;
-    openControl_ = nullptr;
-    control->hide();
-    tabs_->setEnabled(true);
-    degreesInfo_->hide();
+    const int page = editRow_, column = editColumn_;
     if (control == lineEdit_) {
         if (commit) {
             StoreScreenLine(model(), screen_, page, column == kScreenLine1 ? 1 : 2,
                             ToCp1254(lineEdit_->text()));
         }
-        lineStep_.reset();
         UpdateCells();
         return;
     }
@@ -541,42 +461,6 @@ void TRunTimeScreenForm::closeOpenControl(bool commit)
         Record(page, column, [&] { return StoreScreenComment(model(), screen_, page, text); });
     }
     grid_->setFocus();
-}
-
-bool TRunTimeScreenForm::eventFilter(QObject *watched, QEvent *event)
-{
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (widget && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-        if (widget == openControl_) {
-            if (enter) {
-                if (widget == list_) {
-                    onListClicked(list_->currentRow());
-                } else {
-                    closeOpenControl(true);
-                }
-                return true;
-            }
-            if (key == Qt::Key_Escape) {
-                closeOpenControl(false);
-                return true;
-            }
-        } else if (enter) {
-            // Enter in the settings' editors acts as leaving them.
-            if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
-                emit edit->editingFinished();
-                return true;
-            }
-        }
-    }
-    if (widget && widget == openControl_ && event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            closeOpenControl(true);
-        }
-    }
-    return TTableWindow::eventFilter(watched, event);
 }
 
 const QWidget &TRunTimeScreenForm::keyGrid() const

@@ -199,7 +199,7 @@ bool RenderScreenshot(TMainForm &window, const ScreenshotRequest &request)
     QApplication::processEvents();
     if (request.window == QLatin1String("print")) {
         TPrintDocForm *form = window.printForm();
-        form->checkBox(PrintDocumentId::LadderDiagram)->setChecked(true);
+        form->checkBox("ladder")->setChecked(true);
         form->show();
         form->adjustSize();
         return SaveImage(*form, request.output);

@@ -95,10 +95,10 @@ void TPrintDocForm::buildControls()
     for (const PrintDocumentEntry &entry : documents_) {
         auto *box = new QCheckBox(group_);
         box->setObjectName(FromUtf8(entry.checkBox));
-        box->setEnabled(entry.print != nullptr);
-        boxes_[std::size_t(entry.id)] = box;
+        box->setEnabled(entry.printable());
+        boxes_.push_back(box);
         (entry.orientation == Orientation::Portrait ? portrait : landscape)->addWidget(box);
-        if (entry.id == PrintDocumentId::LadderDiagram) {
+        if (entry.page == nullptr) {
             // The diagram's lines, right under its box.
             auto *range = new QHBoxLayout;
             range->setContentsMargins(24, 0, 0, 6);
@@ -151,8 +151,7 @@ void TPrintDocForm::buildControls()
     layout->addWidget(printerLabel_);
     layout->addLayout(buttons);
 
-    connect(checkBox(PrintDocumentId::LadderDiagram), &QCheckBox::toggled, this,
-            &TPrintDocForm::LadderDiagramCheckBoxClick);
+    connect(boxes_.front(), &QCheckBox::toggled, this, &TPrintDocForm::LadderDiagramCheckBoxClick);
     connect(startEdit_, &QLineEdit::editingFinished, this, &TPrintDocForm::StartRowEditExit);
     connect(endEdit_, &QLineEdit::editingFinished, this, &TPrintDocForm::EndRowEditExit);
     connect(printButton_, &QPushButton::clicked, this, &TPrintDocForm::PrintButtonClick);
@@ -161,6 +160,16 @@ void TPrintDocForm::buildControls()
     connect(doneButton_, &QPushButton::clicked, this, &TPrintDocForm::DoneButtonClick);
     LadderDiagramCheckBoxClick();
     showLines();
+}
+
+QCheckBox *TPrintDocForm::checkBox(std::string_view name) const
+{
+    for (const PrintDocumentEntry &entry : documents_) {
+        if (entry.named(name)) {
+            return boxes_[std::size_t(entry.index)];
+        }
+    }
+    return nullptr;
 }
 
 bool TPrintDocForm::english() const
@@ -187,7 +196,7 @@ void TPrintDocForm::applyCaptions()
     const bool en = english();
     setWindowTitle(Message(MessageId::kPrint, en));
     for (const PrintDocumentEntry &entry : documents_) {
-        checkBox(entry.id)->setText(FromUtf8(PrintDocumentCaption(entry, en)));
+        boxes_[std::size_t(entry.index)]->setText(FromUtf8(PrintDocumentCaption(entry, en)));
     }
     group_->setTitle(Message(MessageId::kPrintOrientations, en));
     startLabel_->setText(Message(MessageId::kStartRow, en));
@@ -222,7 +231,7 @@ void TPrintDocForm::refreshPrinterLabel()
 
 void TPrintDocForm::LadderDiagramCheckBoxClick()
 {
-    const bool on = checkBox(PrintDocumentId::LadderDiagram)->isChecked();
+    const bool on = boxes_.front()->isChecked();
     for (QWidget *w :
          std::initializer_list<QWidget *>{startLabel_, startEdit_, endLabel_, endEdit_}) {
         w->setEnabled(on);
@@ -253,7 +262,7 @@ PrintSelection TPrintDocForm::selection() const
 {
     PrintSelection selection;
     for (const PrintDocumentEntry &entry : documents_) {
-        selection.tick(entry.id, checkBox(entry.id)->isChecked());
+        selection.tick(entry.index, boxes_[std::size_t(entry.index)]->isChecked());
     }
     selection.lines = lines_;
     return selection;

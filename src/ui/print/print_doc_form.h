@@ -6,9 +6,9 @@
 #include <QDialog>
 #include <QPrinter>
 
-#include <array>
 #include <functional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 class QCheckBox;
@@ -54,7 +54,8 @@ public:
     void PreviewButtonClick();
     void DoneButtonClick();
 
-    QCheckBox *checkBox(PrintDocumentId id) const { return boxes_[std::size_t(id)]; }
+    // The box of the document that `name` names (its --docs or `ziru show` name).
+    QCheckBox *checkBox(std::string_view name) const;
     QLineEdit *startRowEdit() const { return startEdit_; }
     QLineEdit *endRowEdit() const { return endEdit_; }
     QLabel *printerLabel() const { return printerLabel_; }
@@ -97,7 +98,7 @@ private:
     std::span<const PrintDocumentEntry> documents_;
     QPrinter printer_{QPrinter::HighResolution};
     PrintLines lines_;
-    std::array<QCheckBox *, kPrintDocumentCount> boxes_{};
+    std::vector<QCheckBox *> boxes_; // by document index
     QGroupBox *group_ = nullptr;
     QLabel *startLabel_ = nullptr;
     QLabel *endLabel_ = nullptr;

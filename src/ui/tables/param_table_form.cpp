@@ -621,12 +621,7 @@ EditResult TParamTableForm::RunRowCommand(int row, int command)
 
 void TParamTableForm::showMessage(const EditMessage &message)
 {
-    const bool en = english();
-    const int icon = IsParamWarning(message.id)       ? kIconWarning
-                     : IsParamInformation(message.id) ? kIconInformation
-                                                      : kIconError;
-    ShowMessageText(prompt(), en, ParamMessageText(message.id, message.argument, en), icon,
-                    kButtonsOk, 0);
+    ShowEditMessage(prompt(), english(), message);
 }
 
 bool TParamTableForm::eventFilter(QObject *watched, QEvent *event)
