@@ -114,8 +114,8 @@ constexpr BilingualText kInsertLineCaption{"Insert Line", "Satır Ekle"};
 constexpr BilingualText kDeleteLineCaption{"Delete Line", "Satır Sil"};
 constexpr BilingualText kDeleteCoilCaption{"Delete Coil", "Çıkış Sil"};
 constexpr BilingualText kFindContactCaption{"Search Contac&t   (F3 for next)",
-                                          "Konta&k Ara   (Sonraki için F3)"};
+                                            "Konta&k Ara   (Sonraki için F3)"};
 constexpr BilingualText kFindCoilCaption{"Sea&rch Coil   (F4 for next)",
-                                       "Çıkı&ş Ara   (Sonraki için F4)"};
+                                         "Çıkı&ş Ara   (Sonraki için F4)"};
 
 } // namespace ziru

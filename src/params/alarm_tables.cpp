@@ -102,12 +102,13 @@ class AlarmCommentTable final : public ParamTable
 {
 public:
     explicit AlarmCommentTable(AlarmKind kind)
-        : ParamTable(kind == AlarmKind::Weekly ? "weekly-alarm-comments" : "yearly-alarm-comments",
-                     AlarmTab(kind, 1).titleMessage(), AlarmPrefix(kind), {60 + 110 + 25 + 3, 0},
-                     {650, 50},
-                     {{kHeaderNo, 60, ColumnKind::RowName, {}, 0},
-                      {kLadderCommentCaption, 110, ColumnKind::LadderComment, {}, 0},
-                      {kHeaderLc, 25, ColumnKind::Toggle, {kNoYesPresent[0], kNoYesPresent[1]}, 0}}),
+        : ParamTable(
+              kind == AlarmKind::Weekly ? "weekly-alarm-comments" : "yearly-alarm-comments",
+              AlarmTab(kind, 1).titleMessage(), AlarmPrefix(kind), {60 + 110 + 25 + 3, 0},
+              {650, 50},
+              {{kHeaderNo, 60, ColumnKind::RowName, {}, 0},
+               {kLadderCommentCaption, 110, ColumnKind::LadderComment, {}, 0},
+               {kHeaderLc, 25, ColumnKind::Toggle, {kNoYesPresent[0], kNoYesPresent[1]}, 0}}),
           kind_(kind)
     {
     }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/field_catalogue.h"
 #include "messages/message_table.h"
+#include "model/field_catalogue.h"
 #include "model/ladder_declarations.h"
 #include "params/analog_comparator_rules.h"
 #include "params/comparator_operands.h"
@@ -511,9 +511,10 @@ const PresetFields kAnalogPresetFields{
     MessageId::kComparatorPresets,
     {"Preset", "Preset"},
     kReadingMask,
-    {field_range::kAnalogValue.min, field_range::kAnalogValue.max, ParamMessage::CounterPresetRange,
-     ParamMessage::AnCmpMinSetRange, ParamMessage::AnCmpMaxSetRange,
-     ParamMessage::CounterPresetRaised, ParamMessage::CounterPresetLowered},
+    {field_range::kAnalogValue.min, field_range::kAnalogValue.max,
+     ParamMessage::CounterPresetRange, ParamMessage::AnCmpMinSetRange,
+     ParamMessage::AnCmpMaxSetRange, ParamMessage::CounterPresetRaised,
+     ParamMessage::CounterPresetLowered},
     0,
     &AnalogComparatorRecord::Preset,
     &AnalogComparatorRecord::MinSet,
@@ -529,8 +530,8 @@ const PresetFields kHysteresisFields{
     {"Hysteresis", "Histeresiz"},
     kHysteresisMask,
     {field_range::kHysteresis.min, field_range::kHysteresis.max, ParamMessage::CounterPresetRange,
-     ParamMessage::HysMinSetRange,
-     ParamMessage::HysMaxSetRange, ParamMessage::HysRaised, ParamMessage::HysLowered},
+     ParamMessage::HysMinSetRange, ParamMessage::HysMaxSetRange, ParamMessage::HysRaised,
+     ParamMessage::HysLowered},
     1,
     &AnalogComparatorRecord::Hys,
     &AnalogComparatorRecord::HysMinSet,

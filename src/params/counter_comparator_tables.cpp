@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/field_catalogue.h"
 #include "messages/message_table.h"
+#include "model/field_catalogue.h"
 #include "model/ladder_declarations.h"
 #include "params/comparator_operands.h"
 #include "params/list_items.h"

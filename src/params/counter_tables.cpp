@@ -18,20 +18,24 @@ class CounterTable final : public RecordTable<CounterRecord, 32, &ProjectModel::
 {
 public:
     CounterTable()
-        : RecordTable(
-              "counters", MessageId::kCounterParameters, "Cnt", {737, 333, 10, 5, 56}, {750, 57},
-              WithCommentColumns({
-                  RowNameColumn(40),
-                  {{"Type", "Tip"},
-                   40,
-                   ColumnKind::Toggle,
-                   {{"Up", "İleri"}, {"Down", "Geri"}},
-                   0},
-                  {{"Retentive", "Rezerv"}, 50, ColumnKind::Toggle, {kNoYesPresent[0], kNoYesPresent[1]}, 0},
-                  {{"Preset", "Preset"}, 55, ColumnKind::Number, {}, 0},
-                  {{"Min.SET", "Min.SET"}, 55, ColumnKind::Number, {}, 0},
-                  {{"Max.SET", "Maks.SET"}, 55, ColumnKind::Number, {}, 0},
-              }))
+        : RecordTable("counters", MessageId::kCounterParameters, "Cnt", {737, 333, 10, 5, 56},
+                      {750, 57},
+                      WithCommentColumns({
+                          RowNameColumn(40),
+                          {{"Type", "Tip"},
+                           40,
+                           ColumnKind::Toggle,
+                           {{"Up", "İleri"}, {"Down", "Geri"}},
+                           0},
+                          {{"Retentive", "Rezerv"},
+                           50,
+                           ColumnKind::Toggle,
+                           {kNoYesPresent[0], kNoYesPresent[1]},
+                           0},
+                          {{"Preset", "Preset"}, 55, ColumnKind::Number, {}, 0},
+                          {{"Min.SET", "Min.SET"}, 55, ColumnKind::Number, {}, 0},
+                          {{"Max.SET", "Maks.SET"}, 55, ColumnKind::Number, {}, 0},
+                      }))
     {
     }
 

@@ -134,7 +134,8 @@ template <class Shown, class Flip>
 CellEntryResult EnterToggle(std::string_view value, const std::string &cell, Shown shown,
                             Flip flip)
 {
-    if (!SameIgnoringCase(value, kNoYes[1].english) && !SameIgnoringCase(value, kNoYes[0].english)) {
+    if (!SameIgnoringCase(value, kNoYes[1].english) &&
+        !SameIgnoringCase(value, kNoYes[0].english)) {
         return Usage(cell + " takes 'No', 'Yes'");
     }
     if (SameIgnoringCase(shown(), value)) {

@@ -14,7 +14,6 @@ constexpr std::int32_t kPasswordFieldLength = 4;
 constexpr std::int32_t kLastPasswordColumnOnRow2 = kLcdColumns + 1 - kPasswordFieldLength;
 constexpr std::string_view kReservedLevel3Prefix = "B7D";
 
-
 MenuItem &Item(ProjectModel &model, int level, int item)
 {
     return model.MenuItems[level - 1][item - 1];
@@ -149,11 +148,7 @@ EditResult SetEndMarks(ProjectModel &model, int level, int first, int last, std:
 const std::vector<TableColumn> &PasswordGridColumns()
 {
     static const std::vector<TableColumn> columns = {
-        {{"Password Active", "Şifre Aktif"},
-         100,
-         ColumnKind::Toggle,
-         {kNoYes[0], kNoYes[1]},
-         0},
+        {{"Password Active", "Şifre Aktif"}, 100, ColumnKind::Toggle, {kNoYes[0], kNoYes[1]}, 0},
         {{"Line 1", "1.Satır"}, 135, ColumnKind::Comment, {}, 0},
         {{"Line 2", "2.Satır"}, 135, ColumnKind::Comment, {}, 0},
         {{"Password", "Şifre"}, 60, ColumnKind::Password, {}, 56},

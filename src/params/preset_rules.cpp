@@ -5,13 +5,11 @@
 
 namespace ziru {
 
-const PresetRules kCounterPresetRules{field_range::kCounterValue.min,
-                                      field_range::kCounterValue.max,
-                                      ParamMessage::CounterPresetRange,
-                                      ParamMessage::CounterMinSetRange,
-                                      ParamMessage::CounterMaxSetRange,
-                                      ParamMessage::CounterPresetRaised,
-                                      ParamMessage::CounterPresetLowered};
+const PresetRules kCounterPresetRules{
+    field_range::kCounterValue.min,    field_range::kCounterValue.max,
+    ParamMessage::CounterPresetRange,  ParamMessage::CounterMinSetRange,
+    ParamMessage::CounterMaxSetRange,  ParamMessage::CounterPresetRaised,
+    ParamMessage::CounterPresetLowered};
 
 EditResult EditPresetField(PresetField field, std::int32_t n, Int32Le &value, Int32Le &minSet,
                            Int32Le &maxSet, const PresetRules &rules)

@@ -190,7 +190,8 @@ inline std::vector<TableColumn> WithCommentColumns(std::vector<TableColumn> colu
                                                    int commentWidth = 280)
 {
     columns.push_back({kHeaderLadderComment, 110, ColumnKind::LadderComment, {}, 0});
-    columns.push_back({kHeaderLc, 25, ColumnKind::LcFlag, {kNoYesPresent[0], kNoYesPresent[1]}, 0});
+    columns.push_back(
+        {kHeaderLc, 25, ColumnKind::LcFlag, {kNoYesPresent[0], kNoYesPresent[1]}, 0});
     columns.push_back({kHeaderComment, commentWidth, ColumnKind::Comment, {}, 0});
     return columns;
 }

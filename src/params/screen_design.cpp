@@ -12,7 +12,6 @@ namespace ziru {
 
 namespace {
 
-
 std::string Utf8(std::string_view english, std::string_view turkish, bool inEnglish)
 {
     return std::string(inEnglish ? english : turkish);

@@ -86,26 +86,30 @@ class TimerTable final : public RecordTable<TimerRecord, 32, &ProjectModel::Time
 {
 public:
     TimerTable()
-        : RecordTable(
-              "timers", MessageId::kTimerParameters, "Tmr", {993, 352, 10, 5, 40}, {1010, 56},
-              WithCommentColumns(
-                  {
-                      RowNameColumn(35),
-                      {{"Function", "Fonksiyon"},
-                       200,
-                       ColumnKind::Choice,
-                       TimerFunctionNames(),
-                       200},
-                      {{"Retentive", "Rezerv"}, 50, ColumnKind::Toggle, {kNoYesPresent[0], kNoYesPresent[1]}, 0},
-                      {{"tA", "tA"}, 39, ColumnKind::Number, {}, 0},
-                      {{"tB", "tB"}, 39, ColumnKind::Number, {}, 0},
-                      {{"Unit", "Birim"}, 60, ColumnKind::Choice, TimeUnitNames(), 60},
-                      {{"tA.Min.", "tA.Min."}, 39, ColumnKind::Number, {}, 0},
-                      {{"tA.Max.", "tA.Mak."}, 39, ColumnKind::Number, {}, 0},
-                      {{"tB.Min.", "tB.Min."}, 39, ColumnKind::Number, {}, 0},
-                      {{"tB.Max.", "tB.Mak."}, 39, ColumnKind::Number, {}, 0},
-                  },
-                  247))
+        : RecordTable("timers", MessageId::kTimerParameters, "Tmr", {993, 352, 10, 5, 40},
+                      {1010, 56},
+                      WithCommentColumns(
+                          {
+                              RowNameColumn(35),
+                              {{"Function", "Fonksiyon"},
+                               200,
+                               ColumnKind::Choice,
+                               TimerFunctionNames(),
+                               200},
+                              {{"Retentive", "Rezerv"},
+                               50,
+                               ColumnKind::Toggle,
+                               {kNoYesPresent[0], kNoYesPresent[1]},
+                               0},
+                              {{"tA", "tA"}, 39, ColumnKind::Number, {}, 0},
+                              {{"tB", "tB"}, 39, ColumnKind::Number, {}, 0},
+                              {{"Unit", "Birim"}, 60, ColumnKind::Choice, TimeUnitNames(), 60},
+                              {{"tA.Min.", "tA.Min."}, 39, ColumnKind::Number, {}, 0},
+                              {{"tA.Max.", "tA.Mak."}, 39, ColumnKind::Number, {}, 0},
+                              {{"tB.Min.", "tB.Min."}, 39, ColumnKind::Number, {}, 0},
+                              {{"tB.Max.", "tB.Mak."}, 39, ColumnKind::Number, {}, 0},
+                          },
+                          247))
     {
     }
 

@@ -28,7 +28,8 @@ std::vector<TableColumn> WeeklyColumns()
         {{"OFF Time", "Kapatma Zam."}, 75, ColumnKind::Number, {}, 0},
     };
     for (int day = 1; day <= 7; ++day) {
-        const BilingualText header{WeekdayAbbreviation(day, true), WeekdayAbbreviation(day, false)};
+        const BilingualText header{WeekdayAbbreviation(day, true),
+                                   WeekdayAbbreviation(day, false)};
         columns.push_back({header, 30, ColumnKind::Toggle, flag, 0});
     }
     columns.push_back({kHeaderComment, 280, ColumnKind::Comment, {}, 0});

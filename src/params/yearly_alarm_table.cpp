@@ -66,7 +66,11 @@ std::vector<TableColumn> YearlyColumns()
     const std::vector<BilingualText> years = YearItems();
     return {
         {{"Channel No", "Kanal No"}, 60, ColumnKind::RowName, {}, 0},
-        {{"LCD Prog.", "LCD Prog."}, 60, ColumnKind::Toggle, {kNoYesPresent[0], kNoYesPresent[1]}, 0},
+        {{"LCD Prog.", "LCD Prog."},
+         60,
+         ColumnKind::Toggle,
+         {kNoYesPresent[0], kNoYesPresent[1]},
+         0},
         {{"ON Day", "Açma Günü"}, 80, ColumnKind::Choice, days, 60},
         {{"ON Month", "Açma Ayı"}, 80, ColumnKind::Choice, months, 90},
         {{"ON Year", "Açma Yılı"}, 80, ColumnKind::Choice, years, 70},

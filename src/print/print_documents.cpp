@@ -108,7 +108,7 @@ void PrintDocumentPages(PrintDocument &doc, const ProjectModel &model,
         entry.print(doc, model, lines);
     } else if (entry.page != nullptr && entry.page->table != nullptr) {
         PrintParamTable(doc, model, entry.page->table(),
-                        PrintDocumentCaption(entry, model.english()));
+                        entry.page->documentTitle(model.english()));
     }
 }
 

@@ -83,10 +83,10 @@ struct ConversionCaption
     std::string_view window; // both languages side by side
 };
 
-inline constexpr ConversionCaption kReading0VCaption{
-    {"0V Reading Value:", "0V Çevrim Değeri:"}, "0V Çevrim Değeri   /   0V Reading Value:"};
-inline constexpr ConversionCaption kReading10VCaption{
-    {"10V Reading Value:", "10V Çevrim Değeri:"}, "10V Çevrim Değeri / 10V Reading Value:"};
+inline constexpr ConversionCaption kReading0VCaption{{"0V Reading Value:", "0V Çevrim Değeri:"},
+                                                     "0V Çevrim Değeri   /   0V Reading Value:"};
+inline constexpr ConversionCaption kReading10VCaption{{"10V Reading Value:", "10V Çevrim Değeri:"},
+                                                      "10V Çevrim Değeri / 10V Reading Value:"};
 inline constexpr ConversionCaption kLimitWarning{
     {"Limit violation (-999...1000)", "Limit aşımı (-999...1000)"},
     "Limit aşımı / Limit violation (-999...1000)"};

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window_fixture.h"
 
-#include "device/emulator_process.h"
 #include "device/device_models.h"
+#include "device/emulator_process.h"
 #include "ui/device/calibration_form.h"
 #include "ui/device/device_commands_ui.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window_fixture.h"
 
-#include "device/emulator_process.h"
 #include "check/syntax_check.h"
 #include "device/device_models.h"
+#include "device/emulator_process.h"
 #include "device/image/prepare_download.h"
 #include "model/operands.h"
 #include "support/ladder_lines.h"

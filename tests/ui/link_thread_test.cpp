@@ -155,7 +155,9 @@ TEST_F(LinkThreadTest, CalibrationWindowTalksToTheRelayOnTheLinkThread)
     std::string reading;
     bool runningAfterStart = false;
     bool runningAfterStop = true;
-    QTimer::singleShot(0, &form, [&] {
+    // A timer, not a zero-time call: a zero-time call is itself a posted event, and the
+    // replies it waits for, posted from the link thread, are not delivered inside it.
+    QTimer::singleShot(1, &form, [&] {
         ran = settle();
         form.startButton()->click();
         ran = ran && settle();

@@ -22,7 +22,11 @@ namespace ziru::testing {
 class ParamWindowTest : public MainWindowTest
 {
 protected:
-    ParamWindowTest() { model.Language = 0; }
+    ParamWindowTest()
+    {
+        model.Language = 0;
+        window->UpdateLanguage();
+    }
 
     template <class Form = TParamTableForm> Form &open(TableEntryId item)
     {

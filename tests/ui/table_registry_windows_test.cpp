@@ -8,6 +8,7 @@
 #include "ui/designers/run_time_screen_form.h"
 #include "ui/tables/table_window_factory.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <string>
@@ -45,7 +46,7 @@ protected:
 
     // A user's edit on the window's current tab: a text typed into the first comment cell
     // of a table (a toggle where the table has no text column), a line of a screen's first
-    // page, a menu level's password switched on.
+    // page or of a menu level's first item.
     static void TypeEdit(TTableWindow &w)
     {
         if (auto *screens = qobject_cast<TRunTimeScreenForm *>(&w)) {
@@ -55,7 +56,9 @@ protected:
             return;
         }
         if (auto *menus = qobject_cast<TV21MenuDesignerForm *>(&w)) {
-            menus->StartPasswordEdit(kPasswordActive);
+            menus->StartItemEdit(1, kMenuLine1);
+            QTest::keyClicks(menus->lineEditor(), QStringLiteral("x"));
+            QTest::keyClick(menus->lineEditor(), Qt::Key_Return);
             return;
         }
         auto &form = dynamic_cast<TParamTableForm &>(w);
@@ -80,8 +83,12 @@ protected:
         }
     }
 
+    // The keys go to the window as the active one, as a user's do: the main window's
+    // Edit > Undo answers the same keys while the main window is active.
     static void PressStepKey(TTableWindow &w, bool undo)
     {
+        w.show();
+        QApplication::setActiveWindow(&w);
         QTest::keyClick(&w, Qt::Key_Backspace,
                         undo ? Qt::AltModifier : Qt::AltModifier | Qt::ShiftModifier);
     }

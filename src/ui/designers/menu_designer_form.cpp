@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTableWidget>
 
@@ -42,6 +43,8 @@ TV21MenuDesignerForm::TV21MenuDesignerForm(Project &project, UserPrompt &prompt,
     selectedLevel_ = new QLabel(this);
     selectedLevel_->setObjectName(QStringLiteral("SelectedLevelLabel"));
 
+    // Adding the first tab makes it current: nothing to show before the grids exist.
+    const QSignalBlocker quietTabs(tabs_);
     for (int l = 1; l <= kMenuLevels; ++l) {
         tabs_->addTab(QString());
     }

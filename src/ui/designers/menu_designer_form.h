@@ -36,6 +36,7 @@ public:
 
     QTableWidget *itemGrid() const { return items_; }
     QTableWidget *passwordGrid() const { return password_; }
+    QLineEdit *lineEditor() const { return lineEdit_; }
     QLineEdit *passwordEditor() const { return passwordEdit_; }
 
 protected:

@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTableWidget>
 
@@ -57,6 +58,8 @@ TRunTimeScreenForm::TRunTimeScreenForm(Project &project, UserPrompt &prompt, QWi
     tabFont.setPixelSize(10);
     tabs_->setFont(tabFont);
     tabs_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 3px; min-width: 14px; }"));
+    // Adding the first tab makes it current: nothing to show before the grid exists.
+    const QSignalBlocker quietTabs(tabs_);
     tabs_->addTab(QString());
     for (int s = 1; s < kScreenCount; ++s) {
         tabs_->addTab(QString::number(s));

@@ -42,7 +42,7 @@ struct Diagram
 {
     std::vector<Wave> waves;
     std::vector<Span> spans;
-    BilingualText note; // empty: none
+    BilingualText note = {}; // empty: none
 };
 
 // An ON/OFF wave from the times at which it switches, starting OFF.
@@ -109,13 +109,14 @@ Diagram CounterDiagram()
         count.steps.emplace_back(10.0 * i, i);
     }
     count.steps.emplace_back(80, 0);
-    return {{Digital({"Count IN", "Sayma Girişi"}, {10, 13, 20, 23, 30, 33, 40, 43, 50, 53, 60, 63}),
-             Digital({"Direction IN", "Yön Girişi"}, {}),
-             Digital({"Reset IN", "RESET Girişi"}, {80, 85}), count,
-             Digital({"Cnt", "Cnt"}, {40, 80})},
-            {},
-            {"Up counter, Preset = 4: Cnt is ON while the count is at or above the preset.",
-             "İleri sayıcı, Preset = 4: sayı Preset değerine ulaşınca Cnt ON olur."}};
+    return {
+        {Digital({"Count IN", "Sayma Girişi"}, {10, 13, 20, 23, 30, 33, 40, 43, 50, 53, 60, 63}),
+         Digital({"Direction IN", "Yön Girişi"}, {}),
+         Digital({"Reset IN", "RESET Girişi"}, {80, 85}), count,
+         Digital({"Cnt", "Cnt"}, {40, 80})},
+        {},
+        {"Up counter, Preset = 4: Cnt is ON while the count is at or above the preset.",
+         "İleri sayıcı, Preset = 4: sayı Preset değerine ulaşınca Cnt ON olur."}};
 }
 
 Diagram FastCounterDiagram()
@@ -197,8 +198,7 @@ void DrawDiagram(QPainter &p, const QRectF &area, const Diagram &d, bool english
         const auto y = [&](int v) { return low - (low - high) * double(v) / double(w.top); };
         p.setPen(ink);
         p.drawText(QRectF(area.left() + 4, top, labelWidth - 8, rowHeight),
-                   Qt::AlignLeft | Qt::AlignVCenter,
-                   Utf8(w.name.in(english)));
+                   Qt::AlignLeft | Qt::AlignVCenter, Utf8(w.name.in(english)));
         p.setPen(QPen(guide, 1, Qt::DotLine));
         p.drawLine(QPointF(plotLeft, low), QPointF(plotLeft + plotWidth, low));
         if (w.threshold >= 0) {
@@ -244,8 +244,7 @@ void DrawDiagram(QPainter &p, const QRectF &area, const Diagram &d, bool english
     if (!d.note.english.empty()) {
         p.drawText(
             QRectF(area.left() + 4, area.bottom() - noteHeight, area.width() - 8, noteHeight),
-            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-            Utf8(d.note.in(english)));
+            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, Utf8(d.note.in(english)));
     }
 }
 
