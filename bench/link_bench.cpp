@@ -5,6 +5,7 @@
 // line (10 bits a byte) as a counter beside the measured time.
 #include "device/download.h"
 #include "device/posix_serial_port.h"
+#include "device/relay_compare.h"
 #include "emulator/relay_emulator.h"
 #include "emulator_process.h"
 #include "support/scripted_prompt.h"
@@ -14,6 +15,8 @@
 #include <algorithm>
 #include <chrono>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <random>
 
 namespace {
@@ -249,6 +252,74 @@ BENCHMARK(BM_PacedDownload)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
+
+// Compare with Device in Fast mode through `lx7-emulator --pace`, the relay holding the
+// images: every word of program memory and parameter words 10..511 read, nothing written.
+// The bound is the line time of every byte the compare moved.
+void BM_PacedCompareWithDevice(benchmark::State &state)
+{
+    ProgramImage program{};
+    ParamImage param{};
+    std::mt19937 random(2);
+    for (std::size_t i = kHeaderWords; i < kProgramWords; ++i) {
+        program[i] = static_cast<std::uint16_t>(random());
+    }
+    for (auto &w : param) {
+        w = static_cast<std::uint16_t>(random());
+    }
+    ProgramImage relay = program;
+    const HeaderWords header = BuildHeader(program);
+    std::copy(header.begin(), header.end(), relay.begin());
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("ziru_bench_compare_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const auto write = [&](const std::string &name, std::span<const std::uint16_t> words) {
+        std::ofstream file(dir / name, std::ios::binary);
+        for (const std::uint16_t w : words) {
+            file.put(static_cast<char>(w & 0xFF));
+            file.put(static_cast<char>(w >> 8));
+        }
+        return (dir / name).string();
+    };
+    test::EmulatorProcess emulator({"--pace", "--load-program", write("program.bin", relay),
+                                    "--load-param", write("param.bin", param)});
+    if (emulator.devicePath().empty()) {
+        state.SkipWithError("lx7-emulator did not start");
+        std::filesystem::remove_all(dir);
+        return;
+    }
+    std::size_t lineBytes = 0;
+    int errors = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        PosixSerialPort posix;
+        CountingPort port(posix);
+        SystemRandomBytes bytes;
+        CommLink link(port, bytes);
+        ScriptedPrompt prompt(0);
+        DeviceContext context{link, prompt, emulator.devicePath(), true};
+        NullDownloadProgress progress;
+        const auto start = std::chrono::steady_clock::now();
+        const RelayCompareReport report =
+            CompareWithDeviceAll(context, progress, kTransferFast, program, param);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (report.outcome != RelayCompareOutcome::Equal) {
+            state.SkipWithError("the compare did not find the relay equal");
+            break;
+        }
+        lineBytes = port.lineBytes;
+        errors = link.CommErrorCount();
+    }
+    std::filesystem::remove_all(dir);
+    const double bound = static_cast<double>(lineBytes) * 10.0 / 56000.0;
+    const double mean =
+        state.iterations() > 0 ? seconds / static_cast<double>(state.iterations()) : 0.0;
+    state.counters["line_bytes"] = static_cast<double>(lineBytes);
+    state.counters["line_seconds_at_56000"] = bound;
+    state.counters["percent_over_line_time"] = bound > 0 ? (mean / bound - 1.0) * 100.0 : 0.0;
+    state.counters["failed_transactions"] = errors;
+}
+BENCHMARK(BM_PacedCompareWithDevice)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 // Single transactions through `lx7-emulator --pace`: a frame (8 bytes on the line, 1.43 ms
 // at 56000 baud), and a set-address frame followed by a block read (8 + 70 bytes) or a

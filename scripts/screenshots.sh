@@ -88,8 +88,22 @@ for table in counter-comparators analog-inputs analog-comparators; do
     "$editor" --screenshot "docs/params-$table.png" --window "$table" --row 1 "$cmp/plant.ldr"
 done
 rm -rf "$cmp"
+# Program insight: the cross-reference of the tank example, and the staircase example
+# compared with a copy whose button contact, comment and light time were changed.
+"$editor" --screenshot docs/cross-reference.png --window cross-reference "$tank"
+changed=$(mktemp -d)
+stairs="$build/examples/staircase_light.ldr"
+"$build/ziru" export "$stairs" -o "$changed/stairs.json"
+sed -e 's/"DIn2"/{"operand": "DIn3", "variant": "normallyClosed"}/' \
+    -e 's/"Lights off at once"/"Lights off, key switch"/' "$changed/stairs.json" >"$changed/new.json"
+"$build/ziru" import "$changed/new.json" -o "$changed/stairs.ldr" >/dev/null
+"$build/ziru" set "$changed/stairs.ldr" Tmr1/tA=03:00 >/dev/null
+"$editor" --screenshot docs/compare.png --window compare --compare-with "$stairs" \
+    "$changed/stairs.ldr"
+rm -rf "$changed"
 # The user guide's pictures, in English and Turkish.
 scripts/guide-pictures.sh "$build" >/dev/null
 echo "docs/guide/*/img/*.png docs/editor-ladder.png docs/editor-electrical.png docs/simulation.png" \
     "docs/print-window.png docs/print-ladder.png docs/params-*.png docs/tools-*.png" \
-    "docs/state-diagram.png docs/screens.png docs/menus.png"
+    "docs/state-diagram.png docs/screens.png docs/menus.png docs/cross-reference.png" \
+    "docs/compare.png"

@@ -23,12 +23,15 @@ struct CommandContext
     X(AddSetCommand)                                                                              \
     X(AddLinesCommand)                                                                            \
     X(AddGraphCommand)                                                                            \
+    X(AddXrefCommand)                                                                             \
+    X(AddDiffCommand)                                                                             \
     X(AddCheckCommand)                                                                            \
     X(AddConvertCommand)                                                                          \
     X(AddPrintCommand)                                                                            \
     X(AddSimulateCommand)                                                                         \
     X(AddImageCommand)                                                                            \
     X(AddDownloadCommand)                                                                         \
+    X(AddVerifyCommand)                                                                           \
     X(AddEraseCommand)                                                                            \
     X(AddDeviceInfoCommand)                                                                       \
     X(AddResetCommand)                                                                            \

@@ -2,6 +2,7 @@
 #include "device/download.h"
 
 #include "device/device_models.h"
+#include "device/memory_reads.h"
 #include "messages/composed_messages.h"
 #include "messages/message_table.h"
 #include "messages/user_prompt.h"
@@ -16,8 +17,6 @@ constexpr int kLastProgramWord = static_cast<int>(kProgramWords) - 1; // 7519
 constexpr int kLastParamWord = static_cast<int>(kParamWords) - 1;     // 511
 constexpr int kLastHeaderWord = static_cast<int>(kHeaderWords) - 1;   // 31
 constexpr int kBlock = static_cast<int>(kBlockWords);
-// From this parameter index on, Fast mode moves single words: a block would pass 511.
-constexpr int kParamBlockLimit = 479;
 constexpr int kParamProgressPerBlock = 10;
 constexpr int kOffsetWordFirst = 5;
 constexpr int kOffsetWordLast = 9;
@@ -299,30 +298,11 @@ bool Downloader::ProgramWriteStep(Cursor &cursor)
 
 bool Downloader::ProgramReadStep(Cursor &cursor)
 {
-    CommLink &link = context_.link;
-    if (!InRange(cursor.index, kBlock, kProgramWords)) {
+    if (!InRange(cursor.index, kBlock, kProgramWords) ||
+        !ReadProgramStep(context_.link, Fast(), cursor.index, programReadBack_)) {
         return false;
     }
-    if (!link.KeyExchange() || !link.SetProgramReadAddress(Address(cursor.index))) {
-        return false;
-    }
-    if (Fast()) {
-        BlockWords words{};
-        if (!link.ReadProgramBlock(words)) {
-            return false;
-        }
-        std::copy(words.begin(), words.end(), programReadBack_.begin() + cursor.index);
-        cursor.index += kBlock;
-        return true;
-    }
-    for (int i = 0; i < kBlock; ++i) {
-        std::uint16_t word = 0;
-        if (!link.ReadProgramWord(Address(cursor.index), word)) {
-            return false;
-        }
-        programReadBack_[static_cast<std::size_t>(cursor.index)] = word;
-        ++cursor.index;
-    }
+    cursor.index += kBlock;
     return true;
 }
 
@@ -370,29 +350,12 @@ bool Downloader::ParamWritePass(Cursor &cursor)
 
 bool Downloader::ParamReadPass(Cursor &cursor)
 {
-    CommLink &link = context_.link;
     const bool block = Fast() && cursor.index < kParamBlockLimit;
-    if (!InRange(cursor.index, block ? kBlock : 1, kParamWords)) {
+    if (!InRange(cursor.index, block ? kBlock : 1, kParamWords) ||
+        !ReadParamPass(context_.link, block, cursor.index, paramReadBack_)) {
         return false;
     }
-    if (!link.KeyExchange() || !link.SetParamReadAddress(Address(cursor.index))) {
-        return false;
-    }
-    if (block) {
-        BlockWords words{};
-        if (!link.ReadParamBlock(words)) {
-            return false;
-        }
-        std::copy(words.begin(), words.end(), paramReadBack_.begin() + cursor.index);
-        cursor.index += kBlock;
-        return true;
-    }
-    std::uint16_t word = 0;
-    if (!link.ReadParamWord(Address(cursor.index), word)) {
-        return false;
-    }
-    paramReadBack_[static_cast<std::size_t>(cursor.index)] = word;
-    ++cursor.index;
+    cursor.index += block ? kBlock : 1;
     return true;
 }
 

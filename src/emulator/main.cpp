@@ -46,6 +46,23 @@ nlohmann::json SummaryJson(const ziru::RelaySummary &s)
     return j;
 }
 
+// Reads a memory as --dump-* writes it; false unless the file holds exactly N words.
+template <std::size_t N>
+bool ReadWords(const std::string &path, std::array<std::uint16_t, N> &words)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::array<char, 2 * N + 1> bytes{};
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (file.gcount() != static_cast<std::streamsize>(2 * N)) {
+        return false;
+    }
+    for (std::size_t i = 0; i < N; ++i) {
+        words[i] = static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                              static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+    }
+    return true;
+}
+
 bool ParseOffsets(const std::string &text, std::array<int, 6> &offsets)
 {
     std::stringstream stream(text);
@@ -79,7 +96,7 @@ int main(int argc, char **argv)
     std::string offsets;
     double idleSeconds = 0;
     bool pace = false;
-    std::string dumpProgram, dumpParam, summaryPath;
+    std::string dumpProgram, dumpParam, summaryPath, loadProgram, loadParam;
     app.add_option("--model", relay.model, "Device model code")->capture_default_str();
     app.add_option("--firmware", relay.firmware, "Firmware version word (515 is 2.3)")
         ->capture_default_str();
@@ -93,6 +110,10 @@ int main(int argc, char **argv)
     app.add_option("--seed", relay.seed, "Seed of the fault generator");
     app.add_flag("--sticky-header", relay.stickyHeader, "Mode 5 does not erase the header");
     app.add_flag("--pace", pace, "Answer at the pace of 56000 baud");
+    app.add_option("--load-program", loadProgram,
+                   "Start with this program memory (7520 little-endian words)");
+    app.add_option("--load-param", loadParam,
+                   "Start with this parameter memory (512 little-endian words)");
     app.add_option("--dump-program", dumpProgram, "Write program memory (little-endian words)");
     app.add_option("--dump-param", dumpParam, "Write parameter memory (little-endian words)");
     app.add_option("--summary", summaryPath, "Write what was received (JSON)");
@@ -105,6 +126,11 @@ int main(int argc, char **argv)
     }
 
     ziru::RelayEmulator emulator(relay);
+    if ((!loadProgram.empty() && !ReadWords(loadProgram, emulator.programMemory())) ||
+        (!loadParam.empty() && !ReadWords(loadParam, emulator.paramMemory()))) {
+        std::cerr << "lx7-emulator: a memory file is missing or has the wrong size\n";
+        return 2;
+    }
     ziru::PtyLoop loop;
     std::string error;
     if (!loop.Create(error)) {

@@ -104,6 +104,7 @@ void EditHistory::Store(Step step)
     memory_ += StepMemory(step);
     steps_.push_back(std::move(step));
     ++next_;
+    ++revision_;
     while (memory_ > kMemoryLimit && steps_.size() > kMinimumSteps) {
         memory_ -= StepMemory(steps_.front());
         steps_.pop_front();
@@ -151,6 +152,7 @@ std::optional<EditPlace> EditHistory::Undo(ProjectModel &model)
     }
     const Step &step = steps_[--next_];
     Apply(step, model, false);
+    ++revision_;
     return step.place;
 }
 
@@ -161,6 +163,7 @@ std::optional<EditPlace> EditHistory::Redo(ProjectModel &model)
     }
     const Step &step = steps_[next_++];
     Apply(step, model, true);
+    ++revision_;
     return step.place;
 }
 
@@ -179,6 +182,7 @@ void EditHistory::Clear()
     steps_.clear();
     next_ = 0;
     memory_ = 0;
+    ++revision_;
 }
 
 EditScope::EditScope(Project &project, EditLabel label, EditPlace place) : project_(project)

@@ -94,6 +94,10 @@ public:
     std::size_t undoCount() const { return next_; }
     // Bytes the stored steps take: their runs, their bytes and their bookkeeping.
     std::size_t memoryBytes() const { return memory_; }
+    // Counts every stored step, Undo, Redo and Clear. Since every change to the model goes
+    // through the history (New and Open clear it), a view that shows what the model holds
+    // is up to date while this number stays what it was when the view was filled.
+    std::uint64_t revision() const { return revision_; }
 
 private:
     // A step's runs of changed bytes, one after the other in `runs`: the offset in the
@@ -117,6 +121,7 @@ private:
     std::deque<Step> steps_;
     std::size_t next_ = 0; // steps_[0..next_) are done, the rest undone
     std::size_t memory_ = 0;
+    std::uint64_t revision_ = 0;
 };
 
 // Commits the step when it goes out of scope.

@@ -102,15 +102,23 @@ bool InRange(std::int32_t index, int limit)
 
 template <typename Record> OperandComment CommentOf(const Record &r)
 {
-    return {r.LadderComment.str(), r.LC};
+    return {r.LadderComment.str(), r.LC, r.Comment.str()};
+}
+
+// An alarm's notes live in its first channel.
+template <typename Channel> OperandComment ChannelCommentOf(const Channel &c)
+{
+    return {c.LadderComment.str(), c.LC, c.ChannelComment.str()};
 }
 
 OperandComment StateMachineComment(const StateMachineAnnex &annex, bool output, std::int32_t index)
 {
+    const auto i = std::size_t(index - 1);
     if (output) {
-        return {annex.OutputLadderComment[index - 1].str(), annex.OutputLC[index - 1]};
+        return {annex.OutputLadderComment[i].str(), annex.OutputLC[i],
+                annex.OutputComment[i].str()};
     }
-    return {annex.InputLadderComment[index - 1].str(), annex.InputLC[index - 1]};
+    return {annex.InputLadderComment[i].str(), annex.InputLC[i], annex.InputComment[i].str()};
 }
 
 } // namespace
@@ -274,9 +282,9 @@ OperandComment ContactComment(const ProjectModel &m, std::int32_t index, std::in
     case kCfgFlg:
         return CommentOf(m.ConfigFlags[index - 1]);
     case kRTCWA:
-        return CommentOf(m.WeeklyAlarms[index - 1].Channels[0]);
+        return ChannelCommentOf(m.WeeklyAlarms[index - 1].Channels[0]);
     case kRTCYA:
-        return CommentOf(m.YearlyAlarms[index - 1].Channels[0]);
+        return ChannelCommentOf(m.YearlyAlarms[index - 1].Channels[0]);
     default:
         return {};
     }

@@ -112,12 +112,14 @@ BilingualText ContactMenuKindCaption(std::int32_t kind);
 BilingualText CoilMenuKindCaption(std::int32_t kind);
 
 // The operand's ladder comment (Windows-1254 bytes) and its LC flag, looked up by
-// kind and index. Kinds without a record, and indices outside the kind's range, give
-// the empty text and flag 0.
+// kind and index, and the free comment of its record (a clock alarm's first channel).
+// Kinds without a record, and indices outside the kind's range, give empty texts and
+// flag 0.
 struct OperandComment
 {
     std::string text;
     std::int32_t lc = 0;
+    std::string comment;
 };
 OperandComment ContactComment(const ProjectModel &model, std::int32_t index, std::int32_t kind);
 OperandComment CoilComment(const ProjectModel &model, std::int32_t index, std::int32_t kind);

@@ -63,8 +63,9 @@ int main(int argc, char **argv)
                                   QStringLiteral("WxH"), QStringLiteral("1400x860"));
     const QCommandLineOption shotWindow(
         QStringLiteral("window"),
-        QStringLiteral("window for --screenshot: main, print, about, hakkinda, calculator, or "
-                       "a parameter table's name (timers, counters, weekly-alarms, ...)"),
+        QStringLiteral("window for --screenshot: main, print, about, hakkinda, calculator, "
+                       "screens, menus, cross-reference, compare, or a parameter table's name "
+                       "(timers, counters, weekly-alarms, ...)"),
         QStringLiteral("NAME"));
     const QCommandLineOption simulate(
         QStringLiteral("simulate"),
@@ -77,7 +78,11 @@ int main(int argc, char **argv)
     const QCommandLineOption row(QStringLiteral("row"),
                                  QStringLiteral("current row of a parameter --window"),
                                  QStringLiteral("N"), QStringLiteral("0"));
-    parser.addOptions({screenshot, diagram, size, shotWindow, simulate, press, row});
+    const QCommandLineOption compareWith(
+        QStringLiteral("compare-with"),
+        QStringLiteral("for --window compare: the project file compared with FILE"),
+        QStringLiteral("OTHER.ldr"));
+    parser.addOptions({screenshot, diagram, size, shotWindow, simulate, press, row, compareWith});
     parser.process(app);
     const QStringList files = parser.positionalArguments();
 
@@ -103,6 +108,7 @@ int main(int argc, char **argv)
         }
         request.press = parser.value(press);
         request.row = parser.value(row).toInt();
+        request.compareWith = parser.value(compareWith);
         return ziru::RenderScreenshot(window, request) ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 

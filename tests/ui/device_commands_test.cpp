@@ -342,5 +342,44 @@ TEST_F(DeviceWindowTest, PortItemsNameTheirDevicesAndChecksFollowCommPort)
     EXPECT_EQ(menu().comPorts[0]->text().toStdString(), "COM&1 (/tmp/pty&&1)");
 }
 
+// Data Transfer > Compare with Device after a download: the relay holds the project; a
+// changed timer preset is that difference; the window shows the progress and stays usable.
+TEST_F(DeviceWindowTest, CompareWithDeviceTellsWhatTheRelayHolds)
+{
+    const auto summary = TempFile("compare_summary.json");
+    test::EmulatorProcess emulator({"--summary", summary.string()});
+    ASSERT_FALSE(emulator.devicePath().empty());
+    ComPortOverride port(emulator.devicePath());
+    AddLine(model, 1, {Cell(kDIn, 1)}, Cell(kTmr, 1));
+    AddLine(model, 2, {Cell(kTmr, 1)}, Cell(kDQ, 1));
+    runCommand(menu().download);
+    ASSERT_FALSE(prompt.numbers().empty());
+    ASSERT_EQ(prompt.numbers().back(), 61);
+
+    prompt.clear();
+    positions.clear();
+    runCommand(menu().compareDevice);
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown().front().text, "The relay holds this project.");
+    EXPECT_TRUE(barShown);
+    EXPECT_FALSE(positions.empty());
+    EXPECT_EQ(label,
+              std::string("Comparing with device : ") + std::string(FindDeviceModel(322)->name));
+    expectWindowUsable();
+
+    prompt.clear();
+    model.Timers[0].TA = 55;
+    runCommand(menu().compareDevice);
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown().front().text,
+              "The relay holds a different program. Differences:\n  Tmr1 preset");
+    expectWindowUsable();
+    ASSERT_EQ(emulator.Stop(), 0);
+    // The compares wrote nothing: only the download's blocks and its one mode command.
+    const nlohmann::json received = ReadJson(summary);
+    EXPECT_EQ(received.value("blocksWritten", 0), 234 + 1);
+    EXPECT_EQ(received["modes"].size(), 1u);
+}
+
 } // namespace
 } // namespace ziru::testing

@@ -6,8 +6,10 @@
 #include "device/device_commands.h"
 #include "device/image/prepare_download.h"
 #include "device/port_names.h"
+#include "device/relay_compare.h"
 #include "device/rtc_usage.h"
 #include "messages/message_table.h"
+#include "messages/relay_compare_messages.h"
 #include "messages/user_prompt.h"
 #include "model/project.h"
 #include "ui/device/calibration_form.h"
@@ -132,6 +134,8 @@ void DeviceCommandsUi::connectMenu()
     connect(m.download, &QAction::triggered, this, &DeviceCommandsUi::DownloadMenuItemClick);
     connect(m.erase, &QAction::triggered, this, &DeviceCommandsUi::EraseSoftwareMenuItemClick);
     connect(m.checkDevice, &QAction::triggered, this, &DeviceCommandsUi::CheckDeviceMenuItemClick);
+    connect(m.compareDevice, &QAction::triggered, this,
+            &DeviceCommandsUi::CompareWithDeviceMenuItemClick);
     connect(m.resetDevice, &QAction::triggered, this, &DeviceCommandsUi::ResetDeviceMenuItemClick);
     connect(m.calibration, &QAction::triggered, this, &DeviceCommandsUi::CalibrationMenuItemClick);
     connect(m.port, &QMenu::aboutToShow, this, &DeviceCommandsUi::PortMenuItemClick);
@@ -210,27 +214,51 @@ bool DeviceCommandsUi::HandleDownloadAll(DownloadMode mode)
         return false;
     }
     const ProjectModel &model = project_.model;
-    const bool english = model.english();
-    // The images are the link thread's own copies: it never reads the model.
-    auto program = std::make_shared<ProgramImage>();
-    auto param = std::make_shared<ParamImage>();
-    if (!PrepareDownload(model, *program, *param, prompt_, english)) {
-        RepaintAfterOperation();
-        emit operationFinished(kDownloadFailed);
-        return false;
-    }
     DownloadSettings settings;
     settings.mode = mode;
     settings.transferSpeed = model.TransferSpeed.get();
     settings.rtcUsage = CheckRTCUsage(model);
+    return RunImageTransfer(
+        MessageText(MessageId::kDownloadingToDevice, model.english()), kDownloadFailed,
+        [settings](DeviceContext &context, DownloadProgress &progress, const ProgramImage &program,
+                   const ParamImage &param) {
+            return ziru::HandleDownloadAll(context, progress, settings, program, param);
+        });
+}
 
-    Start(MessageText(MessageId::kDownloadingToDevice, english));
+bool DeviceCommandsUi::CompareWithDeviceMenuItemClick()
+{
+    if (operationRunning() || window_.simulating()) {
+        return false;
+    }
+    const ProjectModel &model = project_.model;
+    const std::int32_t speed = model.TransferSpeed.get();
+    return RunImageTransfer(
+        RelayCompareProgressLabel(model.english()), int(RelayCompareOutcome::NoAnswer),
+        [speed](DeviceContext &context, DownloadProgress &progress, const ProgramImage &program,
+                const ParamImage &param) {
+            return int(CompareWithDeviceAll(context, progress, speed, program, param).outcome);
+        });
+}
+
+bool DeviceCommandsUi::RunImageTransfer(std::string_view label, int failed, ImageTransfer transfer)
+{
+    const ProjectModel &model = project_.model;
+    // The images are the link thread's own copies: it never reads the model.
+    auto program = std::make_shared<ProgramImage>();
+    auto param = std::make_shared<ParamImage>();
+    if (!PrepareDownload(model, *program, *param, prompt_, model.english())) {
+        RepaintAfterOperation();
+        emit operationFinished(failed);
+        return false;
+    }
+    Start(label);
     BeginTransfer();
-    auto result = std::make_shared<int>(kDownloadFailed);
+    auto result = std::make_shared<int>(failed);
     RunOnLink(
-        [this, settings, program, param, result](DeviceContext &context) {
+        [this, transfer = std::move(transfer), program, param, result](DeviceContext &context) {
             QueuedDownloadProgress progress(*this, *this);
-            *result = ziru::HandleDownloadAll(context, progress, settings, *program, *param);
+            *result = transfer(context, progress, *program, *param);
         },
         [this, result] {
             EndTransfer();

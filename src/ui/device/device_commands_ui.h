@@ -55,6 +55,10 @@ public:
     // transfer started: another device operation runs, or the images could not be built.
     bool HandleDownloadAll(DownloadMode mode);
     void CheckDeviceMenuItemClick();
+    // Compare with Device: the images built here, then the relay's memories read on the link
+    // thread and compared, with progress; operationFinished carries the outcome
+    // (RelayCompareOutcome as a number). False when no compare started.
+    bool CompareWithDeviceMenuItemClick();
     void ResetDeviceMenuItemClick();
     void CalibrationMenuItemClick();
     // Names each Port item after the device it stands for.
@@ -95,6 +99,13 @@ private:
     void placeControls();
     void connectMenu();
     void RunOnLink(DeviceLinkThread::Job job, std::function<void()> done);
+    // A transfer of the project's images on the link thread; returns the operation's result.
+    using ImageTransfer = std::function<int(DeviceContext &, DownloadProgress &,
+                                            const ProgramImage &, const ParamImage &)>;
+    // Builds the images here (PrepareDownload), then runs `transfer` on them under the
+    // progress bar; operationFinished carries its result, or `failed` when the images could
+    // not be built. False when no transfer started.
+    bool RunImageTransfer(std::string_view label, int failed, ImageTransfer transfer);
     void BeginTransfer();
     void EndTransfer();
     void RepaintAfterOperation();

@@ -24,6 +24,7 @@
 #include "ui/print/print_doc_form.h"
 #include "ui/simulation/simulation_controller.h"
 #include "ui/tables/param_editors_ui.h"
+#include "ui/tools/insight_ui.h"
 #include "ui/tools/misc_tools_ui.h"
 
 #include <QActionGroup>
@@ -82,6 +83,7 @@ TMainForm::TMainForm(Project &project, UserPrompt &prompt, QWidget *parent)
     printForm_ = new TPrintDocForm(project_, prompt_, this);
     paramEditors_ = new ParamEditorsUi(*this, project_, prompt_);
     miscTools_ = new MiscToolsUi(*this, project_);
+    insight_ = new InsightUi(*this, project_, prompt_);
 
     timer3_ = new QTimer(this);
     timer3_->setInterval(50);
@@ -500,6 +502,17 @@ void TMainForm::onPopupItemChosen(PopupMenuKind kind, int id)
     if (ChoosePopupItem(project_, state_, prompt_, popupData_.of(kind), id)) {
         followSelection();
     }
+}
+
+void TMainForm::SelectCell(GridCell cell)
+{
+    if (state_.simulating) {
+        return;
+    }
+    commitCommentEditor();
+    ChangeSelection(project_, state_, cell);
+    followSelection();
+    grid_->setFocus(Qt::OtherFocusReason);
 }
 
 void TMainForm::onCellSelected(GridCell cell)

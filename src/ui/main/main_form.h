@@ -30,6 +30,7 @@ class DeviceCommandsUi;
 class TPrintDocForm;
 class ParamEditorsUi;
 class MiscToolsUi;
+class InsightUi;
 
 // The main window: the ladder grid, the menu and the routing of every command to the
 // core. The window keeps no project state of its own besides the editor state (the
@@ -110,6 +111,11 @@ public:
     MiscToolsUi *miscTools() const { return miscTools_; }
     const EditorState &editorState() const { return state_; }
     bool simulating() const { return state_.simulating; }
+    // Moves the grid's selection to `cell` as a click on it does (the cross-reference and
+    // the compare go to a cell so); refused while simulating.
+    void SelectCell(GridCell cell);
+    // Miscellaneous > Cross Reference and File > Compare with….
+    InsightUi *insight() const { return insight_; }
     // Opens a pop-up menu of the grid at `globalPos` as a right click does.
     void ShowPopupMenu(PopupMenuKind kind, QPoint globalPos);
     // Simulation mode as the window shows it: menus, buttons, the selection moved to the
@@ -164,6 +170,7 @@ private:
     TPrintDocForm *printForm_ = nullptr; // created once, keeps its ticks between openings
     ParamEditorsUi *paramEditors_ = nullptr;
     MiscToolsUi *miscTools_ = nullptr;
+    InsightUi *insight_ = nullptr;
     QTimer *timer3_ = nullptr;        // start-up sequence, every 50 ms
     QTimer *timer4_ = nullptr;        // refits the grid every second
     QTimer *recoveryTimer_ = nullptr; // writes the recovery copy every 30 s

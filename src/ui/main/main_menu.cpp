@@ -42,6 +42,7 @@ MainMenu::MainMenu(QMenuBar *bar, QObject *parent) : QObject(parent)
     fileSave = addItem(file, {"&Save", "&Sakla"}, "Ctrl+S");
     fileSaveAs = addItem(file, {"Save &As", "Yeni &İsimle Sakla"});
     filePrint = addItem(file, {"&Print", "&Yazdır"});
+    compareWith = addItem(file, {"Co&mpare with...", "Karşı&laştır..."});
     file->addSeparator();
     findContact =
         addItem(file, {"Search Contac&t   (F3 for next)", "Konta&k Ara   (Sonraki için F3)"});
@@ -114,6 +115,8 @@ MainMenu::MainMenu(QMenuBar *bar, QObject *parent) : QObject(parent)
     download =
         addItem(transfer, {"&Download New Program (Overwrites Previously Downloaded Program)",
                            "&Cihaza Yeni Program Aktar (Önceden Yüklenmiş Program Silinir)"});
+    compareDevice = addItem(transfer, {"Compare &with Device (Reads Only, Writes Nothing)",
+                                       "Cihaz ile Ka&rşılaştır (Yalnız Okur, Hiçbir Şey Yazmaz)"});
     transfer->addSeparator();
     erase = addItem(transfer, {"&Erase Device (Previously Downloaded) Program",
                                "&Cihazdaki (Önceden Yüklenmiş) Programı &Sil"});
@@ -130,6 +133,8 @@ MainMenu::MainMenu(QMenuBar *bar, QObject *parent) : QObject(parent)
     about = addItem(misc, {"&About...", "&Hakkında..."});
     calculator = addItem(misc, {"ZIRU LX7; 4..20mA -> 0..10V Conversion Calculator",
                                 "ZIRU LX7; 4..20mA -> 0..10V Çevrim Hesaplayıcısı"});
+    misc->addSeparator();
+    crossReference = addItem(misc, {"&Cross Reference", "&Çapraz Referans"});
 }
 
 void MainMenu::applyLanguage(bool englishOn)

@@ -36,6 +36,7 @@ public:
     QAction *fileSave = nullptr;
     QAction *fileSaveAs = nullptr;
     QAction *filePrint = nullptr;
+    QAction *compareWith = nullptr; // the program compare with another project file
     QAction *findContact = nullptr;
     QAction *findCoil = nullptr;
     QAction *saveAsV22 = nullptr;
@@ -72,6 +73,7 @@ public:
     QAction *fastSpeed = nullptr;
     QAction *normalSpeed = nullptr;
     QAction *download = nullptr;
+    QAction *compareDevice = nullptr; // reads the relay and compares; writes nothing
     QAction *erase = nullptr;
     QAction *checkDevice = nullptr;
     QAction *resetDevice = nullptr;
@@ -80,6 +82,7 @@ public:
     QMenu *misc = nullptr;
     QAction *about = nullptr;
     QAction *calculator = nullptr;
+    QAction *crossReference = nullptr;
 
 private:
     QMenu *addMenu(QMenuBar *bar, BilingualText caption);

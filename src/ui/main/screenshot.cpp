@@ -18,7 +18,10 @@
 #include "ui/tables/state_machine_form.h"
 #include "ui/tables/tabbed_table_form.h"
 #include "ui/tools/about_form.h"
+#include "ui/tools/compare_form.h"
 #include "ui/tools/conversion_form.h"
+#include "ui/tools/cross_reference_form.h"
+#include "ui/tools/insight_ui.h"
 #include "ui/tools/misc_tools_ui.h"
 
 #include <QApplication>
@@ -156,6 +159,26 @@ QDialog *FindDesignerWindow(TMainForm &window, const QString &name, int row)
     return nullptr;
 }
 
+// Miscellaneous > Cross Reference and File > Compare with… (against `compareWith`).
+QDialog *FindInsightWindow(TMainForm &window, const ScreenshotRequest &request)
+{
+    InsightUi &insight = *window.insight();
+    if (request.window == QLatin1String("cross-reference")) {
+        insight.crossReference()->ShowList();
+        return insight.crossReference();
+    }
+    if (request.window == QLatin1String("compare") &&
+        insight.compare()->CompareWith(QFile::encodeName(request.compareWith).toStdString())) {
+        return insight.compare();
+    }
+    return nullptr;
+}
+
+bool IsInsightWindow(const QString &name)
+{
+    return name == QLatin1String("cross-reference") || name == QLatin1String("compare");
+}
+
 bool IsDesignerWindow(const QString &name)
 {
     return name == QLatin1String("screens") || name == QLatin1String("menus");
@@ -173,9 +196,10 @@ bool RenderScreenshot(TMainForm &window, const ScreenshotRequest &request)
     }
     if (!request.window.isEmpty() && request.window != QLatin1String("main") &&
         request.window != QLatin1String("print") && !FindParamWindow(window, request.window) &&
-        !FindToolWindow(window, request.window) && !IsDesignerWindow(request.window)) {
+        !FindToolWindow(window, request.window) && !IsDesignerWindow(request.window) &&
+        !IsInsightWindow(request.window)) {
         err << "ziru-ladder: --window wants main, print, about, hakkinda, calculator, screens, "
-               "menus or a table name of 'ziru show --help'\n";
+               "menus, cross-reference, compare or a table name of 'ziru show --help'\n";
         return false;
     }
     if (!request.diagram.isEmpty() && request.diagram != QLatin1String("ladder") &&
@@ -207,6 +231,15 @@ bool RenderScreenshot(TMainForm &window, const ScreenshotRequest &request)
     if (QDialog *tool = FindToolWindow(window, request.window)) {
         tool->show();
         return SaveImage(*tool, request.output);
+    }
+    if (IsInsightWindow(request.window)) {
+        QDialog *form = FindInsightWindow(window, request);
+        if (form == nullptr) {
+            err << "ziru-ladder: --window compare wants --compare-with FILE.ldr\n";
+            return false;
+        }
+        QApplication::processEvents();
+        return SaveImage(*form, request.output);
     }
     if (IsDesignerWindow(request.window)) {
         QDialog *form = FindDesignerWindow(window, request.window, request.row);

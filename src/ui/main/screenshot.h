@@ -20,8 +20,11 @@ struct ScreenshotRequest
     QString size;
     QString window; // empty or "main": the main window; "print": the print window;
                     // "about", "hakkinda", "calculator": the Miscellaneous menu's windows; or
-                    // a parameter table's `ziru show` name ("timers"): that table's window
-    int row = 0;    // the parameter window's current row (0: the first)
+                    // a parameter table's `ziru show` name ("timers"): that table's window;
+                    // "cross-reference": Miscellaneous > Cross Reference; "compare": File >
+                    // Compare with… against `compareWith`
+    QString compareWith;
+    int row = 0; // the parameter window's current row (0: the first)
     bool simulate = false;
     QString press;
     int ticks = 0;

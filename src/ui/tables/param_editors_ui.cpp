@@ -56,4 +56,34 @@ void ParamEditorsUi::Open(TableEntryId id)
     window_.grid()->viewport()->update();
 }
 
+void ParamEditorsUi::OpenAt(TableEntryId id, int tab, int row, int column)
+{
+    TTableWindow *shown = window(id);
+    if (!shown) {
+        return;
+    }
+    shown->ShowModalAt(tab, row, column);
+    window_.grid()->viewport()->update();
+}
+
+bool ParamEditorsUi::OpenPageAt(std::string_view name, int row)
+{
+    const TablePage *page = FindTablePage(name);
+    if (page == nullptr) {
+        return false;
+    }
+    const TableEntry &entry = EntryOfPage(*page);
+    TTableWindow *shown = window(entry.id);
+    if (shown == nullptr) {
+        return false;
+    }
+    // A window with one tab per page shows the page's tab; the others (a clock alarm window's
+    // grid and comment block) keep theirs.
+    const int pages = int(entry.pages.size());
+    const int tab =
+        shown->tabCount() == pages ? int(page - entry.pages.data()) : shown->currentTab();
+    OpenAt(entry.id, tab, row, 1);
+    return true;
+}
+
 } // namespace ziru

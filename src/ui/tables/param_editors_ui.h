@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <array>
+#include <string_view>
 
 namespace ziru {
 
@@ -32,6 +33,12 @@ public:
     TParamTableForm *form(TableEntryId id) const;
     // What the menu item does: shows the window modally, then repaints the grid.
     void Open(TableEntryId id);
+    // Opens the entry's window on tab `tab` with the cell at `row`, `column` current (the
+    // places an undo step names), then repaints the grid.
+    void OpenAt(TableEntryId id, int tab, int row, int column);
+    // Opens the window that shows the registry page `page` names (a `ziru show` name) on
+    // that page's tab, with row `row` (1..) current. False when no window shows the page.
+    bool OpenPageAt(std::string_view page, int row);
 
     TRunTimeScreenForm *screens() const;
     TV21MenuDesignerForm *menus() const;

@@ -29,6 +29,14 @@ void TTableWindow::ShowModal()
     Closed();
 }
 
+void TTableWindow::ShowModalAt(int tab, int row, int column)
+{
+    FormActivate();
+    ShowStep(tab, row, column);
+    exec();
+    Closed();
+}
+
 EditPlace TTableWindow::placeOf(int row, int column) const
 {
     return {ViewOf(entry_, currentTab()), row, column};

@@ -29,6 +29,9 @@ public:
     // Lays the window out in the current language and fills it, then shows it modally
     // until Done.
     void ShowModal();
+    // The same, showing tab `tab` with the cell at `row`, `column` selected first (as an
+    // undo step shows its place).
+    void ShowModalAt(int tab, int row, int column);
     // Layout, captions and filling, as each showing does.
     virtual void FormActivate() = 0;
 
