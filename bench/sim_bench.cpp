@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/operands.h"
 #include "model/project.h"
+#include "sim/simulation_coverage.h"
 #include "sim/simulation_panel.h"
 #include "support/ladder_lines.h"
 
@@ -9,7 +10,8 @@
 #include <memory>
 
 // Figures of the simulation engine: one evaluation pass of a full program, a scan of
-// an oscillating program (15 passes), and an hour of relay time of a busy program.
+// an oscillating program (15 passes), and an hour of relay time of a busy program; the
+// scan and the hour with the simulation coverage off and on.
 namespace ziru {
 namespace {
 
@@ -163,10 +165,34 @@ void BM_WorstCaseScan(benchmark::State &state)
 }
 BENCHMARK(BM_WorstCaseScan)->Unit(benchmark::kMicrosecond);
 
+// A scan of the full program, without coverage (0) and with it (1): coverage may not
+// slow a plain scan, and costs at most as much again when on.
+void BM_ScanFullProgram(benchmark::State &state)
+{
+    auto m = FullProgram();
+    Simulator sim(*m);
+    SimulationCoverage coverage(*m);
+    if (state.range(0) == 1) {
+        sim.SetCoverage(&coverage);
+    }
+    SimulationPanel panel(sim);
+    panel.Start();
+    for (auto _ : state) {
+        sim.PerformSimulation();
+        benchmark::DoNotOptimize(sim.state().power[5][255]);
+    }
+    state.counters["passes_per_scan"] = sim.lastScanPasses();
+}
+BENCHMARK(BM_ScanFullProgram)->ArgName("coverage")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 void BM_OneHourOfRelayTime(benchmark::State &state)
 {
     auto m = BusyProgram();
     Simulator sim(*m);
+    SimulationCoverage coverage(*m);
+    if (state.range(0) == 1) {
+        sim.SetCoverage(&coverage);
+    }
     SimulationPanel panel(sim);
     long scans = 0;
     for (auto _ : state) {
@@ -180,7 +206,12 @@ void BM_OneHourOfRelayTime(benchmark::State &state)
     state.counters["SmA_state"] = sim.state().machines[0].state;
     state.counters["Cnt1"] = sim.state().counters[0].count;
 }
-BENCHMARK(BM_OneHourOfRelayTime)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OneHourOfRelayTime)
+    ->ArgName("coverage")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 } // namespace ziru

@@ -5,16 +5,19 @@
 #include "cli/open_project.h"
 #include "model/project_file.h"
 #include "sim/sim_script.h"
+#include "sim/simulation_coverage.h"
 
 #include <iostream>
+#include <memory>
 #include <sstream>
 
-// `ziru simulate FILE.ldr --script SCRIPT [--trace OUT.vcd] [--lang en|tr] [--every-tick]`:
-// opens the file, starts the simulation as the Simulation button does (a failing syntax
-// check prints its message and exits 1) and runs the script; exits 1 when an expectation
-// failed or a line could not be read. Quiet time is skipped unless --every-tick asks for
-// every tick one by one; the results are the same. Messages and the report speak --lang
-// (English by default); the simulated LCD shows the project's language.
+// `ziru simulate FILE.ldr --script SCRIPT [--trace OUT.vcd] [--coverage OUT.json] [--lang
+// en|tr] [--every-tick]`: opens the file, starts the simulation as the Simulation button does (a
+// failing syntax check prints its message and exits 1) and runs the script; exits 1 when an
+// expectation failed or a line could not be read. Quiet time is skipped unless --every-tick asks
+// for every tick one by one; the results are the same. Messages and the report speak --lang
+// (English by default); the simulated LCD shows the project's language. --coverage prints
+// what the run left untried after the result line and writes the counts per item.
 namespace ziru::cli {
 
 namespace {
@@ -42,6 +45,7 @@ void AddSimulateCommand(CLI::App &app, CommandContext &context)
     auto trace = std::make_shared<std::string>();
     auto messages = std::make_shared<MessageOptions>();
     auto everyTick = std::make_shared<bool>(false);
+    auto coverage = std::make_shared<std::string>();
     cmd->add_option("FILE", *file, "Project file (.ldr)")->required();
     cmd->add_option("--script", *script, "Simulation script")->required();
     cmd->add_option("--trace", *trace, "Write a value change dump (.vcd)");
@@ -49,7 +53,9 @@ void AddSimulateCommand(CLI::App &app, CommandContext &context)
         ->check(CLI::IsMember({"en", "tr"}));
     cmd->add_flag("--every-tick", *everyTick,
                   "Run every 100 ms tick one by one instead of skipping quiet time");
-    cmd->callback([&context, file, script, trace, messages, everyTick] {
+    cmd->add_option("--coverage", *coverage,
+                    "Write what the run exercised (JSON) and print a summary after the result");
+    cmd->callback([&context, file, script, trace, messages, everyTick, coverage] {
         context.exitCode = 1;
         SimulatePrompt prompt;
         const bool english = messages->english();
@@ -78,10 +84,23 @@ void AddSimulateCommand(CLI::App &app, CommandContext &context)
         if (!trace->empty()) {
             options.trace = &traceText;
         }
+        std::unique_ptr<SimulationCoverage> record;
+        if (!coverage->empty()) {
+            record = std::make_unique<SimulationCoverage>(project->model);
+            options.coverage = record.get();
+        }
         const ScriptResult result =
             RunSimulationScript(project->model, scriptText, std::cout, options);
         if (!trace->empty() && !WriteOutputFile(*trace, traceText.str(), english, prompt)) {
             return;
+        }
+        if (record) {
+            std::cout << CoverageSummary(record->Sections(english), english);
+            std::cout.flush();
+            if (!WriteOutputFile(*coverage, CoverageJson(record->Sections(true), record->scans()),
+                                 english, prompt)) {
+                return;
+            }
         }
         context.exitCode = result.exitCode();
     });

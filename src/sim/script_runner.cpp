@@ -44,6 +44,7 @@ ScriptRunner::ScriptRunner(const ProjectModel &model, std::ostream &out,
                            const ScriptOptions &options)
     : model_(model), sim_(model), panel_(sim_), out_(out), options_(options)
 {
+    sim_.SetCoverage(options.coverage);
     if (options.trace) {
         trace_ = std::make_unique<VcdTrace>(*options.trace, model);
         tracedTimers_ = trace_->TracedTimers();

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "sim/simulation_coverage.h"
 #include "sim/simulator.h"
 
 #include "model/operands.h"
@@ -230,22 +231,30 @@ void Simulator::PassStateMachine(int machine)
     }
     const bool enabled = m.inputs[kSmEn - 1].value;
     int next = 0;
+    int condition = 0; // the condition that leads on: 1 C1, 2 C2, 0 none or Jmp / Rst
     if (!s_.firstPass && enabled) {
         const StateRecord &current = states[m.state - 1];
         if (Condition(m, current.C2Operand, current.C2Status)) {
             next = current.C2Next;
+            condition = 2;
         }
         if (Condition(m, current.C1Operand, current.C1Status)) {
             next = current.C1Next;
+            condition = 1;
         }
         if (m.inputs[kSmJmp - 1].value) {
             next = 2;
+            condition = 0;
         }
     }
     if (m.inputs[kSmRst - 1].value) {
         next = 1;
+        condition = 0;
     }
     if (next >= 1 && next <= kStateCount) {
+        if (coverage_ != nullptr && condition != 0) {
+            coverage_->Transition(machine, m.state, condition);
+        }
         EnterState(machine, next);
         s_.changed = 1;
     }

@@ -41,6 +41,9 @@ struct ScriptOptions
     // Runs every tick one by one instead of skipping quiet time at once. Both give the
     // same results; this is the reference the skipping is measured against.
     bool everyTick = false;
+    // Records what the run exercised when set (simulation_coverage.h); it must outlive
+    // the run.
+    SimulationCoverage *coverage = nullptr;
     // Called after every command with the simulator, for tools that follow a run.
     std::function<void(const Simulator &)> afterCommand;
     // Language of the report (failed expectations and the summary); what the simulated

@@ -4,6 +4,7 @@
 #include "model/clock_alarms.h"
 #include "model/operands.h"
 #include "sim/lcd_emulation.h"
+#include "sim/simulation_coverage.h"
 #include "sim/time_base.h"
 
 #include <algorithm>
@@ -214,6 +215,9 @@ void Simulator::PerformSimulation()
     // The panel reads the clock track bars again after every scan, which marks the
     // clock changed: the next scan starts by recomputing the alarms.
     s_.clock.changed = 1;
+    if (coverage_ != nullptr) {
+        coverage_->AfterScan(s_);
+    }
 }
 
 void Simulator::RunPass()

@@ -10,6 +10,8 @@
 // simulation runs. Nothing here allocates after construction.
 namespace ziru {
 
+class SimulationCoverage;
+
 class Simulator
 {
 public:
@@ -30,6 +32,10 @@ public:
 
     // One scan: evaluation passes until one changes nothing, at most 15.
     void PerformSimulation();
+
+    // Attaches a coverage record (null: none) that sees every settled scan and every state
+    // machine transition; it must outlive the simulation.
+    void SetCoverage(SimulationCoverage *coverage) { coverage_ = coverage; }
 
     // One evaluation pass; a scan runs these. Public for measurements.
     void RunPass();
@@ -152,6 +158,7 @@ private:
 
     const ProjectModel &model_;
     SimulationState s_;
+    SimulationCoverage *coverage_ = nullptr;
     AlarmSwitchMinutes alarmSwitches_;
     CompiledContact contacts_[kContactColumns][kLadderLines];
     CompiledCoil coils_[kLadderLines];

@@ -101,6 +101,28 @@ TEST_F(SimulateCommand, EveryTickGivesTheSameRunAsSkipping)
     EXPECT_NE(trace.find("#71400\nb1 "), std::string::npos); // the last minute begins
 }
 
+// --coverage: the summary follows the result line; the JSON holds the counts per item.
+TEST_F(SimulateCommand, CoverageSummaryFollowsTheResultAndTheCountsGoToTheFile)
+{
+    auto project = MakeProject();
+    AddLine(project->model, 1, {Cell(kDIn, 1)}, Cell(kDQ, 1));
+    AddLine(project->model, 2, {Cell(kDIn, 2)}, Cell(kDQ, 2));
+    const std::string file = Save(*project);
+    const std::string script = Write("c.txt", "press DIn1\nexpect DQ1 off\n");
+    const std::string json = (dir_ / "coverage.json").string();
+    EXPECT_EQ(Run(file + " --script " + script + " --coverage " + json), 0) << out_ << err_;
+    EXPECT_EQ(out_, "1 passed, 0 failed\n"
+                    "Coverage: 1 of 2 coils energised, 1 of 2 contacts seen ON and OFF, 1 of 1 "
+                    "screens shown\n"
+                    "Never energised: line 2 (DQ2)\n"
+                    "Never both ON and OFF: line 2, column 1 (DIn2)\n");
+    const std::string counts = ReadFileText(json);
+    EXPECT_NE(counts.find("\"name\": \"line 2 (DQ2)\",\n        \"count\": 0"), std::string::npos)
+        << counts;
+    EXPECT_EQ(Run(file + " --script " + script + " --coverage " + json + " --lang tr"), 0);
+    EXPECT_NE(out_.find("Kapsam: 1/2 bobin enerjilendi"), std::string::npos) << out_;
+}
+
 TEST_F(SimulateCommand, FailingSyntaxCheckPrintsItsMessage)
 {
     auto project = MakeProject();
