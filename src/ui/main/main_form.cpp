@@ -25,6 +25,7 @@
 #include "ui/simulation/simulation_controller.h"
 #include "ui/tables/param_editors_ui.h"
 #include "ui/tools/misc_tools_ui.h"
+#include "ui/widgets/guide_help.h"
 
 #include <QActionGroup>
 #include <QClipboard>
@@ -82,6 +83,7 @@ TMainForm::TMainForm(Project &project, UserPrompt &prompt, QWidget *parent)
     printForm_ = new TPrintDocForm(project_, prompt_, this);
     paramEditors_ = new ParamEditorsUi(*this, project_, prompt_);
     miscTools_ = new MiscToolsUi(*this, project_);
+    guideHelp_ = new GuideHelp(project_, prompt_, this);
 
     timer3_ = new QTimer(this);
     timer3_->setInterval(50);

@@ -30,6 +30,7 @@ class DeviceCommandsUi;
 class TPrintDocForm;
 class ParamEditorsUi;
 class MiscToolsUi;
+class GuideHelp;
 
 // The main window: the ladder grid, the menu and the routing of every command to the
 // core. The window keeps no project state of its own besides the editor state (the
@@ -108,6 +109,7 @@ public:
     ParamEditorsUi *paramEditors() const { return paramEditors_; }
     // The About windows and the conversion calculator of the Miscellaneous menu.
     MiscToolsUi *miscTools() const { return miscTools_; }
+    GuideHelp *guideHelp() const { return guideHelp_; }
     const EditorState &editorState() const { return state_; }
     bool simulating() const { return state_.simulating; }
     // Opens a pop-up menu of the grid at `globalPos` as a right click does.
@@ -164,6 +166,7 @@ private:
     TPrintDocForm *printForm_ = nullptr; // created once, keeps its ticks between openings
     ParamEditorsUi *paramEditors_ = nullptr;
     MiscToolsUi *miscTools_ = nullptr;
+    GuideHelp *guideHelp_ = nullptr;
     QTimer *timer3_ = nullptr;        // start-up sequence, every 50 ms
     QTimer *timer4_ = nullptr;        // refits the grid every second
     QTimer *recoveryTimer_ = nullptr; // writes the recovery copy every 30 s
