@@ -61,6 +61,20 @@ std::string DevicePortOptions::Path(std::int32_t commPortSetting) const
     return number != 0 ? CommPortPath(number) : port;
 }
 
+void AddTransferSpeedOption(CLI::App &command, std::string &speed)
+{
+    command.add_option("--speed", speed, "fast (32-word blocks) or normal (word by word)")
+        ->check(CLI::IsMember({"fast", "normal"}));
+}
+
+std::int32_t TransferSpeedFor(const std::string &speed, std::int32_t projectSetting)
+{
+    if (speed.empty()) {
+        return projectSetting;
+    }
+    return speed == "normal" ? kTransferNormal : kTransferFast;
+}
+
 std::shared_ptr<DevicePortOptions> AddDevicePortOptions(CLI::App &command)
 {
     auto options = std::make_shared<DevicePortOptions>();

@@ -31,6 +31,11 @@ int ComNameNumber(const std::string &value);
 // Adds --port COMn|PATH and --device PATH (an alias for a path).
 std::shared_ptr<DevicePortOptions> AddDevicePortOptions(CLI::App &command);
 
+// Adds --speed fast|normal; `speed` stays empty when it is not given.
+void AddTransferSpeedOption(CLI::App &command, std::string &speed);
+// The transfer speed to use: the option's, or the project's setting when it was not given.
+std::int32_t TransferSpeedFor(const std::string &speed, std::int32_t projectSetting);
+
 // One device operation's link: the port, the key source and the link over them.
 struct DeviceLink
 {

@@ -63,8 +63,7 @@ void AddDownloadCommand(CLI::App &app, CommandContext &context)
                                         "Send this parameter memory image (512 words)");
     programOption->needs(paramOption);
     paramOption->needs(programOption);
-    cmd->add_option("--speed", args->speed, "fast (32-word blocks) or normal (word by word)")
-        ->check(CLI::IsMember({"fast", "normal"}));
+    AddTransferSpeedOption(*cmd, args->speed);
     auto port = AddDevicePortOptions(*cmd);
     auto options = AddMessageOptions(*cmd);
     cmd->callback([&context, args, port, options] {
@@ -101,9 +100,7 @@ void AddDownloadCommand(CLI::App &app, CommandContext &context)
         }
         DownloadSettings settings;
         settings.mode = DownloadMode::Download;
-        settings.transferSpeed = args->speed.empty()
-                                     ? model.TransferSpeed.get()
-                                     : (args->speed == "normal" ? kTransferNormal : kTransferFast);
+        settings.transferSpeed = TransferSpeedFor(args->speed, model.TransferSpeed.get());
         settings.rtcUsage = CheckRTCUsage(model);
         DeviceLink device;
         DeviceContext devices{device.link, prompt, port->Path(model.CommPort.get()), english};

@@ -30,8 +30,7 @@ void AddVerifyCommand(CLI::App &app, CommandContext &context)
     auto *cmd = app.add_subcommand("verify", "Compare what the relay holds with a project");
     auto args = std::make_shared<VerifyArguments>();
     cmd->add_option("FILE", args->file, "Project file (.ldr)")->required();
-    cmd->add_option("--speed", args->speed, "fast (32-word blocks) or normal (word by word)")
-        ->check(CLI::IsMember({"fast", "normal"}));
+    AddTransferSpeedOption(*cmd, args->speed);
     auto port = AddDevicePortOptions(*cmd);
     auto options = AddMessageOptions(*cmd);
     cmd->callback([&context, args, port, options] {
@@ -48,9 +47,7 @@ void AddVerifyCommand(CLI::App &app, CommandContext &context)
         if (!PrepareDownload(model, *program, *param, prompt, english)) {
             return;
         }
-        const std::int32_t speed =
-            args->speed.empty() ? model.TransferSpeed.get()
-                                : (args->speed == "normal" ? kTransferNormal : kTransferFast);
+        const std::int32_t speed = TransferSpeedFor(args->speed, model.TransferSpeed.get());
         DeviceLink device;
         DeviceContext devices{device.link, prompt, port->Path(model.CommPort.get()), english};
         StderrProgress progress;

@@ -4,14 +4,14 @@
 # blanks and at "=" (bash's COMP_WORDBREAKS splits --option=value into three words).
 complete_line()
 {
-    local line=$1 spec function
+    local line=$1 registered function
     local -a words
     read -ra words <<< "${line//=/ = }"
     if [[ $line == *' ' ]]; then
         words+=('')
     fi
-    spec=$(complete -p "${words[0]}") || return 1
-    function=${spec##*-F }
+    registered=$(complete -p "${words[0]}") || return 1
+    function=${registered##*-F }
     function=${function%% *}
     COMP_WORDS=("${words[@]}")
     COMP_CWORD=$((${#words[@]} - 1))
