@@ -13,7 +13,7 @@ packages=(
     fonts-dejavu-core
     fonts-dejavu-extra
     poppler-utils
-    ccache
+    ccache lld
     qt6-svg-dev
     desktop-file-utils appstream shared-mime-info xdg-utils man-db lintian dpkg-dev
 )
