@@ -27,19 +27,21 @@ SyntaxResult CheckSyntax(const ProjectModel &model, bool english)
     return {};
 }
 
-std::string FormatWiringLocation(const SyntaxResult &result)
+std::string FormatWiringLocation(const SyntaxResult &result, bool english)
 {
     if (!result.hasCell() || result.column > kGridCoilColumn) {
         return {};
     }
-    const std::string line = "line " + std::to_string(result.row) + ", ";
+    const std::string line = (english ? "line " : "satır ") + std::to_string(result.row) + ", ";
     if (result.column == kGridCoilColumn) {
-        return line + "coil";
+        return line + (english ? "coil" : "bobin");
     }
     if (result.column % 2 == 1) {
-        return line + "contact column " + std::to_string((result.column + 1) / 2);
+        return line + (english ? "contact column " : "kontak sütunu ") +
+               std::to_string((result.column + 1) / 2);
     }
-    return line + "link column " + std::to_string(result.column / 2);
+    return line + (english ? "link column " : "bağlantı sütunu ") +
+           std::to_string(result.column / 2);
 }
 
 void ShowSyntaxResult(UserPrompt &prompt, const SyntaxResult &result, bool english)

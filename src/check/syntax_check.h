@@ -42,8 +42,9 @@ struct SyntaxResult
 SyntaxResult CheckSyntax(const ProjectModel &model, bool english);
 
 // Where a wiring error is, for the command line: "line L, contact column C",
-// "line L, link column C" or "line L, coil"; empty when the result names no cell.
-std::string FormatWiringLocation(const SyntaxResult &result);
+// "line L, link column C" or "line L, coil" ("satır L, kontak sütunu C", "satır L, bağlantı
+// sütunu C", "satır L, bobin"); empty when the result names no cell.
+std::string FormatWiringLocation(const SyntaxResult &result, bool english);
 
 // Shows a failed result's text through the prompt (the table entry by number when there
 // is one, the composed text otherwise) with its icon and an OK button.

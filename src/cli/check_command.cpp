@@ -30,7 +30,7 @@ void AddCheckCommand(CLI::App &app, CommandContext &context)
         if (!syntax.ok) {
             std::cerr << syntax.text << '\n';
             if (syntax.hasCell()) {
-                std::cerr << FormatWiringLocation(syntax) << '\n';
+                std::cerr << FormatWiringLocation(syntax, english) << '\n';
             }
             context.exitCode = 1;
             return;

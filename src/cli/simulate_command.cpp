@@ -72,7 +72,7 @@ void AddSimulateCommand(CLI::App &app, CommandContext &context)
         if (!syntax.ok) {
             std::cerr << syntax.text << '\n';
             if (syntax.hasCell()) {
-                std::cerr << FormatWiringLocation(syntax) << '\n';
+                std::cerr << FormatWiringLocation(syntax, english) << '\n';
             }
             return;
         }

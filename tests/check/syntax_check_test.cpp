@@ -127,7 +127,7 @@ TEST_P(WiringRules, ReportsTheFirstErrorAtItsCell)
     c.build(b);
     const SyntaxResult r = CheckSyntax(b.model(), true);
     if (c.message == MessageId::kNone) {
-        EXPECT_TRUE(r.ok) << r.text << " at " << FormatWiringLocation(r);
+        EXPECT_TRUE(r.ok) << r.text << " at " << FormatWiringLocation(r, true);
         EXPECT_FALSE(r.hasCell());
         return;
     }
@@ -447,12 +447,12 @@ TEST(AnalogComparatorRules, ParameterFormats)
 
 TEST(SyntaxCheck, WiringLocationForTheCommandLine)
 {
-    const auto at = [](int row, int column) {
+    const auto at = [](int row, int column, bool english = true) {
         SyntaxResult r;
         r.ok = false;
         r.row = row;
         r.column = column;
-        return FormatWiringLocation(r);
+        return FormatWiringLocation(r, english);
     };
     EXPECT_EQ(at(12, GridContactColumn(1)), "line 12, contact column 1");
     EXPECT_EQ(at(256, GridContactColumn(5)), "line 256, contact column 5");
@@ -461,6 +461,9 @@ TEST(SyntaxCheck, WiringLocationForTheCommandLine)
     EXPECT_EQ(at(200, kGridCoilColumn), "line 200, coil");
     EXPECT_EQ(at(-1, -1), "");
     EXPECT_EQ(at(3, 12), "");
+    EXPECT_EQ(at(12, GridContactColumn(1), false), "satır 12, kontak sütunu 1");
+    EXPECT_EQ(at(1, GridLinkColumn(3), false), "satır 1, bağlantı sütunu 3");
+    EXPECT_EQ(at(200, kGridCoilColumn, false), "satır 200, bobin");
 }
 
 TEST(SyntaxCheck, ShowsTheResultThroughThePrompt)
@@ -514,7 +517,7 @@ TEST(SyntaxCheck, AnyModelContentsAreSafe)
         }
         const SyntaxResult r = CheckSyntax(b.model(), seed % 3 == 0);
         if (wired) {
-            EXPECT_FALSE(r.hasCell()) << FormatWiringLocation(r);
+            EXPECT_FALSE(r.hasCell()) << FormatWiringLocation(r, true);
         } else {
             EXPECT_FALSE(r.ok);
         }
