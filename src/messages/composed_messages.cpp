@@ -146,6 +146,16 @@ std::string RecoveryFailedText(std::string_view path, bool english)
                    : "\"" + p + "\" kurtarma kopyası açılamadı. Kopya saklanıyor.";
 }
 
+std::string GuideNotOpenedText(std::string_view page, bool english)
+{
+    const std::string p(page);
+    return english ? "No browser could open the user guide. The page about this window is " + p +
+                         ": open it with a browser or a text editor."
+                   : "Kullanım kılavuzu bir tarayıcıda açılamadı. Bu pencereyi anlatan sayfa "
+                     "şurada: " +
+                         p + ". Sayfayı bir tarayıcıyla ya da bir metin düzenleyiciyle açın.";
+}
+
 std::string InsertStateQuestionText(int line, int lastLine, bool english)
 {
     return StateQuestion(MessageId::kInsertStateAt, MessageId::kInsertStateAndDelete,

@@ -58,4 +58,7 @@ std::string RecoveryOfferText(std::string_view project, std::string_view time, b
 // The recovery copy could not be opened; it stays where it is.
 std::string RecoveryFailedText(std::string_view path, bool english);
 
+// kGuideNotOpened: no browser opened the user guide's page for F1; the page's path.
+std::string GuideNotOpenedText(std::string_view page, bool english);
+
 } // namespace ziru

@@ -198,6 +198,7 @@ enum class MessageId : int {
     kFileNotWritten = 1001,      // the file and the system's reason; the file is as it was
     kNotARegularFile = 1002,     // a directory, device, FIFO or socket was not written over
     kReplaceFileQuestion = 1003, // a new project over an existing file, kept as the backup
+    kGuideNotOpened = 1004,      // F1 found no browser: the guide page's path
 };
 
 constexpr int MessageNumber(MessageId id)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "messages/message_reference.h"
 
+#include "messages/composed_messages.h"
 #include "messages/file_messages.h"
 #include "messages/message_id.h"
 #include "messages/message_table.h"
@@ -15,6 +16,10 @@ namespace {
 // over this example.
 constexpr std::string_view kExampleFile = "plant.ldr";
 constexpr std::string_view kExampleBackup = "plant_backup_.ldr";
+constexpr std::string_view kExampleGuidePageEnglish =
+    "/usr/share/doc/ziru-ladder/docs/guide/en/first-program.md#timer";
+constexpr std::string_view kExampleGuidePageTurkish =
+    "/usr/share/doc/ziru-ladder/docs/guide/tr/first-program.md#timer";
 
 std::string OwnMessageText(MessageId id, bool english)
 {
@@ -27,14 +32,17 @@ std::string OwnMessageText(MessageId id, bool english)
         return NotARegularFileText(kExampleFile, SpecialFileKind::Directory, english);
     case MessageId::kReplaceFileQuestion:
         return ReplaceFileQuestionText(kExampleFile, kExampleBackup, english);
+    case MessageId::kGuideNotOpened:
+        return GuideNotOpenedText(english ? kExampleGuidePageEnglish : kExampleGuidePageTurkish,
+                                  english);
     default:
         return {};
     }
 }
 
 constexpr MessageId kOwnMessages[] = {MessageId::kFileNotRead, MessageId::kFileNotWritten,
-                                      MessageId::kNotARegularFile,
-                                      MessageId::kReplaceFileQuestion};
+                                      MessageId::kNotARegularFile, MessageId::kReplaceFileQuestion,
+                                      MessageId::kGuideNotOpened};
 
 // A text inside a Markdown table cell: the characters Markdown would read as markup or
 // as a cell border are escaped, and the text is quoted so that the blanks at the ends

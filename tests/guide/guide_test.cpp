@@ -4,6 +4,7 @@
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 #include "support/tool_run.h"
+#include "tools/guide_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -264,6 +265,21 @@ TEST(GuideLinks, EveryLinkAndPictureResolves)
                         << where;
                 }
             }
+        }
+    }
+}
+
+// F1 opens these pages: each window's file and place exist in both languages.
+TEST(GuideLinks, EveryWindowsPageAndPlaceExist)
+{
+    for (const ziru::WindowGuidePage &entry : ziru::GuideWindowPages()) {
+        for (const std::string language : {"en", "tr"}) {
+            const fs::path file = kGuide / language / entry.page.file;
+            ASSERT_TRUE(fs::is_regular_file(file)) << entry.window << ": " << file;
+            EXPECT_TRUE(entry.page.anchor.empty() ||
+                        Anchors(ReadFileText(file)).contains(std::string(entry.page.anchor)))
+                << entry.window << ": " << language << "/" << entry.page.file << "#"
+                << entry.page.anchor;
         }
     }
 }

@@ -15,6 +15,7 @@
 #include "ui/main/main_form.h"
 #include "ui/print/print_doc_form.h"
 #include "ui/simulation/simulation_controller.h"
+#include "ui/widgets/guide_help.h"
 
 #include <QApplication>
 
@@ -82,6 +83,8 @@ void AnswerDialogs(TMainForm &window, MonkeyPrompt &prompt, const RunFolder &fol
                    const QString &start)
 {
     window.setRecoveryDirectory(folder.file("recovery").toStdString());
+    // F1 finds no browser, or one: never the desktop's, which would start a program.
+    window.guideHelp()->setOpener([&prompt](const QUrl &) { return prompt.Draw(2) == 1; });
     window.setFileNameChooser([&prompt, &folder, start](TMainForm::FileDialog dialog) {
         if (dialog == TMainForm::FileDialog::Open) {
             const QString names[] = {QString(),

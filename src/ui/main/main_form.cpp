@@ -26,6 +26,7 @@
 #include "ui/tables/param_editors_ui.h"
 #include "ui/tools/insight_ui.h"
 #include "ui/tools/misc_tools_ui.h"
+#include "ui/widgets/guide_help.h"
 
 #include <QActionGroup>
 #include <QClipboard>
@@ -84,6 +85,7 @@ TMainForm::TMainForm(Project &project, UserPrompt &prompt, QWidget *parent)
     paramEditors_ = new ParamEditorsUi(*this, project_, prompt_);
     miscTools_ = new MiscToolsUi(*this, project_);
     insight_ = new InsightUi(*this, project_, prompt_);
+    guideHelp_ = new GuideHelp(project_, prompt_, this);
 
     timer3_ = new QTimer(this);
     timer3_->setInterval(50);

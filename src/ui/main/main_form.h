@@ -31,6 +31,7 @@ class TPrintDocForm;
 class ParamEditorsUi;
 class MiscToolsUi;
 class InsightUi;
+class GuideHelp;
 
 // The main window: the ladder grid, the menu and the routing of every command to the
 // core. The window keeps no project state of its own besides the editor state (the
@@ -109,6 +110,7 @@ public:
     ParamEditorsUi *paramEditors() const { return paramEditors_; }
     // The About windows and the conversion calculator of the Miscellaneous menu.
     MiscToolsUi *miscTools() const { return miscTools_; }
+    GuideHelp *guideHelp() const { return guideHelp_; }
     const EditorState &editorState() const { return state_; }
     bool simulating() const { return state_.simulating; }
     // Moves the grid's selection to `cell` as a click on it does (the cross-reference and
@@ -171,6 +173,7 @@ private:
     ParamEditorsUi *paramEditors_ = nullptr;
     MiscToolsUi *miscTools_ = nullptr;
     InsightUi *insight_ = nullptr;
+    GuideHelp *guideHelp_ = nullptr;
     QTimer *timer3_ = nullptr;        // start-up sequence, every 50 ms
     QTimer *timer4_ = nullptr;        // refits the grid every second
     QTimer *recoveryTimer_ = nullptr; // writes the recovery copy every 30 s
