@@ -2,6 +2,7 @@
 #include "main_window_fixture.h"
 
 #include "messages/message_id.h"
+#include "params/table_entry_id.h"
 #include "tools/guide_pages.h"
 #include "ui/main/ladder_information_form.h"
 #include "ui/main/wellcome_form.h"
@@ -25,7 +26,7 @@ class GuideHelpTest : public MainWindowTest
 {
 protected:
     GuideHelp &help() { return *window->guideHelp(); }
-    QWidget *timers() { return window->paramEditors()->form(MainMenu::Timers); }
+    QWidget *timers() { return window->paramEditors()->form(TableEntryId::Timers); }
 };
 
 TEST_F(GuideHelpTest, EveryWindowHasItsPageInBothLanguages)
