@@ -9,7 +9,7 @@ namespace {
 
 // Windows that share a page share the place on it that tells about them; the table
 // windows the guide does not walk through have their place in the reference.
-constexpr std::array<WindowGuidePage, 29> kWindowPages{{
+constexpr std::array<WindowGuidePage, 31> kWindowPages{{
     {"TMainForm", {"getting-started.md", "main-window"}},
     {"TWellcomeForm", {"getting-started.md", "start"}},
     {"LadderInformationForm", {"messages.md", ""}},
@@ -37,6 +37,8 @@ constexpr std::array<WindowGuidePage, 29> kWindowPages{{
     {"V21MenuDesignerForm", {"lcd.md", "menus"}},
     {"TCalibrationForm", {"downloading.md", "calibration"}},
     {"TPrintDocForm", {"printing.md", "print-window"}},
+    {"TCrossReferenceForm", {"printing.md", "cross-reference"}},
+    {"TCompareForm", {"printing.md", "compare"}},
     {"TAboutForm", {"index.md", ""}},
     {"THakkindaForm", {"index.md", ""}},
 }};
