@@ -69,6 +69,12 @@ for lang in en tr; do
     shot screens.png --window screens --row 1 "$bottling"
     shot menus.png --window menus --row 1 "$bottling"
     shot print-window.png --window print "$first"
+    # The cross reference of the first program, and the first program compared with a
+    # copy whose run-on time was changed.
+    shot cross-reference.png --window cross-reference "$first"
+    cp "$first" "$work/changed-$lang.ldr"
+    "$ziru" set "$work/changed-$lang.ldr" Tmr1/tA=00:45 >/dev/null
+    shot compare.png --window compare --compare-with "$work/changed-$lang.ldr" "$first"
     "$ziru" print "$first" -o "$work/first.pdf" --lines 1-8
     pdftoppm -r 100 -f 1 -l 1 -W 827 -H 420 -png -singlefile "$work/first.pdf" "$work/page"
     cp "$work/page.png" "$out/print-ladder.png"
