@@ -109,6 +109,25 @@ TEST_F(InsightWindowTest, DoubleClickSelectsTheLadderCellOrOpensTheEditorOnItsRo
     EXPECT_EQ(current, 1);
 }
 
+// While simulating, the Settings menu's windows stay closed, and the list opens none of them
+// either: an edit there would change the model under the running simulation.
+TEST_F(InsightWindowTest, WhileSimulatingTheListOpensNoEditor)
+{
+    xref().ShowList();
+    window->EnterSimulationMode();
+    bool opened = false;
+    QTimer::singleShot(0, window.get(), [&] {
+        if (auto *form = qobject_cast<TParamTableForm *>(QApplication::activeModalWidget())) {
+            opened = true;
+            form->doneButton()->click();
+        }
+    });
+    xref().OpenRow(rowOf(xref().list(), "Cnt4", "CntCmp2"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(opened);
+    window->editorButton()->click();
+}
+
 TEST_F(InsightWindowTest, FollowsEditsAndTheLanguage)
 {
     xref().ShowList();

@@ -48,6 +48,11 @@ void InsightUi::CompareWithItemClick()
 
 void InsightUi::Navigate(const ProjectPlace &place)
 {
+    // The Settings menu's windows stay closed while simulating (the ladder refuses the
+    // selection itself).
+    if (window_.simulating() && place.kind != ProjectPlace::Kind::LadderCell) {
+        return;
+    }
     switch (place.kind) {
     case ProjectPlace::Kind::LadderCell:
         window_.SelectCell(GridCell{place.line, place.column});
