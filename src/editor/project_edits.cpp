@@ -88,9 +88,13 @@ bool ChangeSelection(Project &project, EditorState &state, GridCell cell)
 
 bool StoreLineComment(Project &project, const EditorState &state, int line, std::string_view utf8)
 {
-    const EditPlace place{kLadderView, line, kCommentGridColumn};
-    return RecordEdit(project, kEditLineComment, place,
+    return RecordEdit(project, kEditLineComment, LineCommentPlace(line),
                       [&] { return StoreLineComment(project.model, state, line, utf8); });
+}
+
+EditPlace LineCommentPlace(int line)
+{
+    return EditPlace{kLadderView, line, kCommentGridColumn};
 }
 
 void EnterSimulationMode(Project &project, EditorState &state)

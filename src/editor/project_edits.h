@@ -28,6 +28,9 @@ bool ChoosePopupItem(Project &project, EditorState &state, UserPrompt &prompt,
                      const PopupMenu &menu, int id);
 bool ChangeSelection(Project &project, EditorState &state, GridCell cell);
 bool StoreLineComment(Project &project, const EditorState &state, int line, std::string_view utf8);
+// Where a line comment's edits are placed: the comment editor records its typing as one step
+// there, open from the editor's opening to its closing, that every StoreLineComment joins.
+EditPlace LineCommentPlace(int line);
 void EnterSimulationMode(Project &project, EditorState &state);
 void LeaveSimulationMode(Project &project, EditorState &state);
 

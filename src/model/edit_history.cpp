@@ -90,6 +90,11 @@ bool EditHistory::Commit(const ProjectModel &model)
     return true;
 }
 
+std::span<const std::uint8_t> EditHistory::openStepImage() const
+{
+    return depth_ > 0 ? std::span<const std::uint8_t>(before_) : std::span<const std::uint8_t>();
+}
+
 std::size_t EditHistory::StepMemory(const Step &step)
 {
     return sizeof(Step) + step.runs.capacity();

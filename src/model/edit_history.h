@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -68,6 +69,9 @@ public:
     // differ. Returns true when a step was stored.
     bool Commit(const ProjectModel &model);
     bool open() const { return depth_ > 0; }
+    // The model's byte image when the open step began (empty when no step is open): while a
+    // step stays open, the model at the history's position.
+    std::span<const std::uint8_t> openStepImage() const;
 
     bool canUndo() const { return next_ > 0 && depth_ == 0; }
     bool canRedo() const { return next_ < steps_.size() && depth_ == 0; }

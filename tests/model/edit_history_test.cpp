@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -44,9 +45,15 @@ TEST(EditHistory, StepCostsAboutTheChangedBytes)
 TEST(EditHistory, NestedScopesAndRedoBranch)
 {
     auto project = MakeProject();
+    EXPECT_TRUE(project->history.openStepImage().empty()) << "no step is open";
+    const auto opened = ModelBytes(project->model);
+    const std::vector<std::uint8_t> before(opened.begin(), opened.end());
     {
         EditScope outer(*project, kOuter, {0, 4, 2});
         RecordEdit(*project, kLabel, {}, [&] { project->model.CommPort = 2; });
+        const auto image = project->history.openStepImage();
+        EXPECT_TRUE(std::equal(image.begin(), image.end(), before.begin(), before.end()))
+            << "the model as the outer step began";
         project->model.TransferSpeed = 2;
         EXPECT_FALSE(project->history.canUndo()) << "no undo inside an open step";
     }

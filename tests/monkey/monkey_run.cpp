@@ -9,6 +9,7 @@
 #include "model/project.h"
 #include "ui/device/device_commands_ui.h"
 #include "ui/device/device_link_thread.h"
+#include "ui/main/ladder_draw_grid.h"
 #include "ui/main/main_form.h"
 #include "ui/main/main_menu.h"
 
@@ -176,7 +177,7 @@ void MonkeyRun::Turn()
     if (options_.verbose) {
         std::cout << gesture->number << " " << FormatGesture(*gesture) << std::endl;
     }
-    history_.Before(window_.simulating());
+    history_.Before(project_, window_.simulating());
     prompt_.Answer(gesture->answers);
     replaced_ = false;
     pending_ = true;
@@ -197,7 +198,8 @@ std::optional<Gesture> MonkeyRun::NextGesture(QWidget *current)
     if (done_ >= options_.gestures) {
         // The end: back to the main window, out of the simulation.
         if (leaving_++ > kLeaveLimit) {
-            Fail("the windows cannot be closed at the end of the run");
+            Fail(project_.history.open() ? "a step of the edit history stays open at the end"
+                                         : "the windows cannot be closed at the end of the run");
             return std::nullopt;
         }
         if (current != &window_) {
@@ -205,6 +207,11 @@ std::optional<Gesture> MonkeyRun::NextGesture(QWidget *current)
         } else if (window_.simulating()) {
             gesture.kind = GestureKind::Click;
             gesture.path = ObjectPath(window_.editorButton()).toStdString();
+            gesture.x = gesture.y = 500;
+        } else if (project_.history.open()) {
+            // An editor still open (the comment editor): a click on the grid stores it.
+            gesture.kind = GestureKind::Click;
+            gesture.path = ObjectPath(window_.grid()->viewport()).toStdString();
             gesture.x = gesture.y = 500;
         } else {
             return std::nullopt;

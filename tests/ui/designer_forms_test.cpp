@@ -9,10 +9,13 @@
 #include "ui/tables/param_editors_ui.h"
 #include "ui/widgets/lcd_display_grid.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -153,6 +156,34 @@ TEST_F(DesignerWindows, SettingsBelowTheGridFollowTheScreen)
     EXPECT_TRUE(form.UndoWindowEdit());
     EXPECT_EQ(model.page(1, 1).Loops, 10);
     EXPECT_EQ(form.totalDurationLabel()->text(), QStringLiteral("Total Duration: 00:30 min:sec"));
+}
+
+// A line editor beside the grid holds its typing as a step of its own: the click on a radio
+// button that leaves it stores the loops in that step and records only its own choice.
+// (Both used to be recorded by the click, two steps for one gesture.)
+TEST_F(DesignerWindows, AClickThatLeavesTheLoopsEditorRecordsOnlyItsOwnStep)
+{
+    TRunTimeScreenForm &form = screens();
+    form.SelectScreen(1);
+    QApplication::setActiveWindow(&form);
+    form.loopsEditor()->setFocus();
+    form.loopsEditor()->selectAll();
+    const std::size_t steps = project->history.stepCount();
+    QTest::keyClicks(form.loopsEditor(), QStringLiteral("002"));
+    EXPECT_TRUE(project->history.open()) << "the typing is a step of its own, still open";
+
+    const auto buttons = form.findChild<QGroupBox *>(QStringLiteral("LadderCommentRadioGroup"))
+                             ->findChildren<QRadioButton *>();
+    ASSERT_EQ(buttons.size(), 2);
+    QRadioButton *other = buttons[0]->isChecked() ? buttons[1] : buttons[0];
+    QTest::mouseClick(other, Qt::LeftButton);
+    EXPECT_FALSE(project->history.open());
+    ASSERT_EQ(project->history.stepCount(), steps + 2);
+    EXPECT_EQ(model.page(1, 1).Loops, 2);
+    EXPECT_TRUE(form.UndoWindowEdit());
+    EXPECT_EQ(model.page(1, 1).Loops, 2) << "Undo takes back the click only";
+    EXPECT_TRUE(form.UndoWindowEdit());
+    EXPECT_EQ(model.page(1, 1).Loops, 10);
 }
 
 TEST_F(DesignerWindows, PreviewMarksThePlaceholderCellsRed)

@@ -2,6 +2,7 @@
 #include "main_window_fixture.h"
 #include "ui/tables/param_editors_ui.h"
 
+#include "editor/edit_labels.h"
 #include "model/operands.h"
 #include "model/project_file.h"
 #include "params/table_registry.h"
@@ -495,10 +496,7 @@ TEST_F(MainWindowTest, DeleteClearsTheDraggedBlock)
 TEST_F(MainWindowTest, DoubleClickOnACommentEditsItAndLeavingStoresIt)
 {
     model.lineComment(4).assign("old");
-    leftClick(4, kCommentGridColumn);
-    QTest::mouseDClick(viewport(), Qt::LeftButton, Qt::NoModifier,
-                       cellCentre(4, kCommentGridColumn));
-    QLineEdit *editor = window->commentEditor();
+    QLineEdit *editor = doubleClickComment(4);
     ASSERT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->text(), QStringLiteral("old"));
     const QRect cell = window->grid()->cellRect({4, kCommentGridColumn});
@@ -513,7 +511,8 @@ TEST_F(MainWindowTest, DoubleClickOnACommentEditsItAndLeavingStoresIt)
     EXPECT_EQ(static_cast<unsigned char>(model.lineComment(4).view()[0]), 0xDE)
         << "stored in Windows-1254";
 
-    // Escape leaves the comment as it was.
+    // Escape leaves the comment as it was, and no step.
+    const std::size_t steps = project->history.stepCount();
     QTest::mouseDClick(viewport(), Qt::LeftButton, Qt::NoModifier,
                        cellCentre(4, kCommentGridColumn));
     ASSERT_TRUE(editor->isVisible());
@@ -522,6 +521,32 @@ TEST_F(MainWindowTest, DoubleClickOnACommentEditsItAndLeavingStoresIt)
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(model.lineComment(4).size(), 38);
     EXPECT_NE(model.lineComment(4).view().back(), 'z');
+    EXPECT_FALSE(project->history.open());
+    EXPECT_EQ(project->history.stepCount(), steps);
+}
+
+// The comment editor stores every keystroke in a step it holds open: Edit > Cut Lines with
+// the editor open closes that step and records only the cut. (The cut used to record the
+// comment too, two steps for one gesture.)
+TEST_F(MainWindowTest, CutLinesWithTheCommentEditorOpenRecordsOnlyTheCut)
+{
+    model.lineComment(4).assign("old");
+    QLineEdit *editor = doubleClickComment(4);
+    ASSERT_TRUE(editor->isVisible());
+    const std::size_t steps = project->history.stepCount();
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("pump"));
+    EXPECT_EQ(model.lineComment(4), std::string_view("pump")) << "stored as typed";
+    EXPECT_TRUE(project->history.open()) << "in a step still open";
+
+    window->mainMenu()->cut->trigger();
+    EXPECT_FALSE(editor->isVisible());
+    ASSERT_EQ(project->history.stepCount(), steps + 2);
+    EXPECT_EQ(project->history.undoLabel().english, kEditCutLines.english);
+    ASSERT_TRUE(project->history.Undo(model));
+    EXPECT_EQ(model.lineComment(4), std::string_view("pump"));
+    ASSERT_TRUE(project->history.Undo(model));
+    EXPECT_EQ(model.lineComment(4), std::string_view("old"));
 }
 
 TEST_F(MainWindowTest, DoubleClickOutsideTheCommentColumnOpensNothing)
@@ -533,10 +558,7 @@ TEST_F(MainWindowTest, DoubleClickOutsideTheCommentColumnOpensNothing)
 
 TEST_F(MainWindowTest, AnOpenCommentEditorIsStoredBeforeExit)
 {
-    leftClick(6, kCommentGridColumn);
-    QTest::mouseDClick(viewport(), Qt::LeftButton, Qt::NoModifier,
-                       cellCentre(6, kCommentGridColumn));
-    QTest::keyClicks(window->commentEditor(), QStringLiteral("pump"));
+    QTest::keyClicks(doubleClickComment(6), QStringLiteral("pump"));
     prompt.queueAnswer(0);
     window->close();
     EXPECT_EQ(model.lineComment(6), std::string_view("pump"));

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -68,6 +69,14 @@ QPoint MainWindowTest::cellCentre(int row, int col) const
 void MainWindowTest::leftClick(int row, int col)
 {
     QTest::mouseClick(viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(row, col));
+}
+
+QLineEdit *MainWindowTest::doubleClickComment(int line)
+{
+    leftClick(line, kCommentGridColumn);
+    QTest::mouseDClick(viewport(), Qt::LeftButton, Qt::NoModifier,
+                       cellCentre(line, kCommentGridColumn));
+    return window->commentEditor();
 }
 
 void MainWindowTest::rightClick(int row, int col)

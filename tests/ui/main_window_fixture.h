@@ -61,6 +61,8 @@ protected:
     QWidget *viewport() const { return window->grid()->viewport(); }
     QPoint cellCentre(int row, int col) const;
     void leftClick(int row, int col);
+    // Selects the comment of `line` and double-clicks it, as a user opens the comment editor.
+    QLineEdit *doubleClickComment(int line);
     void rightClick(int row, int col);
     // Triggers the item of `menuKind` that runs `action` on (kind, value).
     void choose(PopupMenuKind menuKind, PopupAction action, std::int32_t kind, std::int32_t value);

@@ -8,6 +8,7 @@
 #include "ui/tables/timer_form.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QHeaderView>
 #include <QLabel>
@@ -177,6 +178,34 @@ TEST_F(ParamTableWindow, SystemSettingsRadioGroupsStoreAtOnce)
     form.buttons(1)->button(4)->click();
     EXPECT_EQ(model.TimeZone, 4);
     EXPECT_EQ(form.buttons(1)->button(4)->text(), QStringLiteral("GMT +4; Bakü"));
+}
+
+// A cell editor's typing is the step it holds open: a click on a radio button that takes
+// the focus from the editor stores the cell in that step and records only its own. (Both
+// used to be recorded by the click, two steps for one gesture.)
+TEST_F(ParamTableWindow, AClickThatLeavesACellEditorRecordsOnlyItsOwnStep)
+{
+    auto &form = static_cast<TSystemFlagCommentsForm &>(open(TableEntryId::SystemSettings));
+    QApplication::setActiveWindow(&form);
+    doubleClick(form, 1, 3);
+    QLineEdit *editor = form.commentEditor();
+    ASSERT_TRUE(editor->isVisible());
+    const std::size_t steps = project->history.stepCount();
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("pump"));
+    EXPECT_TRUE(project->history.open()) << "the typing is a step of its own, still open";
+
+    const int zone = model.TimeZone == 4 ? 3 : 4;
+    QTest::mouseClick(form.buttons(1)->button(zone), Qt::LeftButton);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_FALSE(project->history.open());
+    ASSERT_EQ(project->history.stepCount(), steps + 2);
+    EXPECT_EQ(model.TimeZone, zone);
+    EXPECT_EQ(form.cellText(1, 3), QStringLiteral("pump"));
+    ASSERT_TRUE(form.UndoWindowEdit());
+    EXPECT_NE(model.TimeZone, zone);
+    EXPECT_EQ(form.cellText(1, 3), QStringLiteral("pump")) << "Undo takes back the click only";
+    form.doneButton()->click();
 }
 
 // Alt+Backspace in a table window takes back the last table edit as one step (the

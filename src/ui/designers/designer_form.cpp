@@ -116,6 +116,12 @@ void TDesignerForm::CloseOpenControl(bool commit)
     typingStep_.reset();
 }
 
+void TDesignerForm::Closed()
+{
+    CloseOpenControl(true);
+    sideTyping_.reset();
+}
+
 void TDesignerForm::ShowRefusal(const EditResult &result)
 {
     if (result.status == EditStatus::Refused && result.message) {

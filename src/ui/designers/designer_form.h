@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/edit_history.h"
 #include "params/designer_edit.h"
 #include "params/param_table.h"
+#include "ui/designers/designer_widgets.h"
 #include "ui/widgets/table_window.h"
 
+#include <QLineEdit>
 #include <QString>
 
 #include <memory>
@@ -12,7 +15,6 @@
 #include <vector>
 
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTabBar;
@@ -20,7 +22,6 @@ class QTableWidget;
 
 namespace ziru {
 
-class EditScope;
 class LcdDisplayGrid;
 struct Project;
 class UserPrompt;
@@ -61,11 +62,34 @@ protected:
     // Opens the list named `name` over the cell.
     void OpenList(const QString &name, QTableWidget *grid, int row, int column,
                   const std::vector<std::string> &items, int selected, int width);
-    // Opens a typing step: every keystroke of a line or a password is stored at once, the
-    // whole typing one undo step, closed when the control closes.
+    // Opens a typing step: the editor's whole typing is one undo step, closed when the
+    // control closes (a line or a password stores every keystroke at once, the other editors
+    // when they close), so the gesture that closes it adds only its own step.
     void OpenTypingStep(EditLabel label, int row, int column);
     // Hides the open control; `commit`: store what an editor holds (ControlClosed).
     void CloseOpenControl(bool commit);
+    // A line editor beside the grids whose text `store` stores when it is left, if it was
+    // changed (losing the focus stores only an acceptable text, as editingFinished does):
+    // its typing is one undo step at `row` (column 0), opened by its first keystroke and
+    // closed by leaving it, so the gesture that leaves it adds only its own step.
+    template <class Store>
+    void StoreOnLeaving(QLineEdit *edit, EditLabel label, int row, Store store)
+    {
+        connect(edit, &QLineEdit::textEdited, this, [this, label, row] {
+            if (!sideTyping_) {
+                sideTyping_ = std::make_unique<EditScope>(project(), label, placeOf(row, 0));
+            }
+        });
+        const auto leave = [this, edit, label, row, store](bool storing) {
+            if (storing && !filling_ && edit->isModified()) {
+                edit->setModified(false);
+                Record(label, row, 0, store);
+            }
+            sideTyping_.reset();
+        };
+        connect(edit, &QLineEdit::editingFinished, this, [leave] { leave(true); });
+        OnFocusLeft(edit, [edit, leave] { leave(edit->hasAcceptableInput()); });
+    }
 
     // Runs one gesture as one undo step, shows its refusal and fills the window again.
     template <class Change> void Record(EditLabel label, int row, int column, Change change)
@@ -83,7 +107,7 @@ protected:
     virtual void UpdateCells() = 0;
 
     bool inPlaceControlOpen() const override { return openControl_ != nullptr; }
-    void Closed() override { CloseOpenControl(true); }
+    void Closed() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     QLabel *title_ = nullptr;
@@ -100,6 +124,7 @@ protected:
 
 private:
     std::unique_ptr<EditScope> typingStep_;
+    std::unique_ptr<EditScope> sideTyping_; // a StoreOnLeaving editor's typing
 };
 
 } // namespace ziru

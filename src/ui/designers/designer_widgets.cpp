@@ -6,6 +6,7 @@
 #include "ui/widgets/grid_look.h"
 #include "ui/widgets/lcd_display_grid.h"
 
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,6 +90,37 @@ void SetDesignerCell(QTableWidget *grid, int row, int column, const TableCell &c
     QTableWidgetItem *item = grid->item(row, column);
     item->setText(FromUtf8(cell.text));
     item->setForeground(cell.red ? QColor(Qt::red) : QColor(Qt::black));
+}
+
+namespace {
+
+class FocusLeftFilter : public QObject
+{
+public:
+    FocusLeftFilter(QWidget *widget, std::function<void()> left)
+        : QObject(widget), left_(std::move(left))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut &&
+            static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+            left_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> left_;
+};
+
+} // namespace
+
+void OnFocusLeft(QWidget *widget, std::function<void()> left)
+{
+    widget->installEventFilter(new FocusLeftFilter(widget, std::move(left)));
 }
 
 QLineEdit *MakeInPlaceEditor(QTableWidget *grid, const char *name, int maxLength)

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,11 @@ QTableWidget *MakeDesignerGrid(QWidget *parent, const char *name, int rows,
                                const std::vector<TableColumn> &columns);
 void SetDesignerHeaders(QTableWidget *grid, const std::vector<TableColumn> &columns, bool english);
 void SetDesignerCell(QTableWidget *grid, int row, int column, const TableCell &cell);
+
+// Calls `left` whenever `widget` loses the focus, before the widget's own handling of it
+// (a line editor emits editingFinished after), unless a popup of its own (its context
+// menu) takes it.
+void OnFocusLeft(QWidget *widget, std::function<void()> left);
 
 // An in-place editor over the grid's viewport.
 QLineEdit *MakeInPlaceEditor(QTableWidget *grid, const char *name, int maxLength);

@@ -276,6 +276,7 @@ void TV21MenuDesignerForm::StartItemEdit(int item, int column)
                    0);
         return;
     case kMenuComment:
+        OpenTypingStep(kEditMenu, item, column);
         OpenEditor(commentEdit_, items_, item - 1, column,
                    FromUtf8(Cp1254ToUtf8(m.Comment.view())), 0);
         return;

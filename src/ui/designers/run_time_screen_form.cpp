@@ -102,15 +102,8 @@ TRunTimeScreenForm::TRunTimeScreenForm(Project &project, UserPrompt &prompt, QWi
     for (QLineEdit *edit : {flashOnEdit_, flashOffEdit_}) {
         edit->setInputMask(QStringLiteral("9.9; "));
         edit->installEventFilter(this);
-        connect(edit, &QLineEdit::editingFinished, this, [this, edit] {
-            if (filling_ || !edit->isModified()) {
-                return;
-            }
-            edit->setModified(false);
-            Record(0, 0, [&] {
-                return EnterFlashTime(model(), edit == flashOnEdit_,
-                                      ToCp1254(edit->displayText()));
-            });
+        StoreOnLeaving(edit, kEditScreen, 0, [this, edit] {
+            return EnterFlashTime(model(), edit == flashOnEdit_, ToCp1254(edit->displayText()));
         });
     }
     ioBacklight_ = new QGroupBox(this);
@@ -140,15 +133,8 @@ TRunTimeScreenForm::TRunTimeScreenForm(Project &project, UserPrompt &prompt, QWi
     ladderCommentEdit_->setObjectName(QStringLiteral("LadderCommentMaskEdit"));
     ladderCommentEdit_->setMaxLength(LadderCommentText::Capacity);
     ladderCommentEdit_->setGeometry(10, 44, 170, 20);
-    connect(ladderCommentEdit_, &QLineEdit::editingFinished, this, [this] {
-        if (filling_ || !ladderCommentEdit_->isModified()) {
-            return;
-        }
-        ladderCommentEdit_->setModified(false);
-        Record(1, 0, [&] {
-            return StoreScreenLadderComment(model(), screen_,
-                                            ToCp1254(ladderCommentEdit_->text()));
-        });
+    StoreOnLeaving(ladderCommentEdit_, kEditScreen, 1, [this] {
+        return StoreScreenLadderComment(model(), screen_, ToCp1254(ladderCommentEdit_->text()));
     });
 
     timedScreen_ = new QGroupBox(this);
@@ -158,13 +144,8 @@ TRunTimeScreenForm::TRunTimeScreenForm(Project &project, UserPrompt &prompt, QWi
     loopsEdit_->setInputMask(QStringLiteral("999; "));
     loopsEdit_->setGeometry(10, 22, 40, 20);
     loopsEdit_->installEventFilter(this);
-    connect(loopsEdit_, &QLineEdit::editingFinished, this, [this] {
-        if (filling_ || !loopsEdit_->isModified()) {
-            return;
-        }
-        loopsEdit_->setModified(false);
-        Record(1, 0,
-               [&] { return EnterScreenLoops(model(), screen_, ToCp1254(loopsEdit_->text())); });
+    StoreOnLeaving(loopsEdit_, kEditScreen, 1, [this] {
+        return EnterScreenLoops(model(), screen_, ToCp1254(loopsEdit_->text()));
     });
     loopsUnit_ = new QLabel(timedScreen_);
     loopsUnit_->setGeometry(56, 22, 60, 20);
@@ -388,9 +369,11 @@ void TRunTimeScreenForm::StartEdit(int page, int column)
             FromUtf8(Cp1254ToUtf8(column == kScreenLine1 ? p.Line1.view() : p.Line2.view())), 0);
         return;
     case kScreenDuration:
+        OpenTypingStep(kEditScreen, page, column);
         openEditor(durationEdit_, page, column, QString::number(p.Duration), 46);
         return;
     case kScreenComment:
+        OpenTypingStep(kEditScreen, page, column);
         openEditor(commentEdit_, page, column, FromUtf8(Cp1254ToUtf8(p.Comment.view())), 281);
         return;
     default:

@@ -2,6 +2,7 @@
 #include "ui/main/main_form.h"
 
 #include "editor/cell_pictures.h"
+#include "editor/edit_labels.h"
 #include "editor/grid_input.h"
 #include "editor/grid_layout.h"
 #include "editor/ladder_editing.h"
@@ -145,11 +146,19 @@ void TMainForm::buildControls()
     commentEdit_->hide();
     commentEdit_->installEventFilter(this);
     connect(commentEdit_, &QLineEdit::editingFinished, this, &TMainForm::commitCommentEditor);
+    connect(commentEdit_, &QLineEdit::textEdited, this, &TMainForm::onCommentEdited);
 }
 
 void TMainForm::connectMenu()
 {
     MainMenu &m = *menu_;
+    // A menu that opens takes the focus from the comment editor, which stores the comment
+    // first: the menu's items then show what follows it (Undo takes it back).
+    for (QAction *top : menuBar()->actions()) {
+        if (QMenu *menu = top->menu()) {
+            connect(menu, &QMenu::aboutToShow, this, &TMainForm::commitCommentEditor);
+        }
+    }
     connect(m.fileNew, &QAction::triggered, this, &TMainForm::FileNewItemClick);
     connect(m.fileOpen, &QAction::triggered, this, &TMainForm::FileOpenItemClick);
     connect(m.fileSave, &QAction::triggered, this, &TMainForm::FileSaveItemClick);
@@ -530,7 +539,9 @@ void TMainForm::onDoubleClick()
         return;
     }
     commentLine_ = state_.selection.row;
-    commentEdit_->setText(FromUtf8(LineCommentForEditor(project_.model, commentLine_)));
+    commentBefore_ = FromUtf8(LineCommentForEditor(project_.model, commentLine_));
+    commentStep_.emplace(project_, kEditLineComment, LineCommentPlace(commentLine_));
+    commentEdit_->setText(commentBefore_);
     placeCommentEditor();
     commentEdit_->show();
     commentEdit_->setFocus(Qt::OtherFocusReason);
@@ -558,8 +569,18 @@ void TMainForm::commitCommentEditor()
     const QByteArray text = commentEdit_->text().toUtf8();
     commentEdit_->hide();
     StoreLineComment(project_, state_, line, std::string_view(text.data(), text.size()));
+    commentStep_.reset();
     grid_->setFocus(Qt::OtherFocusReason);
     repaintGrid();
+}
+
+void TMainForm::onCommentEdited(const QString &text)
+{
+    if (commentLine_ > 0) {
+        const QByteArray bytes = text.toUtf8();
+        StoreLineComment(project_, state_, commentLine_,
+                         std::string_view(bytes.data(), bytes.size()));
+    }
 }
 
 bool TMainForm::eventFilter(QObject *watched, QEvent *event)
@@ -567,7 +588,7 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
     if (watched == commentEdit_ && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && commentLine_ > 0) {
         // Escape leaves the editor with the comment as it was.
-        commentEdit_->setText(FromUtf8(LineCommentForEditor(project_.model, commentLine_)));
+        commentEdit_->setText(commentBefore_);
         commitCommentEditor();
         return true;
     }

@@ -3,6 +3,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/popup_menus.h"
+#include "model/edit_history.h"
 #include "sim/power_map.h"
 
 #include <QMainWindow>
@@ -10,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QLineEdit;
@@ -153,6 +155,7 @@ private:
     void onDoubleClick();
     void commitCommentEditor();
     void placeCommentEditor();
+    void onCommentEdited(const QString &text);
 
     Project &project_;
     UserPrompt &prompt_;
@@ -165,6 +168,11 @@ private:
     const PowerMap *powerMap_ = nullptr;
     const ContactStateMap *contactStates_ = nullptr;
     int commentLine_ = 0; // the line being edited; 0 while the editor is closed
+    // The comment editor stores every keystroke at once: its typing is one step, open from the
+    // editor's opening to its closing, so the gesture that closes it adds only its own step.
+    // Escape puts back `commentBefore_`, the comment as the editor found it.
+    std::optional<EditScope> commentStep_;
+    QString commentBefore_;
     QPushButton *editorButton_ = nullptr;
     QPushButton *simulationButton_ = nullptr;
     SimulationController *simulation_ = nullptr; // the simulator behind the two buttons

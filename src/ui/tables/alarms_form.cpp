@@ -131,6 +131,9 @@ void TAlarmsForm::UpdateExtras()
 
 void TAlarmsForm::LadderCommentEditClick()
 {
+    if (!ladderCommentOpen_) {
+        OpenEditorStep(0, 0);
+    }
     ladderCommentOpen_ = true;
     updateTabLock();
 }
@@ -143,7 +146,14 @@ void TAlarmsForm::LadderCommentEditExit()
     ladderCommentOpen_ = false;
     commitAlarmField(kAlarmLadderCommentColumn,
                      CellInput::Text(ladderComment_->text().toStdString()));
+    CloseEditorStep();
     updateTabLock();
+}
+
+void TAlarmsForm::Closed()
+{
+    LadderCommentEditExit();
+    TParamTableForm::Closed();
 }
 
 void TAlarmsForm::SetLc(int lc)

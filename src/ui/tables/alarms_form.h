@@ -55,6 +55,7 @@ protected:
     int gridTop() const override { return kGridTop + kTabSetHeight; }
     int titleGap() const override { return 10 + kTabSetHeight; }
     bool inPlaceControlOpen() const override;
+    void Closed() override;
     void InPlaceControlChanged(bool open) override;
     int ExtrasWidth() override;
     int LayOutExtras(int gridLeft, int gridWidth, int top) override;

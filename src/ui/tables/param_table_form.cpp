@@ -392,7 +392,6 @@ void TParamTableForm::StartEdit(int row, int column)
         openNumberEditor(row, column);
         break;
     case ColumnKind::Password:
-        passwordStep_.emplace(project(), kEditTableCell, placeOf(row, column));
         openTextEditor(passwordEdit_, row, column, table_->layout().numberEditorWidth);
         break;
     case ColumnKind::LadderComment:
@@ -408,6 +407,7 @@ void TParamTableForm::StartEdit(int row, int column)
 
 void TParamTableForm::openNumberEditor(int row, int column)
 {
+    OpenEditorStep(row, column);
     editRow_ = row, editColumn_ = column;
     numberEdit_->setInputMask(InputMaskOf(table_->numberMask(model_, row, column)));
     numberEdit_->setText(FromUtf8(table_->editorText(model_, row, column)));
@@ -420,6 +420,7 @@ void TParamTableForm::openNumberEditor(int row, int column)
 
 void TParamTableForm::openTextEditor(QLineEdit *editor, int row, int column, int width)
 {
+    OpenEditorStep(row, column);
     editRow_ = row, editColumn_ = column;
     setOpenControl(editor);
     editor->setText(FromUtf8(table_->editorText(model_, row, column)));
@@ -446,6 +447,18 @@ void TParamTableForm::OpenChoiceList(int row, int column)
     }
     grid_->setCurrentCell(row - 1, column - 1);
     openChoiceList(row, column);
+}
+
+void TParamTableForm::OpenEditorStep(int row, int column)
+{
+    editorStep_.emplace(project(), kEditTableCell, placeOf(row, column));
+}
+
+void TParamTableForm::Closed()
+{
+    if (openControl_) {
+        leaveEditor(openControl_, true);
+    }
 }
 
 void TParamTableForm::StartRowCommand(int row)
@@ -504,7 +517,7 @@ void TParamTableForm::onChoiceClicked(int index)
 }
 
 // Hides the in-place control; `commit` stores what a text or number editor holds (a list
-// stores only on a click, the password editor on every keystroke).
+// stores only on a click, the password editor on every keystroke), in the editor's step.
 void TParamTableForm::leaveEditor(QWidget *editor, bool commit)
 {
     if (editor != openControl_) {
@@ -518,13 +531,16 @@ void TParamTableForm::leaveEditor(QWidget *editor, bool commit)
                              ? QString()
                              : static_cast<QLineEdit *>(editor)->text();
     editor->hide();
-    if (editor == passwordEdit_) {
-        passwordStep_.reset();
-    }
-    if (!commit || editor == choiceList_ || editor == passwordEdit_) {
+    if (commit && editor != choiceList_ && editor != passwordEdit_) {
+        storeEditorText(editor, row, column, text);
+    } else {
         UpdateCells();
-        return;
     }
+    CloseEditorStep();
+}
+
+void TParamTableForm::storeEditorText(QWidget *editor, int row, int column, const QString &text)
+{
     if (editor == numberEdit_) {
         // The digits typed count from the right, as in a mask whose optional places are
         // leading blanks: "20" typed over a five-digit preset is 20, not 20000.

@@ -74,6 +74,8 @@ protected:
     virtual int titleGap() const { return 10; }
     virtual int frameWidth() const;
     bool inPlaceControlOpen() const override { return openControl_ != nullptr; }
+    // Closing the window leaves an open editor as a click elsewhere does: it stores.
+    void Closed() override;
     void ShowStep(int tab, int row, int column) override;
     const QWidget &keyGrid() const override;
     void EditCurrentCell() override;
@@ -94,6 +96,10 @@ protected:
     int currentColumn() const; // 1-based
     // Runs one edit, shows its message and fills the grid again.
     EditResult Commit(int row, int column, const CellInput &input);
+    // Opens the step an editor's typing is recorded in, at the cell (row 0: outside the
+    // grid); the edit that stores its text joins it; closing it ends the step.
+    void OpenEditorStep(int row, int column);
+    void CloseEditorStep() { editorStep_.reset(); }
     // Runs row command `command` of the row as one undo step and fills the grid again.
     EditResult RunRowCommand(int row, int command);
 
@@ -110,6 +116,7 @@ private:
     void openList(int row, int column, const std::vector<BilingualText> &items, int selected,
                   int width);
     void leaveEditor(QWidget *editor, bool commit);
+    void storeEditorText(QWidget *editor, int row, int column, const QString &text);
     void commitNumber();
     void onPasswordChanged(const QString &text);
     void onChoiceClicked(int index);
@@ -130,9 +137,10 @@ private:
     QWidget *openControl_ = nullptr; // the in-place control now shown, if any
     int editRow_ = 0;                // the cell it edits
     int editColumn_ = 0;
-    // The password editor stores on every keystroke; its keystrokes are one undo step,
-    // open from the editor's opening to its closing.
-    std::optional<EditScope> passwordStep_;
+    // An editor's typing is one undo step, open from the editor's opening to its closing:
+    // the password editor stores on every keystroke, the others when they close, so the
+    // gesture that closes one (a click elsewhere) adds only its own step.
+    std::optional<EditScope> editorStep_;
     bool filling_ = false;
     int windowWidth_ = 0;
 };
