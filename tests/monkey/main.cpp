@@ -15,6 +15,7 @@
 #include "ui/main/main_form.h"
 #include "ui/print/print_doc_form.h"
 #include "ui/simulation/simulation_controller.h"
+#include "ui/tools/insight_ui.h"
 #include "ui/widgets/guide_help.h"
 
 #include <QApplication>
@@ -85,19 +86,24 @@ void AnswerDialogs(TMainForm &window, MonkeyPrompt &prompt, const RunFolder &fol
     window.setRecoveryDirectory(folder.file("recovery").toStdString());
     // F1 finds no browser, or one: never the desktop's, which would start a program.
     window.guideHelp()->setOpener([&prompt](const QUrl &) { return prompt.Draw(2) == 1; });
-    window.setFileNameChooser([&prompt, &folder, start](TMainForm::FileDialog dialog) {
+    const auto openName = [&prompt, &folder, start] {
+        const QString names[] = {QString(),
+                                 start,
+                                 folder.file("a.ldr"),
+                                 folder.file("b.ldr"),
+                                 folder.file("v22.ldr"),
+                                 folder.file("bad.ldr"),
+                                 folder.file("empty.ldr"),
+                                 folder.file("missing.ldr"),
+                                 folder.file("readonly"),
+                                 folder.file("blocked/a.ldr")};
+        return names[prompt.Draw(int(std::size(names)))];
+    };
+    // File > Compare with… opens the same files.
+    window.insight()->setFileChooser(openName);
+    window.setFileNameChooser([&prompt, &folder, openName](TMainForm::FileDialog dialog) {
         if (dialog == TMainForm::FileDialog::Open) {
-            const QString names[] = {QString(),
-                                     start,
-                                     folder.file("a.ldr"),
-                                     folder.file("b.ldr"),
-                                     folder.file("v22.ldr"),
-                                     folder.file("bad.ldr"),
-                                     folder.file("empty.ldr"),
-                                     folder.file("missing.ldr"),
-                                     folder.file("readonly"),
-                                     folder.file("blocked/a.ldr")};
-            return names[prompt.Draw(int(std::size(names)))];
+            return openName();
         }
         const QString names[] = {
             QString(),

@@ -286,6 +286,9 @@ void MonkeyRun::Finish()
               << " steps recorded, " << history_.undone() << " undone, " << history_.redone()
               << " redone, " << missed_ << " gestures found nothing; every invariant held\n";
     exitCode_ = 0;
+    // Leave without the exit question: quitting closes the main window, and a No to the
+    // question would keep the run going for ever.
+    TakeSnapshot(project_);
     QCoreApplication::quit();
 }
 

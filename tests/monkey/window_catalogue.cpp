@@ -18,7 +18,10 @@
 #include "ui/tables/state_machine_form.h"
 #include "ui/tables/tabbed_table_form.h"
 #include "ui/tools/about_form.h"
+#include "ui/tools/compare_form.h"
 #include "ui/tools/conversion_form.h"
+#include "ui/tools/cross_reference_form.h"
+#include "ui/tools/insight_ui.h"
 #include "ui/tools/misc_tools_ui.h"
 
 #include <QDialog>
@@ -38,6 +41,8 @@ WindowCatalogue::WindowCatalogue(TMainForm &window) : window_(window)
         {QStringLiteral("about"), Kind::About},
         {QStringLiteral("hakkinda"), Kind::About},
         {QStringLiteral("calculator"), Kind::Calculator},
+        {QStringLiteral("cross-reference"), Kind::CrossReference},
+        {QStringLiteral("compare"), Kind::Compare},
         {QStringLiteral("screens"), Kind::Screens},
         {QStringLiteral("menus"), Kind::Menus},
         {QStringLiteral("sm-a-diagram"), Kind::Diagram, int(TableEntryId::StateMachines), 0},
@@ -103,6 +108,10 @@ QWidget *WindowCatalogue::WindowOf(const Entry &entry) const
                    : static_cast<QWidget *>(window_.miscTools()->aboutForm());
     case Kind::Calculator:
         return window_.miscTools()->calculator();
+    case Kind::CrossReference:
+        return window_.insight()->crossReference();
+    case Kind::Compare:
+        return window_.insight()->compare();
     case Kind::Screens:
         return editors.screens();
     case Kind::Menus:
@@ -185,6 +194,13 @@ std::optional<Gesture> WindowCatalogue::Confine(const QString &name, QWidget *cu
         gesture.kind = GestureKind::Leave;
         return gesture;
     }
+    const bool beside = entry->kind == Kind::CrossReference || entry->kind == Kind::Compare;
+    if (beside && target->isVisible()) {
+        // A window beside the main window, open already: the user turns to it.
+        gesture.kind = GestureKind::Activate;
+        gesture.path = ObjectPath(target).toStdString();
+        return gesture;
+    }
     if (window_.simulating()) {
         return ClickOn(window_.editorButton(), QStringLiteral("Editor"));
     }
@@ -227,6 +243,12 @@ void WindowCatalogue::Open(const QString &name) const
         return;
     case Kind::Calculator:
         ChooseMenuItem(menu.calculator);
+        return;
+    case Kind::CrossReference:
+        ChooseMenuItem(menu.crossReference);
+        return;
+    case Kind::Compare:
+        ChooseMenuItem(menu.compareWith); // with a file the dialog's answer names
         return;
     case Kind::Screens:
         ChooseMenuItem(menu.settingsItem(TableEntryId::RunTimeScreens));

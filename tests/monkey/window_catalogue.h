@@ -46,6 +46,8 @@ private:
         Warnings,
         About,
         Calculator,
+        CrossReference,
+        Compare,
         Screens,
         Menus,
         Table,

@@ -538,6 +538,10 @@ TEST_F(MainWindowTest, CutLinesWithTheCommentEditorOpenRecordsOnlyTheCut)
     QTest::keyClicks(editor, QStringLiteral("pump"));
     EXPECT_EQ(model.lineComment(4), std::string_view("pump")) << "stored as typed";
     EXPECT_TRUE(project->history.open()) << "in a step still open";
+    emit window->mainMenu()->edit->aboutToShow();
+    EXPECT_TRUE(window->mainMenu()->undo->isEnabled()) << "Undo takes the typing back";
+    EXPECT_EQ(window->mainMenu()->undo->text(),
+              MainMenu::UndoCaption(kEditLineComment.in(model.english()), model.english()));
 
     window->mainMenu()->cut->trigger();
     EXPECT_FALSE(editor->isVisible());

@@ -152,13 +152,6 @@ void TMainForm::buildControls()
 void TMainForm::connectMenu()
 {
     MainMenu &m = *menu_;
-    // A menu that opens takes the focus from the comment editor, which stores the comment
-    // first: the menu's items then show what follows it (Undo takes it back).
-    for (QAction *top : menuBar()->actions()) {
-        if (QMenu *menu = top->menu()) {
-            connect(menu, &QMenu::aboutToShow, this, &TMainForm::commitCommentEditor);
-        }
-    }
     connect(m.fileNew, &QAction::triggered, this, &TMainForm::FileNewItemClick);
     connect(m.fileOpen, &QAction::triggered, this, &TMainForm::FileOpenItemClick);
     connect(m.fileSave, &QAction::triggered, this, &TMainForm::FileSaveItemClick);
@@ -540,7 +533,6 @@ void TMainForm::onDoubleClick()
     }
     commentLine_ = state_.selection.row;
     commentBefore_ = FromUtf8(LineCommentForEditor(project_.model, commentLine_));
-    commentStep_.emplace(project_, kEditLineComment, LineCommentPlace(commentLine_));
     commentEdit_->setText(commentBefore_);
     placeCommentEditor();
     commentEdit_->show();
@@ -577,6 +569,9 @@ void TMainForm::commitCommentEditor()
 void TMainForm::onCommentEdited(const QString &text)
 {
     if (commentLine_ > 0) {
+        if (!commentStep_) {
+            commentStep_.emplace(project_, kEditLineComment, LineCommentPlace(commentLine_));
+        }
         const QByteArray bytes = text.toUtf8();
         StoreLineComment(project_, state_, commentLine_,
                          std::string_view(bytes.data(), bytes.size()));
@@ -667,10 +662,14 @@ void TMainForm::refreshEditMenu()
     const bool english = project_.model.english();
     const EditHistory &history = project_.history;
     const bool blocked = editBlocked();
-    menu_->undo->setText(MainMenu::UndoCaption(history.undoLabel().in(english), english));
-    menu_->redo->setText(MainMenu::RedoCaption(history.redoLabel().in(english), english));
-    menu_->undo->setEnabled(!blocked && history.canUndo());
-    menu_->redo->setEnabled(!blocked && history.canRedo());
+    // While a comment is typed, its step is still open: Undo stores it and takes it back.
+    const bool typing = commentStep_.has_value();
+    const EditLabel undo = typing ? kEditLineComment : history.undoLabel();
+    const EditLabel redo = typing ? EditLabel{} : history.redoLabel();
+    menu_->undo->setText(MainMenu::UndoCaption(undo.in(english), english));
+    menu_->redo->setText(MainMenu::RedoCaption(redo.in(english), english));
+    menu_->undo->setEnabled(!blocked && (typing || history.canUndo()));
+    menu_->redo->setEnabled(!blocked && !typing && history.canRedo());
     for (QAction *a : {menu_->cut, menu_->paste}) {
         a->setEnabled(!blocked);
     }

@@ -169,8 +169,8 @@ private:
     const ContactStateMap *contactStates_ = nullptr;
     int commentLine_ = 0; // the line being edited; 0 while the editor is closed
     // The comment editor stores every keystroke at once: its typing is one step, open from the
-    // editor's opening to its closing, so the gesture that closes it adds only its own step.
-    // Escape puts back `commentBefore_`, the comment as the editor found it.
+    // first keystroke to the editor's closing, so the gesture that closes it adds only its own
+    // step. Escape puts back `commentBefore_`, the comment as the editor found it.
     std::optional<EditScope> commentStep_;
     QString commentBefore_;
     QPushButton *editorButton_ = nullptr;
