@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Repaint cost of the ladder grid: the visible area of a 1400 x 860 window and all 256
-// lines, in the editor and in simulation, over a program that uses every cell.
+// Repaint cost of the ladder grid: the visible area of a 1400 x 860 window (at 100 % and
+// zoomed to 300 %) and all 256 lines, in the editor and in simulation, over a program that
+// uses every cell.
 #include "editor/cell_pictures.h"
 #include "model/operands.h"
 #include "model/project.h"
@@ -55,21 +56,26 @@ struct GridFixture
 void VisibleRepaint(benchmark::State &st)
 {
     GridFixture f(st.range(0) != 0, st.range(1) != 0);
+    f.grid.setZoom(int(st.range(2)));
     QImage image(f.grid.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : st) {
         f.grid.viewport()->render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }
     const std::string label = std::string(st.range(0) ? "simulation" : "editor") +
-                              (st.range(1) ? ", electrical" : ", ladder");
+                              (st.range(1) ? ", electrical" : ", ladder") + ", " +
+                              std::to_string(st.range(2)) + " %";
     st.SetLabel(label);
     if (const char *out = std::getenv("ZIRU_GRID_BENCH_IMAGE")) {
         // A look at what was timed.
         image.save(QString::fromLocal8Bit(out) + QString::number(st.range(0)) +
-                   QString::number(st.range(1)) + QStringLiteral(".png"));
+                   QString::number(st.range(1)) + QLatin1Char('_') + QString::number(st.range(2)) +
+                   QStringLiteral(".png"));
     }
 }
-BENCHMARK(VisibleRepaint)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(VisibleRepaint)
+    ->ArgsProduct({{0, 1}, {0, 1}, {100, 300}})
+    ->Unit(benchmark::kMillisecond);
 
 void AllLinesRepaint(benchmark::State &st)
 {

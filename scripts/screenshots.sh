@@ -3,8 +3,9 @@
 # Renders the pictures in docs/ with the editor itself (off screen), from the example
 # projects: the editor with ladder and with electrical symbols, simulation mode after
 # START was pressed, the print window, every parameter table window, the top of a printed
-# ladder page (through `ziru print` and poppler's pdftoppm), and the user guide's pictures
-# (scripts/guide-pictures.sh). Builds the release configuration first; pass another build
+# ladder page (through `ziru print` and poppler's pdftoppm), a tooltip, the replace window,
+# one picture of each kind of window at twice the density (docs/hidpi) and the user guide's
+# pictures (scripts/guide-pictures.sh). Builds the release configuration first; pass another build
 # directory as the first argument to use that one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -44,6 +45,9 @@ cp "$example" "$alarms/alarms.ldr"
     >/dev/null
 "$editor" --screenshot docs/params-weekly-alarms.png --window weekly-alarms "$alarms/alarms.ldr"
 "$editor" --screenshot docs/params-yearly-alarms.png --window yearly-alarms "$alarms/alarms.ldr"
+mkdir -p docs/hidpi
+QT_SCALE_FACTOR=2 "$editor" --screenshot docs/hidpi/params-weekly-alarms.png \
+    --window weekly-alarms "$alarms/alarms.ldr"
 "$editor" --screenshot docs/tools-calculator.png --window calculator "$example"
 "$editor" --screenshot docs/tools-about.png --window about "$example"
 rm -rf "$alarms"
@@ -101,9 +105,27 @@ sed -e 's/"DIn2"/{"operand": "DIn3", "variant": "normallyClosed"}/' \
 "$editor" --screenshot docs/compare.png --window compare --compare-with "$stairs" \
     "$changed/stairs.ldr"
 rm -rf "$changed"
+# A tooltip over the staircase light's timer coil, and Edit > Replace Operand.
+"$editor" --screenshot docs/tooltip.png --size 1100x520 --tooltip 1,11 \
+    "$build/examples/staircase_light.ldr"
+"$editor" --screenshot docs/replace-operand.png --window replace --operand DIn1 "$example"
+# One picture per kind of window at a device pixel ratio of 2: every pixel drawn, none scaled
+# (the weekly alarm chart is made above, with the alarms).
+export QT_SCALE_FACTOR=2
+"$editor" --screenshot docs/hidpi/editor.png --size 1100x520 --zoom 150 "$example"
+"$editor" --screenshot docs/hidpi/simulation.png --size 1400x860 --simulate 10 --press DIn1 \
+    "$example"
+"$editor" --screenshot docs/hidpi/params-timers.png --window timers \
+    "$build/examples/staircase_light.ldr"
+"$editor" --screenshot docs/hidpi/state-diagram.png --window sm-a-diagram "$tank"
+"$editor" --screenshot docs/hidpi/screens.png --window screens --row 0 "$example"
+"$editor" --screenshot docs/hidpi/replace-operand.png --window replace --operand DIn1 "$example"
+"$editor" --screenshot docs/hidpi/print-window.png --window print "$example"
+"$editor" --screenshot docs/hidpi/tools-calculator.png --window calculator "$example"
+unset QT_SCALE_FACTOR
 # The user guide's pictures, in English and Turkish.
 scripts/guide-pictures.sh "$build" >/dev/null
 echo "docs/guide/*/img/*.png docs/editor-ladder.png docs/editor-electrical.png docs/simulation.png" \
     "docs/print-window.png docs/print-ladder.png docs/params-*.png docs/tools-*.png" \
     "docs/state-diagram.png docs/screens.png docs/menus.png docs/cross-reference.png" \
-    "docs/compare.png"
+    "docs/compare.png docs/tooltip.png docs/replace-operand.png docs/hidpi/*.png"

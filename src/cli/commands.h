@@ -22,6 +22,7 @@ struct CommandContext
     X(AddShowCommand)                                                                             \
     X(AddSetCommand)                                                                              \
     X(AddLinesCommand)                                                                            \
+    X(AddReplaceCommand)                                                                          \
     X(AddGraphCommand)                                                                            \
     X(AddXrefCommand)                                                                             \
     X(AddDiffCommand)                                                                             \

@@ -3,6 +3,7 @@
 
 #include "device/device_models.h"
 #include "messages/user_prompt.h"
+#include "model/user_directories.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -41,17 +42,6 @@ StepRule StepsFor(CalibrationChannel channel)
         return {2, true}; // the PTC scale runs the other way
     }
     return {0, false};
-}
-
-std::filesystem::path ConfigDirectory()
-{
-    if (const char *xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg != '\0') {
-        return std::filesystem::path(xdg) / "ziru";
-    }
-    if (const char *home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        return std::filesystem::path(home) / ".config" / "ziru";
-    }
-    return {};
 }
 
 } // namespace
@@ -255,7 +245,7 @@ void CalibrationSession::FailAndStop()
 CalibrationPasswords LoadCalibrationPasswords()
 {
     CalibrationPasswords passwords{kDefaultLevel1Password, kDefaultLevel2Password};
-    const std::filesystem::path dir = ConfigDirectory();
+    const std::filesystem::path dir = UserConfigDirectory();
     if (!dir.empty()) {
         std::ifstream file(dir / "calibration.conf");
         std::string line;

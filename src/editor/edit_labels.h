@@ -20,6 +20,7 @@ constexpr EditLabel kEditDrawWire{"Draw wire", "Bağlantı çiz"};
 constexpr EditLabel kEditLineComment{"Edit comment", "Açıklama düzenle"};
 constexpr EditLabel kEditPasteLines{"Paste lines", "Satırları yapıştır"};
 constexpr EditLabel kEditCutLines{"Cut lines", "Satırları kes"};
+constexpr EditLabel kEditReplaceOperand{"Replace operand", "Operand değiştir"};
 constexpr EditLabel kEditLanguage{"Change language", "Dil değiştir"};
 constexpr EditLabel kEditDiagramMode{"Change diagram symbols", "Diyagram sembollerini değiştir"};
 constexpr EditLabel kEditCommPort{"Choose port", "Port seç"};

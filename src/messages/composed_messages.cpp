@@ -156,6 +156,67 @@ std::string GuideNotOpenedText(std::string_view page, bool english)
                          p + ". Sayfayı bir tarayıcıyla ya da bir metin düzenleyiciyle açın.";
 }
 
+std::string UnknownOperandText(std::string_view name, bool english)
+{
+    const std::string n(name);
+    return english ? "\"" + n + "\" is not an operand of the LX7 relay. Nothing was changed."
+                   : "\"" + n + "\", LX7 rölesinin bir operandı değil. Hiçbir şey değiştirilmedi.";
+}
+
+std::string OperandNotUsedText(std::string_view from, bool english)
+{
+    const std::string f(from);
+    return english ? f + " is used nowhere in the program. Nothing was changed."
+                   : f + " programın hiçbir yerinde kullanılmıyor. Hiçbir şey değiştirilmedi.";
+}
+
+std::string SameOperandText(std::string_view from, bool english)
+{
+    const std::string f(from);
+    return english ? f + " would be replaced by itself. Nothing was changed."
+                   : f + " yine kendisiyle değiştirilirdi. Hiçbir şey değiştirilmedi.";
+}
+
+std::string ReplaceConflictText(std::string_view place, std::string_view from, std::string_view to,
+                                ReplaceConflict conflict, std::string_view detail, bool english)
+{
+    const std::string t(to);
+    const std::string d(detail);
+    std::string why;
+    switch (conflict) {
+    case ReplaceConflict::NotAContact:
+        why = english ? t + " cannot be a contact" : t + " kontak olarak kullanılamaz";
+        break;
+    case ReplaceConflict::NotACoil:
+        why = english ? t + " cannot be a coil" : t + " çıkış olarak kullanılamaz";
+        break;
+    case ReplaceConflict::CoilType:
+        why = english ? t + " has no coil type \"" + d + "\""
+                      : t + " için \"" + d + "\" çıkış tipi yok";
+        break;
+    case ReplaceConflict::NoEdge:
+        why = english ? t + " cannot be a rising or falling edge contact"
+                      : t + " yükselen veya düşen kenar kontağı olamaz";
+        break;
+    case ReplaceConflict::FieldKind:
+        why = english ? "this field takes only " + d + " operands"
+                      : "bu alan yalnızca " + d + " operandlarını alır";
+        break;
+    }
+    const std::string head = std::string(place) + ": ";
+    return english ? head + t + " cannot replace " + std::string(from) + " here (" + why +
+                         "). Nothing was changed."
+                   : head + std::string(from) + " yerine " + t + " kullanılamaz (" + why +
+                         "). Hiçbir şey değiştirilmedi.";
+}
+
+std::string RecentFileMissingText(std::string_view path, bool english)
+{
+    const std::string p(path);
+    return english ? "\"" + p + "\" no longer exists. It has been removed from the recent files."
+                   : "\"" + p + "\" artık yok. Son kullanılan dosyalar listesinden çıkarıldı.";
+}
+
 std::string InsertStateQuestionText(int line, int lastLine, bool english)
 {
     return StateQuestion(MessageId::kInsertStateAt, MessageId::kInsertStateAndDelete,

@@ -61,4 +61,22 @@ std::string RecoveryFailedText(std::string_view path, bool english);
 // kGuideNotOpened: no browser opened the user guide's page for F1; the page's path.
 std::string GuideNotOpenedText(std::string_view page, bool english);
 
+// Replacing an operand everywhere (Edit > Replace Operand, `ziru replace`); every refusal
+// ends with "Nothing was changed.".
+// "\"<name>\" is not an operand of the LX7 relay."
+std::string UnknownOperandText(std::string_view name, bool english);
+// "<from> is used nowhere ..." and "<from> would replace itself ...".
+std::string OperandNotUsedText(std::string_view from, bool english);
+std::string SameOperandText(std::string_view from, bool english);
+// Why a place cannot take the replacement: it is a contact and the replacement cannot be
+// one, a coil and the replacement cannot be one, a coil whose type (`detail`, its caption)
+// the replacement's coils lack, an edge contact and the replacement has no edges, or a
+// parameter field that takes only operands named `detail` ("Cnt", "SmAIn").
+enum class ReplaceConflict { NotAContact, NotACoil, CoilType, NoEdge, FieldKind };
+std::string ReplaceConflictText(std::string_view place, std::string_view from, std::string_view to,
+                                ReplaceConflict conflict, std::string_view detail, bool english);
+
+// File > Recent Files: the chosen file is gone and leaves the list.
+std::string RecentFileMissingText(std::string_view path, bool english);
+
 } // namespace ziru

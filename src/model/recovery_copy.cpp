@@ -4,6 +4,7 @@
 #include "model/keystream.h"
 #include "model/project.h"
 #include "model/project_file.h"
+#include "model/user_directories.h"
 
 #include <dirent.h>
 #include <signal.h>
@@ -103,15 +104,8 @@ bool OtherEditorRuns(pid_t owner)
 
 std::string RecoveryDirectory()
 {
-    const char *state = std::getenv("XDG_STATE_HOME");
-    if (state != nullptr && state[0] == '/') {
-        return std::string(state) + "/ziru/recovery";
-    }
-    const char *home = std::getenv("HOME");
-    if (home != nullptr && home[0] != '\0') {
-        return std::string(home) + "/.local/state/ziru/recovery";
-    }
-    return {};
+    const std::filesystem::path state = UserStateDirectory();
+    return state.empty() ? std::string() : (state / "recovery").string();
 }
 
 RecoveryCopy::RecoveryCopy(std::string directory) : directory_(std::move(directory))

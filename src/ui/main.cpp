@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/grid_zoom.h"
+#include "editor/user_settings.h"
 #include "model/project.h"
 #include "ui/main/ladder_information_form.h"
 #include "ui/main/main_form.h"
@@ -82,7 +84,19 @@ int main(int argc, char **argv)
         QStringLiteral("compare-with"),
         QStringLiteral("for --window compare: the project file compared with FILE"),
         QStringLiteral("OTHER.ldr"));
-    parser.addOptions({screenshot, diagram, size, shotWindow, simulate, press, row, compareWith});
+    const QCommandLineOption zoom(QStringLiteral("zoom"),
+                                  QStringLiteral("for --screenshot: the grid's zoom, 50..300 %"),
+                                  QStringLiteral("PERCENT"));
+    const QCommandLineOption tooltip(
+        QStringLiteral("tooltip"),
+        QStringLiteral("for --screenshot: draw the tooltip of grid cell LINE,COLUMN"),
+        QStringLiteral("LINE,COLUMN"));
+    const QCommandLineOption operand(
+        QStringLiteral("operand"),
+        QStringLiteral("for --window replace: the operand to replace (DIn3)"),
+        QStringLiteral("NAME"));
+    parser.addOptions({screenshot, diagram, size, shotWindow, simulate, press, row, compareWith,
+                       zoom, tooltip, operand});
     parser.process(app);
     const QStringList files = parser.positionalArguments();
 
@@ -107,11 +121,23 @@ int main(int argc, char **argv)
             }
         }
         request.press = parser.value(press);
+        if (parser.isSet(zoom)) {
+            bool ok = false;
+            request.zoom = parser.value(zoom).toInt(&ok);
+            if (!ok || request.zoom != ziru::ClampZoom(request.zoom)) {
+                qWarning("ziru-ladder: --zoom wants a percentage 50..300");
+                return EXIT_FAILURE;
+            }
+        }
+        request.tooltip = parser.value(tooltip);
+        request.operand = parser.value(operand);
         request.row = parser.value(row).toInt();
         request.compareWith = parser.value(compareWith);
         return ziru::RenderScreenshot(window, request) ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 
+    // Zoom and recent files are the user's, kept between runs (never for screenshots).
+    window.setUserSettingsFile(ziru::UserSettingsFile());
     window.showMaximized();
     // The project file is opened only when it is the one argument.
     window.StartUp(files.size() == 1 ? files.constFirst() : QString());

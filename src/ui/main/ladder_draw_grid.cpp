@@ -6,12 +6,16 @@
 #include "render/ladder_pictures.h"
 
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ziru {
 
@@ -71,12 +75,14 @@ LadderDrawGrid::LadderDrawGrid(const ProjectModel &model, QWidget *parent)
     : QAbstractScrollArea(parent), model_(model)
 {
     setObjectName(QStringLiteral("LadderDrawGrid"));
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Sideways only while zoomed wider than the window.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusPolicy(Qt::StrongFocus);
     setFrameShape(QFrame::StyledPanel);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     verticalScrollBar()->setSingleStep(1);
+    horizontalScrollBar()->setSingleStep(kLineRowHeight / 3);
     // The window font of the diagram: 11 pixels high, black.
     QFont gridFont = font();
     gridFont.setPixelSize(11);
@@ -99,24 +105,56 @@ int LadderDrawGrid::topRow() const
     return verticalScrollBar()->value() + 1;
 }
 
+QPointF LadderDrawGrid::toGrid(QPointF viewportPos) const
+{
+    return QPointF((viewportPos.x() + horizontalScrollBar()->value()) / scale(),
+                   viewportPos.y() / scale());
+}
+
+int LadderDrawGrid::toViewportX(int gridX) const
+{
+    return int(std::floor(gridX * scale())) - horizontalScrollBar()->value();
+}
+
+int LadderDrawGrid::toViewportY(int gridY) const
+{
+    return int(std::floor(gridY * scale()));
+}
+
 QRect LadderDrawGrid::cellRect(GridCell cell) const
 {
     const int x = columnLeft(cell.column);
     const int w = columnWidth(cell.column);
-    if (cell.row == 0) {
-        return QRect(x, 0, w, kHeaderRowHeight);
-    }
-    return QRect(x, kHeaderRowHeight + (cell.row - topRow()) * kLineRowHeight, w, kLineRowHeight);
+    const int y = cell.row == 0 ? 0 : kHeaderRowHeight + (cell.row - topRow()) * kLineRowHeight;
+    const int h = cell.row == 0 ? kHeaderRowHeight : kLineRowHeight;
+    const int left = toViewportX(x);
+    const int top = toViewportY(y);
+    return QRect(left, top, toViewportX(x + w) - left, toViewportY(y + h) - top);
 }
 
 GridCell LadderDrawGrid::cellAt(QPoint pos) const
 {
-    return GridCellAt(pos.x(), pos.y(), topRow(), commentWidth_);
+    const QPointF at = toGrid(pos);
+    return GridCellAt(int(std::floor(at.x())), int(std::floor(at.y())), topRow(), commentWidth_);
 }
 
 int LadderDrawGrid::fullyVisibleRows() const
 {
-    return std::max(1, (viewport()->height() - kHeaderRowHeight) / kLineRowHeight);
+    const int height = int(viewport()->height() / scale());
+    return std::max(1, (height - kHeaderRowHeight) / kLineRowHeight);
+}
+
+void LadderDrawGrid::updateLayout()
+{
+    // The comment column takes what the window leaves at 100 % and keeps that width at every
+    // zoom (zoomed, at least its nominal width): a zoom magnifies one layout, so the point
+    // under the mouse can stay where it is.
+    commentWidth_ = std::max(0, std::min(GridColumnWidth(kCommentGridColumn, width()),
+                                         viewport()->width() - kFixedColumnsWidth));
+    if (zoom_ != kZoomActualSize) {
+        commentWidth_ = std::max(commentWidth_, kCommentColumnNominal);
+    }
+    updateScrollRange();
 }
 
 void LadderDrawGrid::updateScrollRange()
@@ -124,6 +162,43 @@ void LadderDrawGrid::updateScrollRange()
     const int visible = fullyVisibleRows();
     verticalScrollBar()->setPageStep(visible);
     verticalScrollBar()->setRange(0, std::max(0, (kGridRowCount - 1) - visible));
+    const int contentWidth = int(std::ceil(columnLeft(kGridColumnCount) * scale()));
+    horizontalScrollBar()->setPageStep(viewport()->width());
+    horizontalScrollBar()->setRange(0, std::max(0, contentWidth - viewport()->width()));
+}
+
+void LadderDrawGrid::zoomAt(int percent, QPoint anchor)
+{
+    percent = ClampZoom(percent);
+    if (percent == zoom_) {
+        return;
+    }
+    // The line under the anchor and the grid's own x there.
+    const QPointF before = toGrid(anchor);
+    const double belowHeader = before.y() - kHeaderRowHeight;
+    const int line = topRow() + (belowHeader >= 0 ? int(belowHeader / kLineRowHeight) : 0);
+    zoom_ = percent;
+    updateLayout();
+    const double rowsAbove = anchor.y() / scale() - kHeaderRowHeight;
+    scrollToRow(line - (rowsAbove >= 0 ? int(rowsAbove / kLineRowHeight) : 0));
+    horizontalScrollBar()->setValue(int(std::lround(before.x() * scale() - anchor.x())));
+    viewport()->update();
+    emit zoomChanged(zoom_);
+}
+
+void LadderDrawGrid::setZoom(int percent)
+{
+    const QRect area = viewport()->rect();
+    const QPoint centre = cellRect(current_).center();
+    zoomAt(percent, QPoint(Clamp(centre.x(), 0, std::max(0, area.width() - 1)),
+                           Clamp(centre.y(), 0, std::max(0, area.height() - 1))));
+    ensureVisible(current_);
+}
+
+void LadderDrawGrid::fitWidth()
+{
+    setZoom(FitWidthZoom(viewport()->width()));
+    horizontalScrollBar()->setValue(0);
 }
 
 void LadderDrawGrid::scrollToRow(int row)
@@ -131,14 +206,23 @@ void LadderDrawGrid::scrollToRow(int row)
     verticalScrollBar()->setValue(Clamp(row, 1, kGridRowCount - 1) - 1);
 }
 
-void LadderDrawGrid::ensureVisible(int row)
+void LadderDrawGrid::ensureVisible(GridCell cell)
 {
+    const int row = cell.row;
     const int top = topRow();
     const int visible = fullyVisibleRows();
     if (row < top) {
         scrollToRow(row);
     } else if (row >= top + visible) {
         scrollToRow(row - visible + 1);
+    }
+    const QRect rect = cellRect({0, cell.column});
+    QScrollBar *bar = horizontalScrollBar();
+    if (rect.left() < 0) {
+        bar->setValue(bar->value() + rect.left());
+    } else if (rect.right() >= viewport()->width()) {
+        bar->setValue(bar->value() +
+                      std::min(rect.left(), rect.right() + 1 - viewport()->width()));
     }
 }
 
@@ -163,7 +247,7 @@ void LadderDrawGrid::selectLines(int row, bool extend)
     if (extend) {
         anchor_ = {row, anchor_.column};
         wholeLines_ = true;
-        ensureVisible(row);
+        ensureVisible({row, current_.column});
         viewport()->update();
         return;
     }
@@ -175,7 +259,7 @@ void LadderDrawGrid::setCurrentQuietly(GridCell cell)
 {
     wholeLines_ = false;
     current_ = anchor_ = ClampToLadder(cell);
-    ensureVisible(current_.row);
+    ensureVisible(current_);
     viewport()->update();
 }
 
@@ -185,12 +269,12 @@ void LadderDrawGrid::moveCurrent(GridCell cell, bool extendBlock)
     if (extendBlock && rangeSelect_) {
         // Growing a block moves only its far corner; the selected cell stays.
         anchor_ = cell;
-        ensureVisible(cell.row);
+        ensureVisible(cell);
         viewport()->update();
         return;
     }
     current_ = anchor_ = cell;
-    ensureVisible(cell.row);
+    ensureVisible(cell);
     viewport()->update();
     emit cellSelected(cell);
 }
@@ -198,15 +282,55 @@ void LadderDrawGrid::moveCurrent(GridCell cell, bool extendBlock)
 void LadderDrawGrid::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    commentWidth_ = std::max(0, std::min(GridColumnWidth(kCommentGridColumn, width()),
-                                         viewport()->width() - kFixedColumnsWidth));
-    updateScrollRange();
+    updateLayout();
 }
 
 void LadderDrawGrid::scrollContentsBy(int, int)
 {
     viewport()->update();
     emit scrolled();
+}
+
+QString LadderDrawGrid::tooltipAt(QPoint viewportPos) const
+{
+    const GridCell cell = cellAt(viewportPos);
+    const QString text = tooltipSource_ && cell.row > 0 ? tooltipSource_(cell) : QString();
+    if (text.isEmpty()) {
+        return {};
+    }
+    // Plain text kept as written: the cells of a table row stand two blanks apart.
+    QString html = text.toHtmlEscaped();
+    html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    return QStringLiteral("<p style='white-space:pre'>") + html + QStringLiteral("</p>");
+}
+
+bool LadderDrawGrid::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QString text = tooltipAt(help->pos());
+        if (text.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), text, viewport(), cellRect(cellAt(help->pos())));
+        }
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+void LadderDrawGrid::wheelEvent(QWheelEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    const int delta = event->angleDelta().y();
+    if (delta != 0) {
+        zoomAt(delta > 0 ? ZoomInStep(zoom_) : ZoomOutStep(zoom_), event->position().toPoint());
+    }
+    event->accept();
 }
 
 void LadderDrawGrid::mousePressEvent(QMouseEvent *event)
@@ -422,18 +546,24 @@ void LadderDrawGrid::paintEvent(QPaintEvent *event)
 {
     QPainter p(viewport());
     p.setFont(font());
-    const QRect area = viewport()->rect();
+    // Everything is drawn in the grid's own pixels and scaled as a whole: vectors and text
+    // stay sharp at every zoom and every screen density.
+    p.translate(-horizontalScrollBar()->value(), 0);
+    p.scale(scale(), scale());
+    const QRect dirty = p.transform().inverted().mapRect(QRectF(event->rect())).toAlignedRect();
+    const QRect area =
+        p.transform().inverted().mapRect(QRectF(viewport()->rect())).toAlignedRect();
     const QColor face = palette().color(QPalette::Window);
     // Right of the last column and below the last line.
     const int right = columnLeft(kGridColumnCount);
-    if (right < area.width()) {
-        p.fillRect(QRect(right, 0, area.width() - right, area.height()), face);
+    if (right < area.right() + 1) {
+        p.fillRect(QRect(right, 0, area.right() + 1 - right, area.height()), face);
     }
-    const int below = cellRect({kGridRowCount - 1, 0}).bottom() + 1;
-    if (below < area.height()) {
-        p.fillRect(QRect(0, below, area.width(), area.height() - below), face);
+    const int below = kHeaderRowHeight + (kGridRowCount - topRow()) * kLineRowHeight;
+    if (below < area.bottom() + 1) {
+        p.fillRect(QRect(area.left(), below, area.width(), area.bottom() + 1 - below), face);
     }
-    paintGrid(p, event->rect(), topRow(), 0);
+    paintGrid(p, dirty, topRow(), 0);
 }
 
 void LadderDrawGrid::paintRows(QPainter &painter, int firstRow, int lastRow) const

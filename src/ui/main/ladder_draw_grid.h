@@ -5,6 +5,7 @@
 #include "editor/editor_state.h"
 #include "editor/grid_input.h"
 #include "editor/grid_layout.h"
+#include "editor/grid_zoom.h"
 
 #include <QAbstractScrollArea>
 
@@ -24,13 +25,28 @@ class LadderDrawGrid : public QAbstractScrollArea
 public:
     // Gives the drawing context (mode, symbols, selection, simulator maps) of a paint.
     using ContextSource = std::function<GridDrawContext()>;
+    // Gives the tooltip of a cell (plain text; empty: none).
+    using TooltipSource = std::function<QString(GridCell)>;
 
     explicit LadderDrawGrid(const ProjectModel &model, QWidget *parent = nullptr);
 
     void setContextSource(ContextSource source) { contextSource_ = std::move(source); }
+    void setTooltipSource(TooltipSource source) { tooltipSource_ = std::move(source); }
+    // The tooltip shown over a viewport point, as rich text; empty where none is.
+    QString tooltipAt(QPoint viewportPos) const;
 
     int columnWidth(int col) const;
     int columnLeft(int col) const;
+
+    // The zoom in percent (grid_zoom.h). A zoom keeps the cell under `anchor` (viewport
+    // coordinates) where it is; without an anchor, the selected cell. The grid scrolls
+    // sideways while the columns are wider than the window.
+    int zoom() const { return zoom_; }
+    void zoomAt(int percent, QPoint anchor);
+    void setZoom(int percent);
+    void zoomIn() { setZoom(ZoomInStep(zoom_)); }
+    void zoomOut() { setZoom(ZoomOutStep(zoom_)); }
+    void fitWidth();
 
     // The cell's rectangle in viewport coordinates (rows scrolled away above the top
     // give rectangles above the viewport).
@@ -58,7 +74,7 @@ public:
     bool rangeSelect() const { return rangeSelect_; }
 
     // Paints the given rows (all columns, header included) into `painter` at the grid's
-    // geometry, as if they were scrolled to the top; for printing previews and timing.
+    // geometry, unzoomed, as if they were scrolled to the top; for pictures and timing.
     void paintRows(QPainter &painter, int firstRow, int lastRow) const;
 
 signals:
@@ -72,6 +88,7 @@ signals:
     void gridKeyUp(ziru::GridKey key);
     void focusChanged();
     void scrolled();
+    void zoomChanged(int percent);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -86,10 +103,18 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void wheelEvent(QWheelEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
+    qreal scale() const { return zoom_ / 100.0; }
+    void updateLayout();
     void updateScrollRange();
-    void ensureVisible(int row);
+    void ensureVisible(GridCell cell);
+    // Viewport coordinates to the grid's own (unzoomed, unscrolled sideways) and back.
+    QPointF toGrid(QPointF viewportPos) const;
+    int toViewportX(int gridX) const;
+    int toViewportY(int gridY) const;
     void moveCurrent(GridCell cell, bool extendBlock);
     void paintCell(QPainter &p, const GridDrawContext &context, GridCell cell,
                    const QRect &rect) const;
@@ -97,7 +122,9 @@ private:
 
     const ProjectModel &model_;
     ContextSource contextSource_;
+    TooltipSource tooltipSource_;
     int commentWidth_ = kCommentColumnNominal;
+    int zoom_ = kZoomActualSize;
     GridCell current_{1, 1};
     GridCell anchor_{1, 1};
     bool rangeSelect_ = true;

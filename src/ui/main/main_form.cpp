@@ -9,6 +9,7 @@
 #include "editor/ladder_find.h"
 #include "editor/line_clipboard.h"
 #include "editor/main_caption.h"
+#include "editor/operand_uses.h"
 #include "editor/project_edits.h"
 #include "editor/wire_drawing.h"
 #include "messages/composed_messages.h"
@@ -17,10 +18,12 @@
 #include "model/project.h"
 #include "model/project_file.h"
 #include "model/recovery_copy.h"
+#include "params/cell_tooltip.h"
 #include "ui/device/device_commands_ui.h"
 #include "ui/main/ladder_draw_grid.h"
 #include "ui/main/ladder_popup_menus.h"
 #include "ui/main/main_menu.h"
+#include "ui/main/replace_operand_form.h"
 #include "ui/main/wellcome_form.h"
 #include "ui/print/print_doc_form.h"
 #include "ui/simulation/simulation_controller.h"
@@ -43,7 +46,10 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTimer>
+
+#include <filesystem>
 
 namespace ziru {
 
@@ -87,6 +93,9 @@ TMainForm::TMainForm(Project &project, UserPrompt &prompt, QWidget *parent)
     miscTools_ = new MiscToolsUi(*this, project_);
     insight_ = new InsightUi(*this, project_, prompt_);
     guideHelp_ = new GuideHelp(project_, prompt_, this);
+    replaceForm_ = new TReplaceOperandForm(project_, state_, prompt_, this);
+    replaceForm_->setWindowModality(Qt::WindowModal);
+    connect(replaceForm_, &TReplaceOperandForm::replaced, this, &TMainForm::repaintGrid);
 
     timer3_ = new QTimer(this);
     timer3_->setInterval(50);
@@ -108,6 +117,7 @@ TMainForm::TMainForm(Project &project, UserPrompt &prompt, QWidget *parent)
     applyModeToControls();
     UpdateLanguage();
     RefitGrid();
+    fillRecentMenu();
 }
 
 TMainForm::~TMainForm()
@@ -139,6 +149,13 @@ void TMainForm::buildControls()
         return GridDrawContext{state_.simulating, SymbolSetOf(project_.model), state_.selection,
                                powerMap_, contactStates_};
     });
+    grid_->setTooltipSource([this](GridCell cell) {
+        const Simulator *simulator =
+            state_.simulating && simulation_ != nullptr && simulation_->running()
+                ? &simulation_->simulator()
+                : nullptr;
+        return FromUtf8(CellTooltip(project_.model, cell, project_.model.english(), simulator));
+    });
 
     commentEdit_ = new QLineEdit(grid_->viewport());
     commentEdit_->setObjectName(QStringLiteral("CommentMaskEdit"));
@@ -167,6 +184,12 @@ void TMainForm::connectMenu()
     connect(m.cut, &QAction::triggered, this, &TMainForm::CutItemClick);
     connect(m.copy, &QAction::triggered, this, &TMainForm::CopyItemClick);
     connect(m.paste, &QAction::triggered, this, &TMainForm::PasteItemClick);
+    connect(m.replaceOperand, &QAction::triggered, this, &TMainForm::ReplaceOperandItemClick);
+    connect(m.clearRecent, &QAction::triggered, this, &TMainForm::ClearRecentFilesClick);
+    connect(m.zoomIn, &QAction::triggered, grid_, &LadderDrawGrid::zoomIn);
+    connect(m.zoomOut, &QAction::triggered, grid_, &LadderDrawGrid::zoomOut);
+    connect(m.actualSize, &QAction::triggered, grid_, [this] { grid_->setZoom(kZoomActualSize); });
+    connect(m.fitWidth, &QAction::triggered, grid_, &LadderDrawGrid::fitWidth);
     connect(m.edit, &QMenu::aboutToShow, this, &TMainForm::refreshEditMenu);
 
     connect(m.ladderSymbols, &QAction::triggered, this, [this] { SetDiagramMode(0); });
@@ -227,6 +250,10 @@ void TMainForm::connectGrid()
         grid_->setRangeSelect(BlockSelectionAllowed(state_));
     });
     connect(grid_, &LadderDrawGrid::scrolled, this, &TMainForm::placeCommentEditor);
+    connect(grid_, &LadderDrawGrid::zoomChanged, this, [this](int percent) {
+        applyZoom();
+        changeUserSettings([percent](UserSettings &settings) { settings.zoom = percent; });
+    });
 }
 
 void TMainForm::markUnavailable()
@@ -318,12 +345,17 @@ QString TMainForm::chooseFileName(FileDialog dialog)
     return box.selectedFiles().constFirst();
 }
 
+bool TMainForm::mayReplaceProject(MessageId question)
+{
+    return !IsModified(project_) ||
+           ShowMessageByNumber(prompt_, project_.model.english(), question, kIconWarning,
+                               kButtonsYesNo, 1) == 1;
+}
+
 void TMainForm::FileNewItemClick()
 {
     commitCommentEditor();
-    if (IsModified(project_) &&
-        ShowMessageByNumber(prompt_, project_.model.english(), MessageId::kNewUnsavedQuestion,
-                            kIconWarning, kButtonsYesNo, 1) != 1) {
+    if (!mayReplaceProject(MessageId::kNewUnsavedQuestion)) {
         return;
     }
     Initialize_All(project_);
@@ -334,9 +366,7 @@ void TMainForm::FileNewItemClick()
 void TMainForm::FileOpenItemClick()
 {
     commitCommentEditor();
-    if (IsModified(project_) &&
-        ShowMessageByNumber(prompt_, project_.model.english(), MessageId::kOpenUnsavedQuestion,
-                            kIconWarning, kButtonsYesNo, 1) != 1) {
+    if (!mayReplaceProject(MessageId::kOpenUnsavedQuestion)) {
         return;
     }
     const QString name = chooseFileName(FileDialog::Open);
@@ -351,6 +381,9 @@ void TMainForm::OpenFile(const QString &name)
     const OpenOutcome outcome = OpenLadderFile(project_, FileNameBytes(name), prompt_);
     if (outcome != OpenOutcome::Refused) {
         ResetAfterNewOrOpen(state_);
+        if (!project_.fileName.empty()) {
+            rememberFile(project_.fileName);
+        }
     }
     // Also after a refusal: a refused version still leaves a clean state and the caption
     // and language must follow the model.
@@ -366,6 +399,7 @@ void TMainForm::FileSaveItemClick()
     }
     if (FileSave(project_, prompt_)) {
         recovery_->Remove();
+        rememberFile(project_.fileName);
     }
     UpdateMainFormCaption();
 }
@@ -379,6 +413,7 @@ void TMainForm::FileSaveAsItemClick()
     }
     if (SaveFile(project_, FileNameBytes(name), kFileVersion23, prompt_)) {
         recovery_->Remove();
+        rememberFile(FileNameBytes(name));
     }
     UpdateMainFormCaption();
 }
@@ -390,8 +425,8 @@ void TMainForm::SaveAsV22ItemClick()
         return;
     }
     const QString name = chooseFileName(FileDialog::SaveAsV22);
-    if (!name.isEmpty()) {
-        SaveAsV22(project_, FileNameBytes(name), prompt_);
+    if (!name.isEmpty() && SaveAsV22(project_, FileNameBytes(name), prompt_)) {
+        rememberFile(FileNameBytes(name));
     }
 }
 
@@ -545,10 +580,11 @@ void TMainForm::placeCommentEditor()
         return;
     }
     const QRect cell = grid_->cellRect({commentLine_, kCommentGridColumn});
-    commentEdit_->setGeometry(cell.left() + kCommentEditorLeftOffset,
-                              cell.top() + kCommentEditorTopOffset,
-                              std::max(40, cell.width() - 2 * kCommentEditorLeftOffset),
-                              commentEdit_->sizeHint().height());
+    const double scale = grid_->zoom() / 100.0;
+    const int left = int(kCommentEditorLeftOffset * scale);
+    commentEdit_->setGeometry(
+        cell.left() + left, cell.top() + int(kCommentEditorTopOffset * scale),
+        std::max(40, cell.width() - 2 * left), commentEdit_->sizeHint().height());
 }
 
 void TMainForm::commitCommentEditor()
@@ -670,7 +706,7 @@ void TMainForm::refreshEditMenu()
     menu_->redo->setText(MainMenu::RedoCaption(redo.in(english), english));
     menu_->undo->setEnabled(!blocked && (typing || history.canUndo()));
     menu_->redo->setEnabled(!blocked && !typing && history.canRedo());
-    for (QAction *a : {menu_->cut, menu_->paste}) {
+    for (QAction *a : {menu_->cut, menu_->paste, menu_->replaceOperand}) {
         a->setEnabled(!blocked);
     }
 }
@@ -794,6 +830,106 @@ bool TMainForm::OfferRecoveryCopy()
     ResetAfterNewOrOpen(state_);
     afterProjectReplaced();
     return true;
+}
+
+void TMainForm::ReplaceOperandItemClick()
+{
+    commitCommentEditor();
+    if (editBlocked()) {
+        return;
+    }
+    const std::optional<OperandRef> selected = OperandInCell(project_.model, state_.selection);
+    replaceForm_->Refresh(selected ? FromUtf8(OperandName(*selected)) : QString());
+    replaceForm_->show();
+    replaceForm_->raise();
+    replaceForm_->activateWindow();
+}
+
+void TMainForm::setUserSettingsFile(const std::string &file)
+{
+    settingsFile_ = file;
+    settings_ = file.empty() ? UserSettings{} : LoadUserSettings(file);
+    fillRecentMenu();
+    const QSignalBlocker quiet(grid_); // the zoom read is not a change to write back
+    grid_->setZoom(settings_.zoom);
+    applyZoom();
+}
+
+void TMainForm::changeUserSettings(const std::function<void(UserSettings &)> &change)
+{
+    // Read again first: another editor may have written the file since.
+    if (!settingsFile_.empty()) {
+        settings_ = LoadUserSettings(settingsFile_);
+    }
+    change(settings_);
+    if (!settingsFile_.empty()) {
+        SaveUserSettings(settingsFile_, settings_);
+    }
+    fillRecentMenu();
+}
+
+void TMainForm::rememberFile(const std::string &path)
+{
+    changeUserSettings([&path](UserSettings &settings) { AddRecentFile(settings, path); });
+}
+
+void TMainForm::fillRecentMenu()
+{
+    QMenu *menu = menu_->recentFiles;
+    for (QAction *action : menu->actions()) {
+        if (action->property("recentFile").isValid()) {
+            menu->removeAction(action);
+            action->deleteLater();
+        }
+    }
+    QAction *before = menu->actions().constFirst(); // the separator above Clear List
+    for (int i = 0; i < int(settings_.recentFiles.size()); ++i) {
+        const std::string &path = settings_.recentFiles[std::size_t(i)];
+        auto *action = new QAction(FromUtf8(RecentFileCaption(i, path)), menu);
+        action->setProperty("recentFile", i);
+        action->setToolTip(QFile::decodeName(QByteArray::fromStdString(path)));
+        action->setStatusTip(action->toolTip());
+        connect(action, &QAction::triggered, this, [this, i] { OpenRecentFile(i); });
+        menu->insertAction(before, action);
+    }
+    before->setVisible(!settings_.recentFiles.empty());
+    menu_->clearRecent->setEnabled(!settings_.recentFiles.empty());
+}
+
+void TMainForm::OpenRecentFile(int position)
+{
+    commitCommentEditor();
+    if (position < 0 || position >= int(settings_.recentFiles.size())) {
+        return;
+    }
+    const std::string path = settings_.recentFiles[std::size_t(position)];
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        changeUserSettings([&path](UserSettings &settings) { RemoveRecentFile(settings, path); });
+        const bool english = project_.model.english();
+        ShowMessageText(prompt_, english, RecentFileMissingText(path, english), kIconWarning,
+                        kButtonsOk, 0);
+        return;
+    }
+    if (mayReplaceProject(MessageId::kOpenUnsavedQuestion)) {
+        OpenFile(QFile::decodeName(QByteArray::fromStdString(path)));
+    }
+}
+
+void TMainForm::ClearRecentFilesClick()
+{
+    changeUserSettings([](UserSettings &settings) { settings.recentFiles.clear(); });
+}
+
+void TMainForm::applyZoom()
+{
+    // The comment editor grows with the grid's text.
+    QFont font = this->font();
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * grid_->zoom() / 100.0);
+    }
+    commentEdit_->setFont(font);
+    placeCommentEditor();
 }
 
 } // namespace ziru

@@ -3,6 +3,8 @@
 
 #include "editor/editor_state.h"
 #include "editor/popup_menus.h"
+#include "editor/user_settings.h"
+#include "messages/message_id.h"
 #include "model/edit_history.h"
 #include "sim/power_map.h"
 
@@ -34,6 +36,7 @@ class ParamEditorsUi;
 class MiscToolsUi;
 class InsightUi;
 class GuideHelp;
+class TReplaceOperandForm;
 
 // The main window: the ladder grid, the menu and the routing of every command to the
 // core. The window keeps no project state of its own besides the editor state (the
@@ -71,6 +74,15 @@ public:
     bool ConfirmExit();
     // Opens `name` as the command line or File > Open does, and applies its language.
     void OpenFile(const QString &name);
+    // File > Recent Files: item `position` (0 the newest) opens its file after the question
+    // Open asks; a file that is gone leaves the list with a message. Clear List empties it.
+    void OpenRecentFile(int position);
+    void ClearRecentFilesClick();
+
+    // The user's own settings (zoom, recent files), read from and written to `file` at once
+    // on every change; empty keeps them in memory only (tests, screenshots).
+    void setUserSettingsFile(const std::string &file);
+    const UserSettings &userSettings() const { return settings_; }
 
     void SetLanguage(int language);
     void SetDiagramMode(int mode);
@@ -82,6 +94,9 @@ public:
     void CutItemClick();
     void CopyItemClick();
     void PasteItemClick();
+    // Edit > Replace Operand: the replace window, with the selected cell's operand chosen.
+    void ReplaceOperandItemClick();
+    TReplaceOperandForm *replaceForm() const { return replaceForm_; }
     // The recovery timer's work (every 30 s): writes or removes the recovery copy.
     void WriteRecoveryCopy();
     // Replaces the recovery directory (tests); empty switches recovery copies off.
@@ -149,6 +164,12 @@ private:
     void followSelection();
     void afterProjectReplaced();
     QString chooseFileName(FileDialog dialog);
+    // The question New and Open ask while the project has unsaved changes; true to go on.
+    bool mayReplaceProject(MessageId question);
+    void rememberFile(const std::string &path);
+    void changeUserSettings(const std::function<void(UserSettings &)> &change);
+    void fillRecentMenu();
+    void applyZoom();
 
     void onCellSelected(GridCell cell);
     void onPopupItemChosen(PopupMenuKind kind, int id);
@@ -191,6 +212,9 @@ private:
     bool startUpSplash_ = true;
     QPointer<TWellcomeForm> wellcome_;
     FileNameChooser chooseFileName_;
+    std::string settingsFile_;
+    UserSettings settings_;
+    TReplaceOperandForm *replaceForm_ = nullptr;
 };
 
 } // namespace ziru

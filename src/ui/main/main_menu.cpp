@@ -50,6 +50,11 @@ MainMenu::MainMenu(QMenuBar *bar, QObject *parent) : QObject(parent)
     file->addSeparator();
     saveAsV22 = addItem(file, {"&Save As Ver. 2.2", "&Ver. 2.2 Olarak Sakla"});
     file->addSeparator();
+    recentFiles = addSubmenu(file, {"Recent &Files", "S&on Kullanılan Dosyalar"});
+    recentFiles->setToolTipsVisible(true);
+    recentFiles->addSeparator();
+    clearRecent = addItem(recentFiles, {"&Clear List", "&Listeyi Temizle"});
+    file->addSeparator();
     fileExit = addItem(file, {"&Exit", "&Çıkış"}, "Ctrl+X");
 
     // The standard alternatives: Ctrl+Z, Ctrl+Y, Ctrl+X, Ctrl+C, Ctrl+V and Ctrl+A belong
@@ -61,6 +66,9 @@ MainMenu::MainMenu(QMenuBar *bar, QObject *parent) : QObject(parent)
     cut = addItem(edit, {"Cu&t Lines", "Satırları &Kes"}, "Shift+Del");
     copy = addItem(edit, {"&Copy Lines", "Satırları K&opyala"}, "Ctrl+Ins");
     paste = addItem(edit, {"&Paste Lines", "Satırları &Yapıştır"}, "Shift+Ins");
+    edit->addSeparator();
+    replaceOperand =
+        addItem(edit, {"Replace &Operand...", "Operand &Değiştir..."}, "Ctrl+Shift+H");
 
     settings = addMenu(bar, {"&Settings", "&Ayarlar"});
     for (const TableEntry &entry : TableRegistry()) {
@@ -82,6 +90,13 @@ MainMenu::MainMenu(QMenuBar *bar, QObject *parent) : QObject(parent)
         a->setCheckable(true);
         diagramGroup->addAction(a);
     }
+    diagram->addSeparator();
+    zoomIn = addItem(diagram, {"Zoom &In", "&Yakınlaştır"});
+    zoomIn->setShortcuts(
+        {QKeySequence(QStringLiteral("Ctrl+=")), QKeySequence(QStringLiteral("Ctrl++"))});
+    zoomOut = addItem(diagram, {"Zoom &Out", "&Uzaklaştır"}, "Ctrl+-");
+    actualSize = addItem(diagram, {"&Actual Size (100 %)", "&Gerçek Boyut (%100)"}, "Ctrl+0");
+    fitWidth = addItem(diagram, {"&Fit Width", "Genişliğe &Sığdır"});
 
     view = addMenu(bar, {"&View", "&Göster"});
 

@@ -40,6 +40,10 @@ public:
     QAction *findContact = nullptr;
     QAction *findCoil = nullptr;
     QAction *saveAsV22 = nullptr;
+    // The last projects opened or saved: the main window fills the submenu with one item
+    // per file above `clearRecent`.
+    QMenu *recentFiles = nullptr;
+    QAction *clearRecent = nullptr;
     QAction *fileExit = nullptr;
 
     // Edit: the edit history and the clipboard of ladder lines. Undo and Redo are renamed
@@ -50,6 +54,7 @@ public:
     QAction *cut = nullptr;
     QAction *copy = nullptr;
     QAction *paste = nullptr;
+    QAction *replaceOperand = nullptr;
 
     // Settings: one item per entry of the table registry, in its order.
     QMenu *settings = nullptr;
@@ -59,6 +64,11 @@ public:
     QMenu *diagram = nullptr;
     QAction *ladderSymbols = nullptr;
     QAction *electricalSymbols = nullptr;
+    // The grid's zoom, in editor and simulation mode alike.
+    QAction *zoomIn = nullptr;
+    QAction *zoomOut = nullptr;
+    QAction *actualSize = nullptr;
+    QAction *fitWidth = nullptr;
 
     QMenu *view = nullptr;
 

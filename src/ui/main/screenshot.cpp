@@ -8,6 +8,7 @@
 #include "ui/designers/run_time_screen_form.h"
 #include "ui/main/ladder_draw_grid.h"
 #include "ui/main/main_form.h"
+#include "ui/main/replace_operand_form.h"
 #include "ui/print/print_doc_form.h"
 #include "ui/simulation/simulation_controller.h"
 #include "ui/simulation/simulation_panel_view.h"
@@ -29,10 +30,13 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTextStream>
 #include <QTimer>
+#include <QToolTip>
 
 namespace ziru {
 
@@ -92,10 +96,8 @@ bool RunSimulation(TMainForm &window, const ScreenshotRequest &request, QTextStr
     return true;
 }
 
-bool SaveImage(QWidget &widget, const QString &output)
+bool SaveImage(const QImage &image, const QString &output)
 {
-    QApplication::processEvents();
-    const QImage image = widget.grab().toImage();
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -111,6 +113,49 @@ bool SaveImage(QWidget &widget, const QString &output)
         return false;
     }
     return true;
+}
+
+bool SaveImage(QWidget &widget, const QString &output)
+{
+    QApplication::processEvents();
+    return SaveImage(widget.grab().toImage(), output);
+}
+
+// "LINE,COLUMN" in the grid's numbering; {-1, -1} when malformed.
+GridCell ParseCell(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,3}),(\\d{1,2})$"));
+    const QRegularExpressionMatch m = pattern.match(text);
+    return m.hasMatch() ? GridCell{m.captured(1).toInt(), m.captured(2).toInt()}
+                        : GridCell{-1, -1};
+}
+
+// The main window with the tooltip of `cell` drawn where the mouse resting on the cell's
+// middle shows it (tooltips are windows of their own, so a grab of the main window lacks it).
+bool SaveWithTooltip(TMainForm &window, GridCell cell, const QString &output)
+{
+    LadderDrawGrid *grid = window.grid();
+    grid->ensurePolished();
+    const QPoint point = grid->cellRect(cell).center();
+    const QString text = grid->tooltipAt(point);
+    if (text.isEmpty()) {
+        QTextStream(stderr) << "ziru-ladder: --tooltip: the cell shows no tooltip\n";
+        return false;
+    }
+    QApplication::processEvents();
+    QPixmap picture = window.grab();
+    QLabel tip(text);
+    tip.setFont(QToolTip::font());
+    tip.setPalette(QToolTip::palette());
+    tip.setAutoFillBackground(true);
+    tip.setMargin(4);
+    tip.setFrameStyle(QFrame::Box | QFrame::Plain);
+    tip.adjustSize();
+    const QPoint at = grid->viewport()->mapTo(&window, point + QPoint(2, 16));
+    QPainter painter(&picture);
+    painter.drawPixmap(at, tip.grab());
+    painter.end();
+    return SaveImage(picture.toImage(), output);
 }
 
 TParamTableForm *FindParamWindow(TMainForm &window, const QString &name)
@@ -195,11 +240,11 @@ bool RenderScreenshot(TMainForm &window, const ScreenshotRequest &request)
         return false;
     }
     if (!request.window.isEmpty() && request.window != QLatin1String("main") &&
-        request.window != QLatin1String("print") && !FindParamWindow(window, request.window) &&
-        !FindToolWindow(window, request.window) && !IsDesignerWindow(request.window) &&
-        !IsInsightWindow(request.window)) {
-        err << "ziru-ladder: --window wants main, print, about, hakkinda, calculator, screens, "
-               "menus, cross-reference, compare or a table name of 'ziru show --help'\n";
+        request.window != QLatin1String("print") && request.window != QLatin1String("replace") &&
+        !FindParamWindow(window, request.window) && !FindToolWindow(window, request.window) &&
+        !IsDesignerWindow(request.window) && !IsInsightWindow(request.window)) {
+        err << "ziru-ladder: --window wants main, print, replace, about, hakkinda, calculator, "
+               "screens, menus, cross-reference, compare or a table name of 'ziru show --help'\n";
         return false;
     }
     if (!request.diagram.isEmpty() && request.diagram != QLatin1String("ladder") &&
@@ -216,6 +261,9 @@ bool RenderScreenshot(TMainForm &window, const ScreenshotRequest &request)
         window.SetDiagramMode(request.diagram == QLatin1String("electrical") ? 1 : 0);
     }
     window.RefitGrid();
+    if (request.zoom != 0) {
+        window.grid()->setZoom(request.zoom);
+    }
     if (request.simulate && !RunSimulation(window, request, err)) {
         return false;
     }
@@ -226,6 +274,12 @@ bool RenderScreenshot(TMainForm &window, const ScreenshotRequest &request)
         form->checkBox("ladder")->setChecked(true);
         form->show();
         form->adjustSize();
+        return SaveImage(*form, request.output);
+    }
+    if (request.window == QLatin1String("replace")) {
+        window.ReplaceOperandItemClick();
+        TReplaceOperandForm *form = window.replaceForm();
+        form->Refresh(request.operand);
         return SaveImage(*form, request.output);
     }
     if (QDialog *tool = FindToolWindow(window, request.window)) {
@@ -261,6 +315,15 @@ bool RenderScreenshot(TMainForm &window, const ScreenshotRequest &request)
             return SaveImage(*machines->diagram(), request.output);
         }
         return SaveImage(*form, request.output);
+    }
+    if (!request.tooltip.isEmpty()) {
+        const GridCell cell = ParseCell(request.tooltip);
+        if (cell.row < 1 || cell.row >= kGridRowCount || cell.column >= kGridColumnCount) {
+            err << "ziru-ladder: --tooltip wants LINE,COLUMN, for example 3,1\n";
+            return false;
+        }
+        window.grid()->scrollToRow(std::max(1, cell.row - 2));
+        return SaveWithTooltip(window, cell, request.output);
     }
     return SaveImage(window, request.output);
 }

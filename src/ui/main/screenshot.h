@@ -11,7 +11,10 @@ class TMainForm;
 // symbol set `diagram` ("ladder", "electrical" or empty for the file's own); with
 // `window` "print" the print selection window over it (the diagram ticked) instead. With
 // `simulate` set, the simulation runs first: the inputs in `press` ("DIn1,Key2", each
-// pressed and released on the panel in order), then `ticks` ticks of 100 ms.
+// pressed and released on the panel in order), then `ticks` ticks of 100 ms. The grid
+// shows `zoom` percent (0: as it is); `tooltip` ("LINE,COLUMN", grid numbering) draws the
+// tooltip of that cell over the main window, and the window "replace" is Edit > Replace
+// Operand with `operand` chosen.
 struct ScreenshotRequest
 {
     QString output;
@@ -28,6 +31,9 @@ struct ScreenshotRequest
     bool simulate = false;
     QString press;
     int ticks = 0;
+    int zoom = 0;
+    QString tooltip;
+    QString operand;
 };
 
 // Renders the main window (or the parameter window the request names, at its own size)
