@@ -3,8 +3,10 @@
 
 #include "editor/grid_layout.h"
 #include "editor/operand_fields.h"
+#include "messages/bilingual_text.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace ziru {
 
@@ -18,9 +20,28 @@ OperandRef CellOperand(const LadderCell &cell, bool coil)
     return OperandRef{cell.Kind, cell.Index, coilName};
 }
 
-std::string Letter(int item)
+// The words of a place; each `#` stands for the next of the place's names and numbers.
+constexpr BilingualText kContactPlace{"Line #, contact #", "Satır #, kontak #"};
+constexpr BilingualText kCoilPlace{"Line #, coil", "Satır #, çıkış"};
+constexpr BilingualText kComparatorPlace{"#, parameter #", "#, # parametresi"};
+constexpr BilingualText kHysteresisPlace{"#, hysteresis", "#, histeresiz"};
+constexpr BilingualText kScreenPlace{"#, page #, value", "#, sayfa #, değer"};
+constexpr BilingualText kWelcomeScreen{"Welcome screen", "Karşılama ekranı"};
+constexpr BilingualText kMenuPlace{"Menu #, item #, value", "Menü #, satır #, değer"};
+constexpr BilingualText kStatePlace{"# state #, C#", "# durum #, C#"};
+
+std::string FillIn(BilingualText words, bool english, std::initializer_list<std::string> values)
 {
-    return item == 0 ? "A" : "B";
+    std::string text;
+    auto value = values.begin();
+    for (const char c : words.in(english)) {
+        if (c == '#' && value != values.end()) {
+            text += *value++;
+        } else {
+            text += c;
+        }
+    }
+    return text;
 }
 
 } // namespace
@@ -117,33 +138,26 @@ std::string UsePlaceText(const OperandUse &use, bool english)
 {
     const std::string number = std::to_string(use.number);
     const std::string item = std::to_string(use.item);
+    const std::string letter = use.item == 0 ? "A" : "B";
     switch (use.kind) {
     case UseKind::Contact:
-        return (english ? "Line " : "Satır ") + number + (english ? ", contact " : ", kontak ") +
-               item;
+        return FillIn(kContactPlace, english, {number, item});
     case UseKind::Coil:
-        return (english ? "Line " : "Satır ") + number + (english ? ", coil" : ", çıkış");
+        return FillIn(kCoilPlace, english, {number});
     case UseKind::CounterComparator:
-        return "CntCmp" + number +
-               (english ? ", parameter " + Letter(use.item)
-                        : ", " + Letter(use.item) + " parametresi");
+        return FillIn(kComparatorPlace, english, {"CntCmp" + number, letter});
     case UseKind::AnalogComparator:
-        if (use.item == 2) {
-            return "AnCmp" + number + (english ? ", hysteresis" : ", histeresiz");
-        }
-        return "AnCmp" + number +
-               (english ? ", parameter " + Letter(use.item)
-                        : ", " + Letter(use.item) + " parametresi");
+        return use.item == 2 ? FillIn(kHysteresisPlace, english, {"AnCmp" + number})
+                             : FillIn(kComparatorPlace, english, {"AnCmp" + number, letter});
     case UseKind::ScreenValue:
-        return (use.number == 0 ? std::string(english ? "Welcome screen" : "Karşılama ekranı")
-                                : "Scr" + number) +
-               (english ? ", page " : ", sayfa ") + item + (english ? ", value" : ", değer");
+        return FillIn(
+            kScreenPlace, english,
+            {use.number == 0 ? std::string(kWelcomeScreen.in(english)) : "Scr" + number, item});
     case UseKind::MenuValue:
-        return (english ? "Menu " : "Menü ") + number + (english ? ", item " : ", satır ") + item +
-               (english ? ", value" : ", değer");
+        return FillIn(kMenuPlace, english, {number, item});
     case UseKind::StateCondition:
-        return std::string(use.number == 0 ? "SmA" : "SmB") + (english ? " state " : " durum ") +
-               item + ", C" + std::to_string(use.part);
+        return FillIn(kStatePlace, english,
+                      {use.number == 0 ? "SmA" : "SmB", item, std::to_string(use.part)});
     }
     return {};
 }

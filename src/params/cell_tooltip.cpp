@@ -3,6 +3,7 @@
 
 #include "editor/grid_layout.h"
 #include "editor/operand_uses.h"
+#include "messages/bilingual_text.h"
 #include "model/ladder_declarations.h"
 #include "model/ladder_procedures.h"
 #include "model/operands.h"
@@ -19,6 +20,23 @@
 namespace ziru {
 
 namespace {
+
+// The tooltip's words.
+constexpr BilingualText kInStates{" in states: ", " olduğu durumlar: "};
+constexpr BilingualText kCommentLabel{"Comment: ", "Not: "};
+constexpr BilingualText kLadderCommentLabel{"Ladder comment: ", "Çizim açıklaması: "};
+constexpr BilingualText kSimulationLabel{"Simulation: ", "Simülasyon: "};
+constexpr BilingualText kRemainingLabel{"Remaining time: ", "Kalan süre: "};
+constexpr BilingualText kCountLabel{"Count: ", "Sayım: "};
+constexpr BilingualText kStateLabel{"State: ", "Durum: "};
+constexpr BilingualText kLineLabel{"Line ", "Satır "};
+constexpr BilingualText kReadOnLines{" is read on lines: ", " okunduğu satırlar: "};
+constexpr BilingualText kReadOnNoLine{" is read on no line", " hiçbir satırda okunmuyor"};
+
+std::string Words(BilingualText words, bool english)
+{
+    return std::string(words.in(english));
+}
 
 struct TableRow
 {
@@ -174,7 +192,7 @@ void AddOutputStates(std::vector<std::string> &lines, const ProjectModel &model,
         group->second.push_back(state);
     }
     for (const auto &[text, states] : groups) {
-        lines.push_back(text + (english ? " in states: " : " olduğu durumlar: ") +
+        lines.push_back(text + Words(kInStates, english) +
                         NumberList(states, std::size_t(kStateCount)));
     }
 }
@@ -208,7 +226,7 @@ void AddParameters(std::vector<std::string> &lines, const ProjectModel &model,
         return;
     }
     if (std::string comment = CommentOf(*at->table, model, at->row, english); !comment.empty()) {
-        lines.push_back((english ? "Comment: " : "Not: ") + comment);
+        lines.push_back(Words(kCommentLabel, english) + comment);
     }
     // A comparator's condition says what its row's cells mean.
     std::vector<std::string> conditions = at->table->conditionLines(model, at->row, english);
@@ -245,7 +263,7 @@ void AddSimulation(std::vector<std::string> &lines, const Simulator &sim, const 
                    bool english)
 {
     const SimulationState &s = sim.state();
-    lines.push_back((english ? "Simulation: " : "Simülasyon: ") +
+    lines.push_back(Words(kSimulationLabel, english) +
                     std::string(OperandState(sim, op) ? "ON" : "OFF"));
     const int n = op.index;
     switch (op.kind) {
@@ -253,19 +271,18 @@ void AddSimulation(std::vector<std::string> &lines, const Simulator &sim, const 
         if (n >= 1 && n <= kTimers) {
             const std::int32_t unit =
                 std::clamp<std::int32_t>(sim.model().Timers[n - 1].TimeUnit, 0, 8);
-            lines.push_back((english ? "Remaining time: " : "Kalan süre: ") +
+            lines.push_back(Words(kRemainingLabel, english) +
                             FormatValue(unit, s.timers[n - 1].remaining));
         }
         break;
     case kCnt:
         if (n >= 1 && n <= kCounters) {
-            lines.push_back((english ? "Count: " : "Sayım: ") +
-                            std::to_string(s.counters[n - 1].count));
+            lines.push_back(Words(kCountLabel, english) + std::to_string(s.counters[n - 1].count));
         }
         break;
     case kSmA:
     case kSmB:
-        lines.push_back((english ? "State: " : "Durum: ") +
+        lines.push_back(Words(kStateLabel, english) +
                         std::to_string(s.machines[op.kind - kSmA].state));
         break;
     default:
@@ -280,8 +297,7 @@ std::vector<std::string> OperandLines(const ProjectModel &model, const OperandRe
     const OperandComment comment = coilCell ? CoilComment(model, op.index, op.kind)
                                             : ContactComment(model, op.index, op.kind);
     if (!comment.text.empty()) {
-        lines.push_back((english ? "Ladder comment: " : "Çizim açıklaması: ") +
-                        Cp1254ToUtf8(comment.text));
+        lines.push_back(Words(kLadderCommentLabel, english) + Cp1254ToUtf8(comment.text));
     }
     AddParameters(lines, model, op, english);
     if (simulator != nullptr) {
@@ -298,16 +314,15 @@ std::vector<std::string> LineNumberLines(const ProjectModel &model, int line, bo
     if (text.empty() && !coil) {
         return lines;
     }
-    lines.push_back((english ? "Line " : "Satır ") + std::to_string(line) +
+    lines.push_back(Words(kLineLabel, english) + std::to_string(line) +
                     (text.empty() ? std::string() : ": " + text));
     if (coil) {
         const std::vector<int> reading = LinesReading(model, *coil);
         const std::string name = OperandName(*coil);
         if (reading.empty()) {
-            lines.push_back(english ? name + " is read on no line"
-                                    : name + " hiçbir satırda okunmuyor");
+            lines.push_back(name + Words(kReadOnNoLine, english));
         } else {
-            lines.push_back(name + (english ? " is read on lines: " : " okunduğu satırlar: ") +
+            lines.push_back(name + Words(kReadOnLines, english) +
                             NumberList(reading, std::size_t(kTooltipReadingLines)));
         }
     }

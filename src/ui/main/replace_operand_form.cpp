@@ -2,6 +2,7 @@
 #include "ui/main/replace_operand_form.h"
 
 #include "editor/operand_replace.h"
+#include "messages/bilingual_text.h"
 #include "messages/user_prompt.h"
 #include "model/operands.h"
 #include "model/project.h"
@@ -24,9 +25,9 @@ QString Text(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
-QString Pick(bool english, const char *inEnglish, const char *inTurkish)
+QString Pick(bool english, BilingualText text)
 {
-    return QString::fromUtf8(english ? inEnglish : inTurkish);
+    return Text(text.in(english));
 }
 
 void FillNames(QComboBox *list, const std::vector<OperandRef> &operands, const QString &keep)
@@ -98,16 +99,16 @@ QString TReplaceOperandForm::chosen(const QComboBox *list) const
 void TReplaceOperandForm::Refresh(const QString &from)
 {
     const bool english = project_.model.english();
-    setWindowTitle(Pick(english, "Replace Operand", "Operand Değiştir"));
-    fromLabel_->setText(Pick(english, "Operand:", "Operand:"));
-    toLabel_->setText(Pick(english, "Replace with:", "Yerine:"));
-    parameters_->setText(Pick(english,
-                              "Also in parameters (comparator operands, screen and menu values, "
-                              "state machine conditions)",
-                              "Parametrelerde de (karşılaştırıcı operandları, ekran ve menü "
-                              "değerleri, durum makinesi koşulları)"));
-    replace_->setText(Pick(english, "Replace &All", "&Tümünü Değiştir"));
-    close_->setText(Pick(english, "&Close", "&Kapat"));
+    setWindowTitle(Pick(english, {"Replace Operand", "Operand Değiştir"}));
+    fromLabel_->setText(Pick(english, {"Operand:", "Operand:"}));
+    toLabel_->setText(Pick(english, {"Replace with:", "Yerine:"}));
+    parameters_->setText(
+        Pick(english, {"Also in parameters (comparator operands, screen and menu values, "
+                       "state machine conditions)",
+                       "Parametrelerde de (karşılaştırıcı operandları, ekran ve menü "
+                       "değerleri, durum makinesi koşulları)"}));
+    replace_->setText(Pick(english, {"Replace &All", "&Tümünü Değiştir"}));
+    close_->setText(Pick(english, {"&Close", "&Kapat"}));
     fillFrom(from.isEmpty() ? chosen(from_) : from);
 }
 
@@ -139,7 +140,7 @@ void TReplaceOperandForm::fillPlaces()
     for (const OperandUse &use : uses) {
         places_->addItem(Text(UsePlaceText(use, english)));
     }
-    placesLabel_->setText(Pick(english, "Places that will change: ", "Değişecek yerler: ") +
+    placesLabel_->setText(Pick(english, {"Places that will change: ", "Değişecek yerler: "}) +
                           QString::number(uses.size()));
 }
 
