@@ -177,6 +177,10 @@ TEST_F(ComfortTest, ReplaceWindowListsThePlacesAndReplacesInOneStep)
     EXPECT_EQ(project->history.undoCount(), steps + 1);
     EXPECT_EQ(form->fromList()->currentText(), QStringLiteral("Tmr9"));
     EXPECT_TRUE(prompt.shown().empty());
+    // A double-click on Replace All is one replacement: the next waits for a new choice.
+    EXPECT_FALSE(form->replaceButton()->isEnabled());
+    form->replaceButton()->click();
+    EXPECT_EQ(project->history.undoCount(), steps + 1);
 
     window->UndoItemClick();
     EXPECT_EQ(model.coil(3).Index, 3);

@@ -86,6 +86,8 @@ TReplaceOperandForm::TReplaceOperandForm(Project &project, const EditorState &st
         fillTo();
         fillPlaces();
     });
+    connect(to_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { replace_->setEnabled(index >= 0); });
     connect(parameters_, &QCheckBox::toggled, this, [this] { fillFrom(chosen(from_)); });
     connect(replace_, &QPushButton::clicked, this, &TReplaceOperandForm::ReplaceAllClick);
     connect(close_, &QPushButton::clicked, this, &QDialog::close);
@@ -126,7 +128,7 @@ void TReplaceOperandForm::fillTo()
         from ? ReplacementCandidates(project_.model, *from, parameters_->isChecked())
              : std::vector<OperandRef>();
     FillNames(to_, candidates, chosen(to_));
-    replace_->setEnabled(to_->count() > 0);
+    replace_->setEnabled(to_->currentIndex() >= 0);
 }
 
 void TReplaceOperandForm::fillPlaces()
@@ -157,7 +159,10 @@ void TReplaceOperandForm::ReplaceAllClick()
     }
     if (ReplaceOperand(project_, state_, plan)) {
         emit replaced();
+        // The replacement is now the operand; a further replacement waits for its choice,
+        // so that a second click (a double-click) changes nothing more.
         fillFrom(to);
+        to_->setCurrentIndex(-1);
     }
 }
 
