@@ -2,7 +2,6 @@
 #include "editor/operand_replace.h"
 
 #include "editor/edit_labels.h"
-#include "editor/operand_fields.h"
 #include "editor/project_edits.h"
 #include "messages/composed_messages.h"
 #include "model/project.h"
@@ -62,14 +61,28 @@ std::optional<Conflict> CoilConflict(const LadderCell &cell, const OperandRef &t
     return std::nullopt;
 }
 
-std::optional<Conflict> FieldConflict(const FieldTarget &target, const OperandRef &to)
+// A parameter field takes operands of the kind it names now: a counter field counters, a
+// state condition its own machine's inputs.
+bool FieldTakes(const OperandUse &use, const OperandRef &to)
 {
-    if (target.takes(to)) {
+    return to.kind == use.operandKind && to.coil == use.machineCoil &&
+           (!use.machineCoil || to.index >= kSmIn1);
+}
+
+// The number a field stores for `to`: a state condition stores In k as k + 1.
+std::int32_t FieldNumber(const OperandUse &use, const OperandRef &to)
+{
+    return use.machineCoil ? to.index - kSmIn1 + 2 : to.index;
+}
+
+std::optional<Conflict> FieldConflict(const OperandUse &use, const OperandRef &to)
+{
+    if (FieldTakes(use, to)) {
         return std::nullopt;
     }
-    const std::string_view name = !target.machineInput  ? KindPrefix(target.kind)
-                                  : target.kind == kSmA ? std::string_view("SmAIn")
-                                                        : std::string_view("SmBIn");
+    const std::string_view name = !use.machineCoil          ? KindPrefix(use.operandKind)
+                                  : use.operandKind == kSmA ? std::string_view("SmAIn")
+                                                            : std::string_view("SmBIn");
     return Conflict{ReplaceConflict::FieldKind, BilingualText{name, name}};
 }
 
@@ -82,7 +95,7 @@ std::optional<Conflict> ConflictAt(const ProjectModel &model, const OperandUse &
     case UseKind::Coil:
         return CoilConflict(model.coil(use.number), to);
     default:
-        return FieldConflict(ParameterTargetAt(model, use), to);
+        return FieldConflict(use, to);
     }
 }
 
@@ -175,7 +188,7 @@ bool ReplaceOperand(Project &project, const EditorState &state, const ReplacePla
             break;
         }
         default:
-            ParameterNumberAt(model, use) = ParameterTargetAt(model, use).stored(plan.to);
+            StoredNumber(model, use) = FieldNumber(use, plan.to);
             break;
         }
     }

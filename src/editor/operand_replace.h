@@ -2,7 +2,7 @@
 #pragma once
 
 #include "editor/editor_state.h"
-#include "editor/operand_uses.h"
+#include "editor/operand_search.h"
 #include "messages/composed_messages.h"
 #include "model/operands.h"
 
@@ -12,7 +12,7 @@
 #include <vector>
 
 // Replacing an operand everywhere (Edit > Replace Operand, `ziru replace`): every place
-// that names `from` (operand_uses.h; the parameter uses only when asked) is made to name
+// that names `from` (operand_search.h; the parameter uses only when asked) is made to name
 // `to`, as one step of the edit history. A contact keeps its variant, a coil its type, a
 // field its kind; the operands' own parameter records stay where they are.
 //

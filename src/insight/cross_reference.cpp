@@ -4,6 +4,7 @@
 #include "messages/bilingual_text.h"
 #include "model/ladder_declarations.h"
 #include "model/operand_counts.h"
+#include "model/operand_uses.h"
 #include "model/place_texts.h"
 #include "model/project.h"
 #include "model/text_codec.h"
@@ -15,7 +16,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <map>
 
 namespace ziru {
@@ -27,52 +27,9 @@ std::string Say(bool english, std::string_view en, std::string_view tr)
     return std::string(english ? en : tr);
 }
 
-// The new project's records, to tell a comparator the user set up from one never touched.
-const ProjectModel &NewProjectModel()
+XrefOperand OperandOf(const OperandUse &use)
 {
-    static const ProjectModel fresh = [] {
-        ProjectModel model{};
-        InitializeLadder(model);
-        return model;
-    }();
-    return fresh;
-}
-
-template <class Record> bool SameBytes(const Record &a, const Record &b)
-{
-    return std::memcmp(&a, &b, sizeof(Record)) == 0;
-}
-
-XrefOperand LadderOperand(std::int32_t kind, std::int32_t index)
-{
-    return {kind, index, false};
-}
-
-XrefOperand MachineInput(int machine, std::int32_t coilIndex)
-{
-    return {kSmA + machine, coilIndex, true};
-}
-
-XrefOperand Machine(int machine)
-{
-    return {kSmA + machine, 0, false};
-}
-
-bool InRange(std::int32_t index, int count)
-{
-    return index >= 1 && index <= count;
-}
-
-// What a time unit 5..8 counts: the fast counter or timer tick it names.
-XrefOperand UnitSource(std::int32_t unit)
-{
-    if (unit == 5 || unit == 6) {
-        return LadderOperand(kFstCnt, unit - 4);
-    }
-    if (unit == 7 || unit == 8) {
-        return LadderOperand(kTmrTick, unit - 6);
-    }
-    return {};
+    return {use.operandKind, use.operandIndex, use.machineCoil};
 }
 
 // Collects the uses, keyed by operand.
@@ -81,25 +38,16 @@ class Collector
 public:
     Collector(const ProjectModel &model, bool english) : model_(model), english_(english) {}
 
-    void Ladder();
-    void CounterComparators();
-    void AnalogComparators();
-    void Screens();
-    void Menus();
-    void StateMachines();
-    void TimeUnits();
+    void Add(const OperandUse &use);
     void Notes();
 
     std::vector<XrefEntry> Finish();
 
 private:
-    void Add(const XrefOperand &operand, XrefUseKind kind, std::string where, std::string what,
+    void Add(const OperandUse &use, XrefUseKind kind, std::string where, std::string what,
              ProjectPlace place)
     {
-        if (operand.kind == 0) {
-            return;
-        }
-        entries_[operand].uses.push_back({kind, std::move(where), std::move(what), place});
+        entries_[OperandOf(use)].uses.push_back({kind, std::move(where), std::move(what), place});
     }
     // "Parameter A: CntPrst2": a column's header, then the kind's and the number's cells.
     std::string ParameterText(const ParamTable &table, int row, int kindColumn) const
@@ -108,227 +56,118 @@ private:
                table.cell(model_, row, kindColumn, english_).text +
                table.cell(model_, row, kindColumn + 1, english_).text;
     }
-    bool ContactUsed(std::int32_t kind, std::int32_t index) const
+    // "Unit: TmrTick1": a column's header and its cell.
+    std::string ColumnText(const ParamTable &table, int row, int column) const
     {
-        for (int c = 1; c <= kContactColumns; ++c) {
-            for (int line = 1; line <= kLadderLines; ++line) {
-                const LadderCell &cell = model_.contact(c, line);
-                if (cell.Kind == kind && cell.Index == index) {
-                    return true;
-                }
-            }
-        }
-        return false;
+        return table.header(column, english_) + ": " +
+               table.cell(model_, row, column, english_).text;
     }
+    void Comparator(const OperandUse &use, const ParamTable &table);
+    void Screen(const OperandUse &use);
+    void Menu(const OperandUse &use);
+    void State(const OperandUse &use);
 
     const ProjectModel &model_;
     bool english_;
     std::map<XrefOperand, XrefEntry> entries_;
 };
 
-void Collector::Ladder()
+void Collector::Add(const OperandUse &use)
 {
-    for (int line = 1; line <= kLadderLines; ++line) {
-        for (int c = 1; c <= kContactColumns; ++c) {
-            const LadderCell &cell = model_.contact(c, line);
-            const std::int32_t kind = cell.Kind;
-            if (kind == kWire || kind == kInverter || !IsContactKind(kind) ||
-                !InRange(cell.Index, ContactIndexLimit(kind))) {
-                continue;
-            }
-            Add(LadderOperand(kind, cell.Index), XrefUseKind::Contact,
-                ContactPlaceText(line, c, english_),
-                std::string(ContactVariantCaption(cell.Variant).in(english_)),
-                ProjectPlace::Cell(line, 2 * c - 1));
-        }
+    const int line = use.number;
+    switch (use.kind) {
+    case UseKind::Contact: {
+        const LadderCell &cell = model_.contact(use.item, line);
+        Add(use, XrefUseKind::Contact, ContactPlaceText(line, use.item, english_),
+            std::string(ContactVariantCaption(cell.Variant).in(english_)),
+            ProjectPlace::Cell(line, 2 * use.item - 1));
+        break;
+    }
+    case UseKind::Coil: {
         const LadderCell &coil = model_.coil(line);
-        const std::int32_t kind = coil.Kind;
-        if (!IsCoilKind(kind) || !InRange(coil.Index, CoilIndexLimit(kind))) {
-            continue;
-        }
-        const XrefOperand operand{kind, coil.Index, kind == kSmA || kind == kSmB};
-        Add(operand, XrefUseKind::Coil, LineText(line, english_),
-            std::string(CoilTypeCaption(kind, coil.Variant).in(english_)),
+        Add(use, XrefUseKind::Coil, LineText(line, english_),
+            std::string(CoilTypeCaption(coil.Kind, coil.Variant).in(english_)),
             ProjectPlace::Cell(line, 11));
+        break;
+    }
+    case UseKind::CounterComparator:
+        Comparator(use, CounterComparatorsTable());
+        break;
+    case UseKind::AnalogComparator:
+        Comparator(use, AnalogComparatorsTable());
+        break;
+    case UseKind::ScreenValue:
+        Screen(use);
+        break;
+    case UseKind::MenuValue:
+        Menu(use);
+        break;
+    case UseKind::StateCondition:
+    case UseKind::StateUnit:
+        State(use);
+        break;
+    case UseKind::TimerUnit: {
+        const ParamTable &table = TimersTable();
+        Add(use, XrefUseKind::Parameter, table.rowName(use.number),
+            ColumnText(table, use.number, table.FindColumn("Unit")),
+            ProjectPlace::Row(table.name(), use.number));
+        break;
+    }
     }
 }
 
-// Counter comparators: parameter A and B name a counter's count (Cnt), its preset (CntPrst)
-// or a comparator's preset (CntCmpPrst).
-void Collector::CounterComparators()
+// Parameter A and B of a comparator, told as its table shows them; an analog comparator's
+// hysteresis by its number's cell.
+void Collector::Comparator(const OperandUse &use, const ParamTable &table)
 {
-    const ParamTable &table = CounterComparatorsTable();
-    const int columnA = table.FindColumn("Parameter A");
-    const int columnB = table.FindColumn("Parameter B");
-    for (int n = 1; n <= kCounterComparatorCount; ++n) {
-        const CounterComparatorRecord &r = model_.CounterComparators[n - 1];
-        if (!ContactUsed(kCntCmp, n) &&
-            SameBytes(r, NewProjectModel().CounterComparators[n - 1])) {
-            continue;
-        }
-        const auto add = [&](std::int32_t type, std::int32_t no, int column) {
-            const XrefOperand operand =
-                type == 2 ? LadderOperand(kCntCmp, no) : LadderOperand(kCnt, no);
-            if (type < 0 || type > 2 || !InRange(no, 32)) {
-                return;
-            }
-            Add(operand, XrefUseKind::Parameter, table.rowName(n), ParameterText(table, n, column),
-                ProjectPlace::Row(table.name(), n));
-        };
-        add(r.ParamAType, r.ParamANo, columnA);
-        add(r.ParamBType, r.ParamBNo, columnB);
+    const int n = use.number;
+    std::string what;
+    if (use.item == 2) {
+        what = ColumnText(table, n, table.FindColumn("AnCmpHys No"));
+    } else {
+        what = ParameterText(table, n,
+                             table.FindColumn(use.item == 0 ? "Parameter A" : "Parameter B"));
     }
+    Add(use, XrefUseKind::Parameter, table.rowName(n), what, ProjectPlace::Row(table.name(), n));
 }
 
-// Analog comparators: parameter A and B name a PTC input, a 0-10 V input or a comparator's
-// preset; a hysteresis operator names a comparator's hysteresis.
-void Collector::AnalogComparators()
+void Collector::Screen(const OperandUse &use)
 {
-    const ParamTable &table = AnalogComparatorsTable();
-    const int columnA = table.FindColumn("Parameter A");
-    const int columnB = table.FindColumn("Parameter B");
-    const int columnHys = table.FindColumn("AnCmpHys No");
-    for (int n = 1; n <= kAnalogComparatorCount; ++n) {
-        const AnalogComparatorRecord &r = model_.AnalogComparators[n - 1];
-        if (!ContactUsed(kAnCmp, n) && SameBytes(r, NewProjectModel().AnalogComparators[n - 1])) {
-            continue;
-        }
-        const std::string where = table.rowName(n);
-        const ProjectPlace place = ProjectPlace::Row(table.name(), n);
-        const auto add = [&](std::int32_t type, std::int32_t no, int column) {
-            static constexpr std::int32_t kKinds[3] = {kXrefPtc, kXrefAnalogInput, kAnCmp};
-            static constexpr int kCounts[3] = {kPtcInputCount, kAnalogInputCount,
-                                               kAnalogComparatorCount};
-            if (type < 0 || type > 2 || !InRange(no, kCounts[type])) {
-                return;
-            }
-            Add({kKinds[type], no, false}, XrefUseKind::Parameter, where,
-                ParameterText(table, n, column), place);
-        };
-        add(r.ParamAType, r.ParamANo, columnA);
-        add(r.ParamBType, r.ParamBNo, columnB);
-        const bool hysteresis = r.Operator == 6 || r.Operator == 7;
-        if (hysteresis && InRange(r.HysNo, kAnalogComparatorCount)) {
-            Add(LadderOperand(kAnCmp, r.HysNo), XrefUseKind::Parameter, where,
-                table.header(columnHys, english_) + ": " +
-                    table.cell(model_, n, columnHys, english_).text,
-                place);
-        }
-    }
+    const std::int32_t type = model_.page(use.number, use.item).ParamType;
+    Add(use, XrefUseKind::Parameter, ScreenPageText(use.number, use.item, english_),
+        std::string(ScreenValueTypeNames()[std::size_t(type)].in(english_)),
+        ProjectPlace::ScreenPage(use.number, use.item));
 }
 
-// A screen page's value: timers, counters, comparator presets, the state machines' timers,
-// the PTC and 0-10 V readings and the analog comparators' presets.
-void Collector::Screens()
+void Collector::Menu(const OperandUse &use)
 {
-    for (int screen = 0; screen < kScreenCount; ++screen) {
-        for (int page = 1; page <= kPagesPerScreen; ++page) {
-            const ScreenPage &p = model_.page(screen, page);
-            const std::int32_t type = p.ParamType;
-            if (p.Active != 1 || type <= 0 || type >= kScreenValueTypes) {
-                continue;
-            }
-            XrefOperand operand;
-            const std::int32_t no = p.ParamNo;
-            if (type <= 5) {
-                operand = LadderOperand(kTmr, no);
-            } else if (type <= 8) {
-                operand = LadderOperand(kCnt, no);
-            } else if (type == 9) {
-                operand = LadderOperand(kCntCmp, no);
-            } else if (type <= 15) {
-                operand = Machine(type <= 12 ? 0 : 1);
-            } else if (type == 16) {
-                operand = {kXrefPtc, no, false};
-            } else if (type == 17) {
-                operand = {kXrefAnalogInput, no, false};
-            } else if (type == 18) {
-                operand = LadderOperand(kAnCmp, no);
-            }
-            const int count = ScreenNumberCount(type);
-            if (count > 0 && !InRange(no, count)) {
-                continue;
-            }
-            Add(operand, XrefUseKind::Parameter, ScreenPageText(screen, page, english_),
-                std::string(ScreenValueTypeNames()[std::size_t(type)].in(english_)),
-                ProjectPlace::ScreenPage(screen, page));
-        }
+    const MenuItem &m = model_.MenuItems[use.number - 1][use.item - 1];
+    std::string what(MenuItemTypeNames()[std::size_t(m.ItemType.get())].in(english_));
+    if (use.operandIndex == 0) {
+        what += ", " + StateText(use.operandKind - kSmA, m.ParamNo, english_);
     }
+    Add(use, XrefUseKind::Parameter, MenuItemText(use.number, use.item, english_), what,
+        ProjectPlace::MenuItem(use.number, use.item));
 }
 
-// A menu item's value: the presets and times a user may change on the relay, the
-// configuration flags, the offsets and the special passwords.
-void Collector::Menus()
+// A state's conditions read the machine's timer or its inputs; its unit may count a fast
+// counter's or a timer tick's events.
+void Collector::State(const OperandUse &use)
 {
-    for (int level = 1; level <= kMenuLevels; ++level) {
-        const int items = MenuItemCount(model_, level);
-        for (int item = 1; item <= items; ++item) {
-            const MenuItem &m = model_.MenuItems[level - 1][item - 1];
-            const std::int32_t type = m.ItemType;
-            const std::int32_t no = m.ParamNo;
-            if (type < 0 || type >= kMenuItemTypes || !InRange(no, MenuNumberCount(type))) {
-                continue;
-            }
-            static constexpr std::int32_t kKinds[kMenuItemTypes] = {
-                kTmr,   kTmr,    kCnt,     kCntCmp,          kSmA, kSmB, kAnCmp,
-                kAnCmp, kCfgFlg, kXrefPtc, kXrefAnalogInput, kPswd};
-            const std::int32_t kind = kKinds[type];
-            const bool machine = kind == kSmA || kind == kSmB;
-            std::string what(MenuItemTypeNames()[std::size_t(type)].in(english_));
-            if (machine) {
-                what += ", " + StateText(kind - kSmA, no, english_);
-            }
-            Add({kind, machine ? 0 : no, false}, XrefUseKind::Parameter,
-                MenuItemText(level, item, english_), what, ProjectPlace::MenuItem(level, item));
+    const ParamTable &table = StateTable(use.number);
+    const int s = use.item;
+    std::string what;
+    if (use.kind == UseKind::StateUnit) {
+        what = ColumnText(table, s, table.FindColumn("Unit"));
+    } else {
+        const int column = table.FindColumn(use.part == 1 ? "C1" : "C2");
+        what = table.header(column, english_) + ": ";
+        for (int c = column; c < column + 3; ++c) {
+            what += (c == column ? "" : " ") + table.cell(model_, s, c, english_).text;
         }
     }
-}
-
-// A state's conditions read the machine's timer or its inputs In1..In16; a state's unit
-// may count a fast counter's or a timer tick's events.
-void Collector::StateMachines()
-{
-    for (int machine = 0; machine < 2; ++machine) {
-        const ParamTable &table = StateTable(machine);
-        const int conditionColumns[2] = {table.FindColumn("C1"), table.FindColumn("C2")};
-        const int unitColumn = table.FindColumn("Unit");
-        const StateRecord *states = model_.StateMachines.states(machine);
-        for (int s = 1; s <= kStateCount; ++s) {
-            const StateRecord &state = states[s - 1];
-            const std::string where = StateText(machine, s, english_);
-            const ProjectPlace place = ProjectPlace::Row(table.name(), s);
-            const std::int32_t operands[2] = {state.C1Operand, state.C2Operand};
-            for (int k = 0; k < 2; ++k) {
-                const std::int32_t operand = operands[k];
-                if (operand < 1 || operand > 17) {
-                    continue;
-                }
-                const int column = conditionColumns[k];
-                std::string what = table.header(column, english_) + ": ";
-                for (int c = column; c < column + 3; ++c) {
-                    what += (c == column ? "" : " ") + table.cell(model_, s, c, english_).text;
-                }
-                Add(operand == 1 ? Machine(machine) : MachineInput(machine, operand + 3),
-                    XrefUseKind::Parameter, where, what, place);
-            }
-            Add(UnitSource(state.Unit), XrefUseKind::Parameter, where,
-                table.header(unitColumn, english_) + ": " +
-                    table.cell(model_, s, unitColumn, english_).text,
-                place);
-        }
-    }
-}
-
-void Collector::TimeUnits()
-{
-    const ParamTable &table = TimersTable();
-    const int unitColumn = table.FindColumn("Unit");
-    for (int n = 1; n <= kTimerCount; ++n) {
-        Add(UnitSource(model_.Timers[n - 1].TimeUnit), XrefUseKind::Parameter, table.rowName(n),
-            table.header(unitColumn, english_) + ": " +
-                table.cell(model_, n, unitColumn, english_).text,
-            ProjectPlace::Row(table.name(), n));
-    }
+    Add(use, XrefUseKind::Parameter, StateText(use.number, s, english_), what,
+        ProjectPlace::Row(table.name(), s));
 }
 
 // Operands without a use still appear when the user wrote a comment for them.
@@ -483,13 +322,9 @@ XrefOperand FindXrefOperand(std::string_view name)
 std::vector<XrefEntry> CrossReference(const ProjectModel &model, bool english)
 {
     Collector collector(model, english);
-    collector.Ladder();
-    collector.CounterComparators();
-    collector.AnalogComparators();
-    collector.Screens();
-    collector.Menus();
-    collector.StateMachines();
-    collector.TimeUnits();
+    for (const OperandUse &use : OperandUses(model)) {
+        collector.Add(use);
+    }
     collector.Notes();
     return collector.Finish();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "insight/project_place.h"
+#include "model/operand_uses.h"
 #include "model/operands.h"
 
 #include <compare>
@@ -10,16 +11,12 @@
 #include <string_view>
 #include <vector>
 
-// The cross-reference: for every operand, where the project uses it. The coil lines that
-// write it (with the coil type), the contact cells that read it (with line, column and
-// variant), and the parameters that name it: comparator parameters, screen and menu values,
-// state machine conditions and the time units that count fast counter or timer tick
-// events. With each operand its ladder comment and comment.
-//
-// A comparator's parameters count only while the comparator is in use (a contact reads it)
-// or set up (its record is not a new project's); a menu item only before its level's end
-// mark; a screen page only while it is active. So the new project's default records name
-// nothing.
+// The cross-reference: for every operand, where the project uses it, told in the tables'
+// and designers' words. The uses are those of model/operand_uses.h: the coil lines that write
+// it (with the coil type), the contact cells that read it (with line, column and variant),
+// and the parameters that name it (comparator parameters, screen and menu values, state
+// machine conditions, the time units that count fast counter or timer tick events). With
+// each operand its ladder comment and comment.
 //
 // Texts are UTF-8 in the language asked for; the window, `ziru xref` and the tests read
 // the same list.
@@ -28,8 +25,8 @@ namespace ziru {
 struct ProjectModel;
 
 // Operands that only parameters name, beside the ladder's kinds.
-constexpr std::int32_t kXrefAnalogInput = 100; // AnIn1 .. AnIn4
-constexpr std::int32_t kXrefPtc = 101;         // PTC1, PTC2
+constexpr std::int32_t kXrefAnalogInput = kAnalogInputOperand; // AnIn1 .. AnIn4
+constexpr std::int32_t kXrefPtc = kPtcOperand;                 // PTC1, PTC2
 
 struct XrefOperand
 {

@@ -2,7 +2,7 @@
 #include "params/cell_tooltip.h"
 
 #include "editor/grid_layout.h"
-#include "editor/operand_uses.h"
+#include "editor/operand_search.h"
 #include "messages/bilingual_text.h"
 #include "model/ladder_declarations.h"
 #include "model/ladder_procedures.h"

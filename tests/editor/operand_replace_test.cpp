@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/operand_replace.h"
 
-#include "editor/operand_uses.h"
+#include "editor/operand_search.h"
 #include "editor/project_edits.h"
 #include "editor_fixture.h"
 #include "model/operands.h"

@@ -2,7 +2,7 @@
 // Zoom, tooltips, Replace Operand and Recent Files in the main window.
 #include "main_window_fixture.h"
 
-#include "editor/operand_uses.h"
+#include "editor/operand_search.h"
 #include "editor/user_settings.h"
 #include "model/operands.h"
 #include "model/project_file.h"

@@ -9,7 +9,7 @@
 #include "editor/ladder_find.h"
 #include "editor/line_clipboard.h"
 #include "editor/main_caption.h"
-#include "editor/operand_uses.h"
+#include "editor/operand_search.h"
 #include "editor/project_edits.h"
 #include "editor/wire_drawing.h"
 #include "messages/composed_messages.h"

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/operand_uses.h"
+#include "editor/operand_search.h"
 
 #include "editor/grid_layout.h"
-#include "editor/operand_fields.h"
 #include "messages/bilingual_text.h"
+#include "model/ladder_declarations.h"
+#include "model/operands.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -12,12 +13,19 @@ namespace ziru {
 
 namespace {
 
-// The operand a contact or coil cell names (kind and index as stored).
-OperandRef CellOperand(const LadderCell &cell, bool coil)
+// The operand a use names, by the name the diagram writes.
+OperandRef UsedOperand(const OperandUse &use)
 {
-    const bool machine = cell.Kind == kSmA || cell.Kind == kSmB;
-    const bool coilName = coil && (machine || cell.Kind == kScr || cell.Kind == kTmrTick);
-    return OperandRef{cell.Kind, cell.Index, coilName};
+    const std::int32_t kind = use.operandKind;
+    const bool coilName = use.kind == UseKind::Coil
+                              ? kind == kSmA || kind == kSmB || kind == kScr || kind == kTmrTick
+                              : use.machineCoil;
+    return OperandRef{kind, use.operandIndex, coilName};
+}
+
+bool Searched(const OperandUse &use, bool withParameters)
+{
+    return use.inLadder() || (withParameters && use.byNumber);
 }
 
 // The words of a place; each `#` stands for the next of the place's names and numbers.
@@ -46,22 +54,26 @@ std::string FillIn(BilingualText words, bool english, std::initializer_list<std:
 
 } // namespace
 
+bool UseNames(const OperandUse &use, const OperandRef &operand)
+{
+    switch (use.kind) {
+    case UseKind::Contact:
+        return ContactNames(operand, use.operandKind, use.operandIndex);
+    case UseKind::Coil:
+        return CoilNames(operand, use.operandKind, use.operandIndex);
+    default:
+        return use.byNumber && UsedOperand(use) == operand;
+    }
+}
+
 std::vector<OperandUse> FindOperandUses(const ProjectModel &model, const OperandRef &operand,
                                         bool withParameters)
 {
     std::vector<OperandUse> uses;
-    ForEachLadderCell(model, [&](const OperandUse &use, const LadderCell &cell) {
-        if (CellNames(use, cell, operand)) {
+    for (const OperandUse &use : OperandUses(model)) {
+        if (Searched(use, withParameters) && UseNames(use, operand)) {
             uses.push_back(use);
         }
-    });
-    if (withParameters) {
-        ForEachParameterField(
-            model, [&](const OperandUse &use, const FieldTarget &target, const Int32Le &number) {
-                if (target.named(number) == operand) {
-                    uses.push_back(use);
-                }
-            });
     }
     return uses;
 }
@@ -69,13 +81,10 @@ std::vector<OperandUse> FindOperandUses(const ProjectModel &model, const Operand
 std::vector<int> LinesReading(const ProjectModel &model, const OperandRef &operand)
 {
     std::vector<int> lines;
-    for (int line = 1; line <= kLadderLines; ++line) {
-        for (int column = 1; column <= kContactColumns; ++column) {
-            const LadderCell &cell = model.contact(column, line);
-            if (ContactNames(operand, cell.Kind, cell.Index)) {
-                lines.push_back(line);
-                break;
-            }
+    for (const OperandUse &use : OperandUses(model)) {
+        if (use.kind == UseKind::Contact && UseNames(use, operand) &&
+            (lines.empty() || lines.back() != use.number)) {
+            lines.push_back(use.number);
         }
     }
     return lines;
@@ -87,10 +96,13 @@ std::optional<OperandRef> OperandInCell(const ProjectModel &model, GridCell cell
         return std::nullopt;
     }
     std::optional<OperandRef> operand;
+    const auto named = [](const LadderCell &c, UseKind kind) {
+        return UsedOperand({kind, 0, 0, 0, c.Kind, c.Index, false, false});
+    };
     if (const int column = ContactColumnOf(cell.column); column > 0) {
-        operand = CellOperand(model.contact(column, cell.row), false);
+        operand = named(model.contact(column, cell.row), UseKind::Contact);
     } else if (IsCoilColumn(cell.column)) {
-        operand = CellOperand(model.coil(cell.row), true);
+        operand = named(model.coil(cell.row), UseKind::Coil);
     }
     // Only a name the relay has: the cell may hold anything a damaged file held.
     if (!operand || ParseOperand(OperandName(*operand)) != operand) {
@@ -118,12 +130,10 @@ std::vector<OperandRef> OperandsInUse(const ProjectModel &model, bool withParame
             used[std::size_t(at - all.begin())] = true;
         }
     };
-    ForEachLadderCell(model, [&](const OperandUse &use, const LadderCell &cell) {
-        mark(CellOperand(cell, use.kind == UseKind::Coil));
-    });
-    if (withParameters) {
-        ForEachParameterField(model, [&](const OperandUse &, const FieldTarget &target,
-                                         const Int32Le &number) { mark(target.named(number)); });
+    for (const OperandUse &use : OperandUses(model)) {
+        if (Searched(use, withParameters)) {
+            mark(UsedOperand(use));
+        }
     }
     std::vector<OperandRef> operands;
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -158,6 +168,9 @@ std::string UsePlaceText(const OperandUse &use, bool english)
     case UseKind::StateCondition:
         return FillIn(kStatePlace, english,
                       {use.number == 0 ? "SmA" : "SmB", item, std::to_string(use.part)});
+    case UseKind::StateUnit:
+    case UseKind::TimerUnit:
+        break; // no replacement changes a unit
     }
     return {};
 }
