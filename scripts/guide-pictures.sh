@@ -61,6 +61,9 @@ for lang in en tr; do
     # START pressed; then START and STOP, ten seconds into the fan's run-on.
     shot simulation-running.png --simulate 10 --press DIn1 "$first"
     shot simulation-run-on.png --simulate 100 --press DIn1,DIn2 "$first"
+    # A tooltip over the run-on timer's coil, and Replace Operand moving STOP to DIn5.
+    shot tooltip.png --size 1100x420 --tooltip 3,11 "$first"
+    shot replace-operand.png --window replace --operand DIn2 "$first"
     shot bottling.png --diagram electrical "$bottling"
     shot counters.png --window counters "$bottling"
     shot weekly-alarms.png --window weekly-alarms "$bottling"
