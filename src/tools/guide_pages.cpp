@@ -9,11 +9,12 @@ namespace {
 
 // Windows that share a page share the place on it that tells about them; the table
 // windows the guide does not walk through have their place in the reference.
-constexpr std::array<WindowGuidePage, 31> kWindowPages{{
+constexpr std::array<WindowGuidePage, 32> kWindowPages{{
     {"TMainForm", {"getting-started.md", "main-window"}},
     {"TWellcomeForm", {"getting-started.md", "start"}},
     {"LadderInformationForm", {"messages.md", ""}},
     {"TWarningForm", {"first-program.md", "check"}},
+    {"TReplaceOperandForm", {"first-program.md", "replace-operand"}},
     {"TTimerForm", {"first-program.md", "timer"}},
     {"TDiscreteInputForm", {"reference.md", "tables"}},
     {"TDiscreteOutputForm", {"reference.md", "tables"}},
