@@ -14,9 +14,7 @@ std::shared_ptr<MessageOptions> AddMessageOptions(CLI::App &command)
 
 std::vector<ExitStatusHelp> UsualExitStatus()
 {
-    return {{0, "success"},
-            {1, "refused: the reason is printed to stderr"},
-            {2, "wrong usage"}};
+    return {{0, "success"}, {1, "refused: the reason is printed to stderr"}, {2, "wrong usage"}};
 }
 
 std::string ExitStatusAndExamples(const std::vector<ExitStatusHelp> &status,
