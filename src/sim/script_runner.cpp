@@ -4,41 +4,19 @@
 #include "model/calendar.h"
 #include "model/operands.h"
 #include "model/text_codec.h"
+#include "model/ladder_procedures.h"
 #include "model/timer_function.h"
 #include "sim/lcd_emulation.h"
 #include "sim/operand_state.h"
+#include "sim/script_words.h"
 #include "sim/vcd_trace.h"
 
 #include <algorithm>
-#include <cmath>
+#include <variant>
 
 namespace ziru {
 
 using namespace script;
-
-namespace {
-
-// A line that cannot be read: the reason.
-struct LineError
-{
-    std::string why;
-};
-
-void Require(bool condition, const std::string &why)
-{
-    if (!condition) {
-        throw LineError{why};
-    }
-}
-
-long long TickCount(const Token &token)
-{
-    const std::optional<long long> n = ParseInteger(token.text);
-    Require(n && *n >= 0 && *n <= 100'000'000, "tick count must be 0..100000000");
-    return *n;
-}
-
-} // namespace
 
 ScriptRunner::ScriptRunner(const ProjectModel &model, std::ostream &out,
                            const ScriptOptions &options)
@@ -53,263 +31,149 @@ ScriptRunner::ScriptRunner(const ProjectModel &model, std::ostream &out,
 
 ScriptRunner::~ScriptRunner() = default;
 
-ScriptResult ScriptRunner::Run(std::string_view script)
+ScriptResult ScriptRunner::Run(const SimulationScript &script)
 {
     panel_.Start();
     Sample();
-    int lineNumber = 0;
-    std::size_t start = 0;
-    while (start <= script.size()) {
-        std::size_t end = script.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = script.size();
-        }
-        ++lineNumber;
-        RunLine(lineNumber, script.substr(start, end - start));
-        start = end + 1;
+    for (const script::Command &command : script.commands) {
+        Execute(command);
     }
     if (trace_) {
         trace_->Finish(ticks_ + 1);
     }
-    out_ << result_.passed << (english() ? " passed, " : " başarılı, ") << result_.failed
-         << (english() ? " failed\n" : " başarısız\n");
     return result_;
 }
 
-const char *ScriptRunner::LineWord() const
+void ScriptRunner::Execute(const script::Command &command)
 {
-    return english() ? "line " : "satır ";
-}
-
-void ScriptRunner::RunLine(int lineNumber, std::string_view line)
-{
-    Tokens tokens;
-    std::string error;
-    if (!Tokenize(line, tokens, error)) {
-        Unreadable(lineNumber, error);
-        return;
-    }
-    if (tokens.empty()) {
-        return;
-    }
-    lineNumber_ = lineNumber;
-    try {
-        Execute(tokens);
-    } catch (const LineError &e) {
-        Unreadable(lineNumber, e.why);
-    }
-}
-
-void ScriptRunner::Unreadable(int lineNumber, const std::string &why)
-{
-    ++result_.unreadable;
-    out_ << LineWord() << lineNumber << ": " << why << '\n';
-}
-
-void ScriptRunner::Execute(const Tokens &t)
-{
-    struct Command
-    {
-        std::string_view name;
-        void (ScriptRunner::*run)(const Tokens &);
-    };
-    static constexpr Command kCommands[] = {
-        {"tick", &ScriptRunner::Tick},     {"wait", &ScriptRunner::Wait},
-        {"set", &ScriptRunner::Set},       {"press", &ScriptRunner::Press},
-        {"click", &ScriptRunner::Click},   {"pswd", &ScriptRunner::Pswd},
-        {"analog", &ScriptRunner::Analog}, {"clock", &ScriptRunner::Clock},
-        {"expect", &ScriptRunner::Expect}, {"print", &ScriptRunner::Print},
-    };
-    const std::string &name = t[0].text;
-    const auto command = std::find_if(std::begin(kCommands), std::end(kCommands),
-                                      [&name](const Command &c) { return c.name == name; });
-    Require(command != std::end(kCommands), "unknown command " + name);
-    (this->*command->run)(t);
+    command_ = &command;
+    std::visit([this](const auto &action) { Do(action); }, command.action);
     Sample();
     if (options_.afterCommand) {
         options_.afterCommand(sim_);
     }
 }
 
-void ScriptRunner::Tick(const Tokens &t)
+void ScriptRunner::Do(const script::PassTime &c)
 {
-    Require(t.size() <= 2, "usage: tick [N]");
-    Ticks(t.size() == 2 ? TickCount(t[1]) : 1);
+    Ticks(c.ticks);
 }
 
-void ScriptRunner::Wait(const Tokens &t)
+// Holding the button down (a press if it is not held yet) or releasing it.
+void ScriptRunner::Do(const script::HoldInput &c)
 {
-    Require(t.size() == 2, "usage: wait SECONDS | wait Nm | wait Nh | wait Nd");
-    const std::optional<std::int64_t> ticks = WaitTicks(t[1].text);
-    Require(ticks.has_value(),
-            "a wait is a number of seconds, or of minutes (m), hours (h) or days (d), "
-            "up to 1000000 hours");
-    Ticks(*ticks);
-}
-
-void ScriptRunner::Set(const Tokens &t)
-{
-    Require(t.size() == 3, "usage: set DInN|KeyN on|off");
-    const auto [group, n] = InputOperand(t[1].text);
-    const std::optional<bool> on = ParseOnOff(t[2].text);
-    Require(on.has_value(), "expected on or off, got " + t[2].text);
-    SetInput(group, n, *on);
-}
-
-void ScriptRunner::Press(const Tokens &t)
-{
-    Require(t.size() == 2, "usage: press DInN|KeyN");
-    const auto [group, n] = InputOperand(t[1].text);
-    panel_.InputMouseDown(group, n);
-    panel_.InputMouseUp(group, n);
-}
-
-void ScriptRunner::Click(const Tokens &t)
-{
-    Require(t.size() == 2, "usage: click DQN|AuxN");
-    const std::optional<OperandRef> op = ParseOperand(t[1].text);
-    Require(op && !op->coil && (op->kind == kDQ || op->kind == kAux),
-            "click needs DQ1..DQ20 or Aux1..Aux48, got " + t[1].text);
-    panel_.ClickOutput(op->kind, op->index);
-}
-
-void ScriptRunner::Pswd(const Tokens &t)
-{
-    Require(t.size() == 2, "usage: pswd N");
-    const std::optional<long long> n = ParseInteger(t[1].text);
-    Require(n && *n >= 1 && *n <= kPasswordFlags, "password flag must be 1..4");
-    panel_.PressPassword(int(*n));
-}
-
-void ScriptRunner::Analog(const Tokens &t)
-{
-    Require(t.size() == 3, "usage: analog PTCN DEGREES | analog AnInN VOLTS");
-    const std::string &name = t[1].text;
-    const std::optional<double> v = ParseNumber(t[2].text);
-    Require(v.has_value(), "expected a number, got " + t[2].text);
-    if (name.size() == 4 && (name.compare(0, 3, "PTC") == 0 || name.compare(0, 3, "ptc") == 0)) {
-        MovePtc(name, *v);
+    const SimulationState &s = sim_.state();
+    const InputRecord &input =
+        c.group == InputGroup::kDiscreteInputs ? s.inputs[c.index - 1] : s.keys[c.index - 1];
+    if (c.on && input.value) {
+        sim_.PerformSimulation();
+    } else if (c.on) {
+        panel_.InputMouseDown(c.group, c.index);
     } else {
-        MoveAnalogInput(name, *v);
+        panel_.InputMouseUp(c.group, c.index);
     }
 }
 
-void ScriptRunner::Clock(const Tokens &t)
+// The trace records the input while it is down: its rise and fall are changes of their own.
+void ScriptRunner::Do(const script::PressInput &c)
 {
-    const bool runOrStop = t.size() == 2 && (t[1].text == "run" || t[1].text == "stop");
-    Require(t.size() == 3 || runOrStop, "usage: clock YYYY-MM-DD HH:MM | clock run | clock stop");
-    if (t.size() == 3) {
-        MoveClock(t[1].text, t[2].text);
-    } else {
-        clockHasRun_ = clockHasRun_ || t[1].text == "run";
-        sim_.RunClock(t[1].text == "run");
-    }
+    panel_.InputMouseDown(c.group, c.index);
+    Sample();
+    panel_.InputMouseUp(c.group, c.index);
 }
 
-void ScriptRunner::Expect(const Tokens &t)
+void ScriptRunner::Do(const script::ClickOutput &c)
 {
-    struct Form
-    {
-        std::string_view what;
-        void (ScriptRunner::*check)(const Tokens &);
-    };
-    static constexpr Form kForms[] = {
-        {"screen", &ScriptRunner::ExpectScreen},       {"lcd", &ScriptRunner::ExpectLcd},
-        {"backlight", &ScriptRunner::ExpectBacklight}, {"SmA", &ScriptRunner::ExpectState},
-        {"SmB", &ScriptRunner::ExpectState},
-    };
-    Require(t.size() >= 2, "usage: expect ...");
-    const std::string &what = t[1].text;
-    const auto form = std::find_if(std::begin(kForms), std::end(kForms),
-                                   [&what](const Form &f) { return f.what == what; });
-    (this->*(form != std::end(kForms) ? form->check : &ScriptRunner::ExpectOperand))(t);
+    panel_.ClickOutput(c.kind, c.index);
 }
 
-void ScriptRunner::Print(const Tokens &t)
+void ScriptRunner::Do(const script::PressPassword &c)
 {
-    Require(t.size() == 1, "usage: print");
+    panel_.PressPassword(c.index);
+}
+
+void ScriptRunner::Do(const script::MovePtc &c)
+{
+    panel_.MovePtc(c.index, c.degrees);
+}
+
+void ScriptRunner::Do(const script::MoveAnalogInput &c)
+{
+    panel_.MoveAnalogInput(c.index, c.tenths);
+}
+
+void ScriptRunner::Do(const script::SetClock &c)
+{
+    panel_.MoveClock(c.year, c.month, c.day, c.minuteOfDay);
+}
+
+void ScriptRunner::Do(const script::RunClock &c)
+{
+    clockHasRun_ = clockHasRun_ || c.run;
+    sim_.RunClock(c.run);
+}
+
+void ScriptRunner::Do(const script::PrintState &)
+{
     PrintClockAndLcd(Lcd());
     const UsedOperands used = FindUsedOperands(model_);
     PrintOperands(used);
     PrintBlocks(used);
 }
 
-void ScriptRunner::ExpectScreen(const Tokens &t)
+void ScriptRunner::Do(const script::ExpectOperand &c)
 {
-    Require(t.size() == 3, "usage: expect screen N");
-    const std::optional<long long> n = ParseInteger(t[2].text);
-    Require(n && *n >= -1 && *n <= 32, "screen must be -1..32");
-    const int displayed = sim_.state().display.displayed;
-    Check(displayed == *n, "screen " + t[2].text, std::to_string(displayed));
+    const bool got = OperandState(sim_, c.operand);
+    Check(got == c.on, OnOff(got));
 }
 
-void ScriptRunner::ExpectLcd(const Tokens &t)
+void ScriptRunner::Do(const script::ExpectCount &c)
 {
-    Require(t.size() == 4 && t[2].quoted && t[3].quoted, "usage: expect lcd \"LINE1\" \"LINE2\"");
-    Require(Utf8Length(t[2].text) == 16 && Utf8Length(t[3].text) == 16,
-            "each LCD line has 16 characters");
+    const int got = sim_.state().counters[c.counter - 1].count;
+    Check(got == c.count, std::to_string(got));
+}
+
+void ScriptRunner::Do(const script::ExpectRemaining &c)
+{
+    const std::int32_t got = sim_.state().timers[c.timer - 1].remaining;
+    Check(got == c.remaining, c.timeForm ? FormatValue(c.timeUnit, got) : std::to_string(got));
+}
+
+void ScriptRunner::Do(const script::ExpectState &c)
+{
+    const int got = sim_.state().machines[c.machine].state;
+    Check(got == c.state, std::to_string(got));
+}
+
+void ScriptRunner::Do(const script::ExpectScreen &c)
+{
+    const int displayed = sim_.state().display.displayed;
+    Check(displayed == c.screen, std::to_string(displayed));
+}
+
+void ScriptRunner::Do(const script::ExpectLcd &c)
+{
     const LcdImage image = Lcd();
     const std::string line1 = Cp1254ToUtf8(image.line(1));
     const std::string line2 = Cp1254ToUtf8(image.line(2));
-    Check(line1 == t[2].text && line2 == t[3].text,
-          "lcd " + Quoted(t[2].text) + " " + Quoted(t[3].text),
-          Quoted(line1) + " " + Quoted(line2));
+    Check(line1 == c.line1 && line2 == c.line2, Quoted(line1) + " " + Quoted(line2));
 }
 
-void ScriptRunner::ExpectBacklight(const Tokens &t)
+void ScriptRunner::Do(const script::ExpectBacklight &c)
 {
-    Require(t.size() == 3, "usage: expect backlight on|off");
-    const std::optional<bool> on = ParseOnOff(t[2].text);
-    Require(on.has_value(), "expected on or off, got " + t[2].text);
     const bool got = Lcd().backlight;
-    Check(got == *on, "backlight " + t[2].text, OnOff(got));
+    Check(got == c.on, OnOff(got));
 }
 
-void ScriptRunner::ExpectState(const Tokens &t)
-{
-    const std::string &what = t[1].text;
-    Require(t.size() == 4 && t[2].text == "state", "usage: expect SmA|SmB state S");
-    const std::optional<long long> n = ParseInteger(t[3].text);
-    Require(n && *n >= 1 && *n <= kStateCount, "state must be 1..48");
-    const int got = sim_.state().machines[what == "SmA" ? 0 : 1].state;
-    Check(got == *n, what + " state " + t[3].text, std::to_string(got));
-}
-
-void ScriptRunner::ExpectOperand(const Tokens &t)
-{
-    const std::string &what = t[1].text;
-    const std::optional<OperandRef> op = ParseOperand(what);
-    Require(op.has_value(), "unknown operand " + what);
-    if (t.size() == 3) {
-        const std::optional<bool> on = ParseOnOff(t[2].text);
-        Require(on.has_value(), "expected on or off, got " + t[2].text);
-        const bool got = OperandState(sim_, *op);
-        Check(got == *on, what + " " + t[2].text, OnOff(got));
-        return;
-    }
-    Require(t.size() == 4, "usage: expect OPERAND on|off");
-    const std::optional<long long> v = ParseInteger(t[3].text);
-    Require(v.has_value(), "expected a number, got " + t[3].text);
-    const SimulationState &s = sim_.state();
-    if (op->kind == kCnt && !op->coil && t[2].text == "count") {
-        const int got = s.counters[op->index - 1].count;
-        Check(got == *v, what + " count " + t[3].text, std::to_string(got));
-    } else if (op->kind == kTmr && !op->coil && t[2].text == "remaining") {
-        const int got = s.timers[op->index - 1].remaining;
-        Check(got == *v, what + " remaining " + t[3].text, std::to_string(got));
-    } else {
-        throw LineError{"expected CntN count V or TmrN remaining V"};
-    }
-}
-
-void ScriptRunner::Check(bool ok, const std::string &expected, const std::string &got)
+void ScriptRunner::Check(bool ok, const std::string &got)
 {
     if (ok) {
         ++result_.passed;
         return;
     }
     ++result_.failed;
-    out_ << LineWord() << lineNumber_ << (english() ? ": expected " : ": beklenen ") << expected
+    out_ << (english() ? "line " : "satır ") << command_->line
+         << (english() ? ": expected " : ": beklenen ") << command_->expected
          << (english() ? ", got " : ", bulunan ") << got << '\n';
 }
 
@@ -341,70 +205,6 @@ void ScriptRunner::Ticks(std::int64_t n)
         }
         Sample();
     }
-}
-
-std::pair<InputGroup, int> ScriptRunner::InputOperand(const std::string &text)
-{
-    const std::optional<OperandRef> op = ParseOperand(text);
-    Require(op && !op->coil && (op->kind == kDIn || op->kind == kKey),
-            "expected DIn1..DIn28 or Key1..Key3, got " + text);
-    return {op->kind == kDIn ? InputGroup::kDiscreteInputs : InputGroup::kKeys, op->index};
-}
-
-// Holding the button down (a press if it is not held yet) or releasing it.
-void ScriptRunner::SetInput(InputGroup group, int n, bool on)
-{
-    const SimulationState &s = sim_.state();
-    const InputRecord &input =
-        group == InputGroup::kDiscreteInputs ? s.inputs[n - 1] : s.keys[n - 1];
-    if (on && input.value) {
-        sim_.PerformSimulation();
-    } else if (on) {
-        panel_.InputMouseDown(group, n);
-    } else {
-        panel_.InputMouseUp(group, n);
-    }
-}
-
-void ScriptRunner::MovePtc(const std::string &name, double degrees)
-{
-    const int n = name[3] - '0';
-    Require(n == 1 || n == 2, "expected PTC1 or PTC2, got " + name);
-    Require(degrees == std::floor(degrees) && degrees >= -50 && degrees <= 150,
-            "PTC degrees must be a whole number -50..150");
-    panel_.MovePtc(n, int(degrees));
-}
-
-void ScriptRunner::MoveAnalogInput(const std::string &name, double volts)
-{
-    Require(name.size() == 5 &&
-                (name.compare(0, 4, "AnIn") == 0 || name.compare(0, 4, "anin") == 0),
-            "expected PTC1, PTC2 or AnIn1..AnIn4, got " + name);
-    const int n = name[4] - '0';
-    Require(n >= 1 && n <= kAnalogInputs, "expected AnIn1..AnIn4, got " + name);
-    const double tenths = volts * 10;
-    Require(tenths >= -1e-6 && tenths <= 100 + 1e-6 &&
-                std::fabs(tenths - std::round(tenths)) < 1e-6,
-            "volts must be 0.0..10.0 in steps of 0.1");
-    panel_.MoveAnalogInput(n, int(std::lround(tenths)));
-}
-
-void ScriptRunner::MoveClock(const std::string &date, const std::string &time)
-{
-    const auto field = [](const std::string &text, std::size_t pos, std::size_t len) {
-        return ParseInteger(std::string_view(text).substr(pos, len));
-    };
-    Require(date.size() == 10 && date[4] == '-' && date[7] == '-',
-            "expected a date YYYY-MM-DD, got " + date);
-    Require(time.size() == 5 && time[2] == ':', "expected a time HH:MM, got " + time);
-    const auto year = field(date, 0, 4), month = field(date, 5, 2), day = field(date, 8, 2);
-    const auto hour = field(time, 0, 2), minute = field(time, 3, 2);
-    Require(year && *year >= 2009 && *year <= 2099, "year must be 2009..2099");
-    Require(month && *month >= 1 && *month <= 12, "month must be 1..12");
-    Require(day && *day >= 1 && *day <= 31, "day must be 1..31");
-    Require(hour && *hour >= 0 && *hour <= 23 && minute && *minute >= 0 && *minute <= 59,
-            "time must be 00:00..23:59");
-    panel_.MoveClock(int(*year), int(*month), int(*day), int(*hour * 60 + *minute));
 }
 
 LcdImage ScriptRunner::Lcd() const

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "sim/script_words.h"
 #include "sim/sim_script.h"
 #include "sim/simulation_panel.h"
 #include "sim/used_operands.h"
@@ -10,14 +9,11 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
 
-// Runs a simulation script (the language is in sim_script.h) over a fresh simulation of
-// the model, line by line. Each command is one member function taking the line's words;
-// a line it cannot read ends in a LineError thrown from the command, which the runner
-// reports before it goes on with the next line. Use once: construct, then Run.
+// Runs a simulation script that ScriptReader has read (the language is in sim_script.h)
+// over a fresh simulation of the model, command by command. Each kind of command is one
+// member function; none can fail, since the reader checked every value. Use once:
+// construct, then Run.
 namespace ziru {
 
 class VcdTrace;
@@ -30,46 +26,36 @@ public:
     ScriptRunner(const ScriptRunner &) = delete;
     ScriptRunner &operator=(const ScriptRunner &) = delete;
 
-    ScriptResult Run(std::string_view script);
+    ScriptResult Run(const SimulationScript &script);
 
 private:
-    using Tokens = std::vector<script::Token>;
-
-    void RunLine(int lineNumber, std::string_view line);
-    void Execute(const Tokens &t);
-    void Unreadable(int lineNumber, const std::string &why);
+    void Execute(const script::Command &command);
     bool english() const { return options_.english; }
-    const char *LineWord() const;
 
-    // The commands: t[0] is the command's name.
-    void Tick(const Tokens &t);
-    void Wait(const Tokens &t);
-    void Set(const Tokens &t);
-    void Press(const Tokens &t);
-    void Click(const Tokens &t);
-    void Pswd(const Tokens &t);
-    void Analog(const Tokens &t);
-    void Clock(const Tokens &t);
-    void Expect(const Tokens &t);
-    void Print(const Tokens &t);
+    void Do(const script::PassTime &c);
+    void Do(const script::HoldInput &c);
+    void Do(const script::PressInput &c);
+    void Do(const script::ClickOutput &c);
+    void Do(const script::PressPassword &c);
+    void Do(const script::MovePtc &c);
+    void Do(const script::MoveAnalogInput &c);
+    void Do(const script::SetClock &c);
+    void Do(const script::RunClock &c);
+    void Do(const script::PrintState &c);
+    void Do(const script::ExpectOperand &c);
+    void Do(const script::ExpectCount &c);
+    void Do(const script::ExpectRemaining &c);
+    void Do(const script::ExpectState &c);
+    void Do(const script::ExpectScreen &c);
+    void Do(const script::ExpectLcd &c);
+    void Do(const script::ExpectBacklight &c);
 
-    // The forms of `expect`: t[1] is what is expected.
-    void ExpectScreen(const Tokens &t);
-    void ExpectLcd(const Tokens &t);
-    void ExpectBacklight(const Tokens &t);
-    void ExpectState(const Tokens &t);
-    void ExpectOperand(const Tokens &t);
-    // Counts the expectation and reports a failed one.
-    void Check(bool ok, const std::string &expected, const std::string &got);
+    // Counts the current expectation and reports it when it failed.
+    void Check(bool ok, const std::string &got);
 
     // n ticks of 100 ms.
     void Ticks(std::int64_t n);
     void Sample();
-    std::pair<InputGroup, int> InputOperand(const std::string &text);
-    void SetInput(InputGroup group, int n, bool on);
-    void MovePtc(const std::string &name, double degrees);
-    void MoveAnalogInput(const std::string &name, double volts);
-    void MoveClock(const std::string &date, const std::string &time);
     LcdImage Lcd() const;
     void PrintClockAndLcd(const LcdImage &image);
     void PrintOperands(const UsedOperands &used);
@@ -86,7 +72,7 @@ private:
     bool clockHasRun_ = false;
     ScriptResult result_;
     std::int64_t ticks_ = 0;
-    int lineNumber_ = 0;
+    const script::Command *command_ = nullptr; // the one running
 };
 
 } // namespace ziru

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/script_words.h"
 
+#include "model/ladder_procedures.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -98,6 +100,50 @@ std::size_t Utf8Length(std::string_view text)
     return n;
 }
 
+bool IsUtf8(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto b = static_cast<unsigned char>(text[i++]);
+        std::size_t extra = 0;
+        if (b < 0x80) {
+            continue;
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            extra = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            extra = 2;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            extra = 3;
+        } else {
+            return false;
+        }
+        for (; extra > 0; --extra, ++i) {
+            if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::optional<unsigned> ControlCharacter(std::string_view line)
+{
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const auto b = static_cast<unsigned char>(line[i]);
+        if ((b < 0x20 && b != '\t' && b != '\r') || b == 0x7F) {
+            return b;
+        }
+        // U+0080..U+009F are C2 80..C2 9F in UTF-8.
+        if (b == 0xC2 && i + 1 < line.size()) {
+            const auto next = static_cast<unsigned char>(line[i + 1]);
+            if (next >= 0x80 && next <= 0x9F) {
+                return next;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 std::string Quoted(const std::string &text)
 {
     std::string q = "\"";
@@ -150,6 +196,37 @@ std::optional<std::int64_t> WaitTicks(std::string_view text)
         return std::nullopt;
     }
     return std::llround(*value * ticksPerUnit);
+}
+
+// The digits of a time form around its one separator, read back through FormatValue so
+// that only the form the unit shows is taken.
+std::optional<std::int32_t> ParseTimeForm(std::int32_t unit, std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    const std::size_t separator = text.find_first_of(".:");
+    if (separator == std::string_view::npos || text.size() > 8) {
+        return std::nullopt;
+    }
+    std::string digits(text.substr(0, separator));
+    digits += text.substr(separator + 1);
+    const std::optional<long long> number = ParseInteger(digits);
+    if (!number || *number < 0 || digits.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
+    const bool twoFields = text[separator] == ':';
+    if (twoFields && *number % 100 >= 60) {
+        return std::nullopt;
+    }
+    const auto value = std::int32_t(twoFields ? MinSecToSeconds(std::int32_t(*number)) : *number);
+    const std::string shown = FormatValue(unit, value);
+    std::string written(shown.size() > text.size() ? shown.size() - text.size() : 0, '0');
+    written += text;
+    if (written != shown) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 } // namespace ziru::script

@@ -3,9 +3,14 @@
 
 #include "model/operands.h"
 
+#include <algorithm>
+
 namespace ziru {
 
 namespace {
+
+// Time units (ms) of one 100 ms tick.
+constexpr std::int64_t kUnitsPerTick = 100;
 
 enum IntegerSource : int {
     kBit = 0,
@@ -51,8 +56,10 @@ VcdTrace::VcdTrace(std::ostream &out, const ProjectModel &model) : out_(out)
     }
     AddSignal("screen", 32, {}, kDisplayedScreen);
 
-    out_ << "$comment ZIRU Ladder Editor simulation $end\n";
-    out_ << "$timescale 100 ms $end\n";
+    out_ << "$comment ZIRU Ladder Editor simulation. Time in ms: tick n of 100 ms is at 100 n; "
+            "the changes of the script's commands between two ticks follow it 1 ms apart "
+            "$end\n";
+    out_ << "$timescale 1 ms $end\n";
     out_ << "$scope module ladder $end\n";
     for (const Signal &signal : signals_) {
         out_ << "$var " << (signal.width == 1 ? "wire 1 " : "integer 32 ") << signal.id << ' '
@@ -106,27 +113,34 @@ void VcdTrace::WriteValue(const Signal &signal, std::int64_t value)
     out_ << 'b' << bits << ' ' << signal.id << '\n';
 }
 
+void VcdTrace::StartStep(std::int64_t tick)
+{
+    lastTime_ = std::max(tick * kUnitsPerTick, lastTime_ + 1);
+    out_ << "#" << lastTime_ << '\n';
+}
+
 void VcdTrace::Sample(std::int64_t tick, const Simulator &sim)
 {
     if (!dumped_) {
-        out_ << "#" << tick << "\n$dumpvars\n";
+        lastTime_ = tick * kUnitsPerTick;
+        out_ << "#" << lastTime_ << "\n$dumpvars\n";
         for (Signal &signal : signals_) {
             signal.last = Value(signal, sim);
             WriteValue(signal, signal.last);
         }
         out_ << "$end\n";
         dumped_ = true;
-        lastTime_ = tick;
         return;
     }
+    bool started = false;
     for (Signal &signal : signals_) {
         const std::int64_t value = Value(signal, sim);
         if (value == signal.last) {
             continue;
         }
-        if (tick > lastTime_) {
-            out_ << "#" << tick << '\n';
-            lastTime_ = tick;
+        if (!started) {
+            StartStep(tick);
+            started = true;
         }
         signal.last = value;
         WriteValue(signal, value);
@@ -147,9 +161,8 @@ std::uint32_t VcdTrace::TracedTimers() const
 
 void VcdTrace::Finish(std::int64_t tick)
 {
-    if (dumped_ && tick > lastTime_) {
-        out_ << "#" << tick << '\n';
-        lastTime_ = tick;
+    if (dumped_) {
+        StartStep(tick);
     }
     out_.flush();
 }

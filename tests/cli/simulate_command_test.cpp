@@ -64,16 +64,61 @@ TEST_F(SimulateCommand, RunsTheScriptAndWritesTheTrace)
     EXPECT_EQ(Run(file + " --script " + script + " --trace " + vcd), 0) << out_ << err_;
     EXPECT_EQ(out_, "1 passed, 0 failed\n");
     const std::string trace = ReadFileText(vcd);
+    EXPECT_NE(trace.find("$timescale 1 ms $end"), std::string::npos);
     EXPECT_NE(trace.find("$enddefinitions $end"), std::string::npos);
-    EXPECT_TRUE(trace.ends_with("#4\n")) << trace;
+    EXPECT_TRUE(trace.ends_with("#400\n")) << trace;
+    // A trace that cannot be written leaves no summary to contradict the exit code.
+    EXPECT_EQ(Run(file + " --script " + script + " --trace " + dir_.string()), 1);
+    EXPECT_EQ(out_, "");
+    EXPECT_NE(err_.find("could not be written"), std::string::npos) << err_;
 
-    const std::string failing = Write("bad.txt", "expect DQ1 on\nfly\n");
+    const std::string failing = Write("failing.txt", "expect DQ1 on\nexpect DQ1 off\n");
     EXPECT_EQ(Run(file + " --script " + failing), 1);
-    EXPECT_EQ(out_, "line 1: expected DQ1 on, got off\nline 2: unknown command fly\n"
-                    "0 passed, 1 failed\n");
+    EXPECT_EQ(out_, "line 1: expected DQ1 on, got off\n1 passed, 1 failed\n");
     EXPECT_EQ(Run(file + " --script " + failing + " --lang tr"), 1);
-    EXPECT_EQ(out_, "satır 1: beklenen DQ1 on, bulunan off\nsatır 2: unknown command fly\n"
-                    "0 başarılı, 1 başarısız\n");
+    EXPECT_EQ(out_, "satır 1: beklenen DQ1 on, bulunan off\n1 başarılı, 1 başarısız\n");
+}
+
+// A script with a line that cannot be read does not start: every such line on stderr,
+// exit 2, and no summary that could pass for a result.
+TEST_F(SimulateCommand, UnreadableScriptExitsTwoWithoutRunning)
+{
+    auto project = MakeProject();
+    AddLine(project->model, 1, {Cell(kDIn, 3)}, Cell(kDQ, 1));
+    const std::string file = Save(*project);
+    const std::string trace = (dir_ / "bad.vcd").string();
+    const std::string bad = Write("bad.txt", "expect DQ1 off\nfly\nwait 30 s\nexpect DQ1 off\n");
+    EXPECT_EQ(Run(file + " --script " + bad + " --trace " + trace), 2);
+    EXPECT_EQ(out_, "");
+    EXPECT_EQ(err_, "line 2: unknown command fly\n"
+                    "line 3: usage: wait SECONDS | wait Nm | wait Nh | wait Nd\n"
+                    "the script did not run: 2 lines cannot be read\n");
+    EXPECT_FALSE(std::filesystem::exists(trace));
+    EXPECT_EQ(Run(file + " --script " + bad + " --lang tr"), 2);
+    EXPECT_EQ(err_, "satır 2: bilinmeyen komut fly\n"
+                    "satır 3: kullanım: wait SANİYE | wait Nm | wait Nh | wait Nd\n"
+                    "betik çalışmadı: 2 satır okunamadı\n");
+
+    // The project file given as the script: one message.
+    EXPECT_EQ(Run(file + " --script " + file), 2);
+    EXPECT_EQ(out_, "");
+    EXPECT_EQ(err_, "\"" + file + "\": this is a project file, not a simulation script\n");
+}
+
+TEST_F(SimulateCommand, HelpEndsWithTheExitCodesAndExamples)
+{
+    const test::ToolStreams help =
+        test::RunToolStreams("\"" ZIRU_CLI_PATH "\"", "simulate --help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("Exit status:\n  0  every expectation held\n  1  an expectation "
+                            "failed"),
+              std::string::npos)
+        << help.out;
+    EXPECT_NE(help.out.find("  2  wrong usage, or a script that cannot be read"),
+              std::string::npos);
+    EXPECT_NE(help.out.find("Examples:\n  ziru simulate plant.ldr --script plant.sim\n"),
+              std::string::npos)
+        << help.out;
 }
 
 // Skipping quiet time is the default; --every-tick gives the same output and trace.
@@ -98,7 +143,7 @@ TEST_F(SimulateCommand, EveryTickGivesTheSameRunAsSkipping)
     EXPECT_NE(out_.find("time 7200.0 s (72000 ticks)"), std::string::npos) << out_;
     const std::string trace = ReadFileText(every);
     EXPECT_EQ(ReadFileText(skipped), trace);
-    EXPECT_NE(trace.find("#71400\nb1 "), std::string::npos); // the last minute begins
+    EXPECT_NE(trace.find("#7140000\nb1 "), std::string::npos); // the last minute begins
 }
 
 // --coverage: the summary follows the result line; the JSON holds the counts per item.

@@ -328,15 +328,18 @@ TEST(QuietTime, WeekdayLightingOverAWeek)
 TEST(QuietTime, WaitUnitsAndLimits)
 {
     auto m = NewModel();
-    const test::ScriptRun run = test::Run(*m, "wait 90\nwait 1.5m\nwait 0.5h\nwait 1d\n"
-                                              "wait 2s\nprint\nwait 1000000h\nwait 1000001h\n"
-                                              "wait 5x\nwait -1\nwait h\nclock go\n");
-    EXPECT_EQ(run.result.unreadable, 5) << run.output;
+    const std::string good = "wait 90\nwait 1.5m\nwait 0.5h\nwait 1d\nwait 2s\nprint\n"
+                             "wait 1000000h\n";
+    const test::ScriptRun run = test::Run(*m, good);
+    EXPECT_EQ(run.result.exitCode(), 0) << run.output;
     EXPECT_NE(run.output.find("time 88382.0 s (883820 ticks)"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("line 8: a wait is a number"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("line 12: usage: clock YYYY-MM-DD HH:MM | clock run | clock stop"),
-              std::string::npos)
-        << run.output;
+    const SimulationScript bad = ReadSimulationScript(
+        *m, good + "wait 1000001h\nwait 5x\nwait -1\nwait h\nclock go\n", true);
+    ASSERT_EQ(bad.errors.size(), 5u);
+    EXPECT_EQ(bad.errors[0].line, 8);
+    EXPECT_TRUE(bad.errors[0].why.starts_with("a wait is a number")) << bad.errors[0].why;
+    EXPECT_EQ(bad.errors[4].line, 12);
+    EXPECT_EQ(bad.errors[4].why, "usage: clock YYYY-MM-DD HH:MM | clock run | clock stop");
 }
 
 // The tick runs no scan while nothing changes, and a skip advances exactly the counters.
