@@ -125,9 +125,9 @@ void AddSimulateCommand(CLI::App &app, CommandContext &context)
         if (!trace->empty() && !WriteOutputFile(*trace, traceText.str(), english, prompt)) {
             return;
         }
-        if (record && !WriteOutputFile(*coverage,
-                                       CoverageJson(record->Sections(true), record->scans()),
-                                       english, prompt)) {
+        if (record &&
+            !WriteOutputFile(*coverage, CoverageJson(record->Sections(true), record->scans()),
+                             english, prompt)) {
             return;
         }
         std::cout << ScriptSummary(result, english);

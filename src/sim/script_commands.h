@@ -133,7 +133,8 @@ struct ExpectScreen
     friend bool operator==(const ExpectScreen &, const ExpectScreen &) = default;
 };
 
-// `expect lcd "LINE1" "LINE2"`: both lines in UTF-8, padded with blanks to the LCD's width.
+// `expect lcd "LINE1" "LINE2"`: both lines in the LCD's Windows-1254 bytes, padded with
+// blanks to its width.
 struct ExpectLcd
 {
     std::string line1;
@@ -148,10 +149,10 @@ struct ExpectBacklight
     friend bool operator==(const ExpectBacklight &, const ExpectBacklight &) = default;
 };
 
-using Action = std::variant<PassTime, HoldInput, PressInput, ClickOutput, PressPassword, MovePtc,
-                            MoveAnalogInput, SetClock, RunClock, PrintState, ExpectOperand,
-                            ExpectCount, ExpectRemaining, ExpectState, ExpectScreen, ExpectLcd,
-                            ExpectBacklight>;
+using Action =
+    std::variant<PassTime, HoldInput, PressInput, ClickOutput, PressPassword, MovePtc,
+                 MoveAnalogInput, SetClock, RunClock, PrintState, ExpectOperand, ExpectCount,
+                 ExpectRemaining, ExpectState, ExpectScreen, ExpectLcd, ExpectBacklight>;
 
 struct Command
 {

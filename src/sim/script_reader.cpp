@@ -40,6 +40,15 @@ bool StartsLikeAProjectFile(std::string_view text)
            static_cast<unsigned char>(text[3]) == ((kFileMagic >> 24) & 0xFF);
 }
 
+// The LCD right-aligns its values: "  12".
+std::string_view WithoutLeadingBlanks(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    return text;
+}
+
 std::string Hex(unsigned byte)
 {
     char text[8];
@@ -206,8 +215,8 @@ script::Action ScriptReader::Analog(const Tokens &t)
                                "kullanım: analog PTCN DERECE | analog AnInN VOLT"));
     const std::string &name = t[1].text;
     const std::optional<double> v = ParseNumber(t[2].text);
-    Require(v.has_value(), Say("expected a number, got " + t[2].text,
-                               "bir sayı olmalı, yazılan " + t[2].text));
+    Require(v.has_value(),
+            Say("expected a number, got " + t[2].text, "bir sayı olmalı, yazılan " + t[2].text));
     if (name.size() == 4 && (name.compare(0, 3, "PTC") == 0 || name.compare(0, 3, "ptc") == 0)) {
         return MovePtc(name, *v);
     }
@@ -270,24 +279,27 @@ script::Action ScriptReader::ExpectScreen(const Tokens &t)
 script::Action ScriptReader::ExpectLcd(const Tokens &t)
 {
     Require(t.size() == 4 && t[2].quoted && t[3].quoted,
-            Say("usage: expect lcd \"LINE1\" \"LINE2\"", "kullanım: expect lcd \"SATIR1\" \"SATIR2\""));
+            Say("usage: expect lcd \"LINE1\" \"LINE2\"",
+                "kullanım: expect lcd \"SATIR1\" \"SATIR2\""));
     script::ExpectLcd lcd{LcdLine(t[2].text), LcdLine(t[3].text)};
-    expected_ = "lcd " + Quoted(lcd.line1) + " " + Quoted(lcd.line2);
+    expected_ = "lcd " + Quoted(Cp1254ToUtf8(lcd.line1)) + " " + Quoted(Cp1254ToUtf8(lcd.line2));
     return lcd;
 }
 
-// A line shorter than the LCD is compared as the LCD shows it: padded with blanks.
+// A line shorter than the LCD is compared as the LCD shows it: padded with blanks. The
+// line is kept in the LCD's Windows-1254 bytes, one a column.
 std::string ScriptReader::LcdLine(const std::string &text)
 {
-    const std::size_t length = Utf8Length(text);
-    Require(length <= std::size_t(kLcdColumns),
-            Say("an LCD line has at most 16 characters, " + Quoted(text) + " has " +
-                    std::to_string(length),
-                "bir LCD satırı en çok 16 karakterdir, " + Quoted(text) + " " +
-                    std::to_string(length) + " karakter"));
     Require(FitsCp1254(text), Say("the LCD cannot show every character of " + Quoted(text),
                                   "LCD " + Quoted(text) + " metninin her karakterini gösteremez"));
-    return text + std::string(std::size_t(kLcdColumns) - length, ' ');
+    std::string line = Utf8ToCp1254(text);
+    Require(line.size() <= std::size_t(kLcdColumns),
+            Say("an LCD line has at most 16 characters, " + Quoted(text) + " has " +
+                    std::to_string(line.size()),
+                "bir LCD satırı en çok 16 karakterdir, " + Quoted(text) + " " +
+                    std::to_string(line.size()) + " karakter"));
+    line.resize(std::size_t(kLcdColumns), ' ');
+    return line;
 }
 
 script::Action ScriptReader::ExpectBacklight(const Tokens &t)
@@ -323,8 +335,9 @@ script::Action ScriptReader::ExpectOperand(const Tokens &t)
     Require(t.size() == 4, Say("usage: expect OPERAND on|off", "kullanım: expect OPERAND on|off"));
     if (op->kind == kCnt && !op->coil && t[2].text == "count") {
         const std::optional<long long> v = ParseInteger(t[3].text);
-        Require(v && *v >= INT32_MIN && *v <= INT32_MAX,
-                Say("expected a number, got " + t[3].text, "bir sayı olmalı, yazılan " + t[3].text));
+        Require(
+            v && *v >= INT32_MIN && *v <= INT32_MAX,
+            Say("expected a number, got " + t[3].text, "bir sayı olmalı, yazılan " + t[3].text));
         expected_ = what + " count " + t[3].text;
         return ExpectCount{op->index, std::int32_t(*v)};
     }
@@ -345,7 +358,7 @@ script::Action ScriptReader::ExpectRemaining(const Tokens &t, int timer)
         expect.remaining = *time;
         expect.timeForm = true;
     } else {
-        const std::optional<long long> v = ParseInteger(text);
+        const std::optional<long long> v = ParseInteger(WithoutLeadingBlanks(text));
         const std::string form = FormatValue(unit, 0);
         const bool plainForm = form.find_first_of(".:") == std::string::npos;
         Require(v && *v >= 0 && *v <= INT32_MAX,
@@ -401,8 +414,7 @@ script::Action ScriptReader::MoveAnalogInput(const std::string &name, double vol
     const double tenths = volts * 10;
     Require(tenths >= -1e-6 && tenths <= 100 + 1e-6 &&
                 std::fabs(tenths - std::round(tenths)) < 1e-6,
-            Say("volts must be 0.0..10.0 in steps of 0.1",
-                "volt 0.1 adımlarla 0.0..10.0 olmalı"));
+            Say("volts must be 0.0..10.0 in steps of 0.1", "volt 0.1 adımlarla 0.0..10.0 olmalı"));
     return script::MoveAnalogInput{n, int(std::lround(tenths))};
 }
 

@@ -2,9 +2,9 @@
 #include "sim/script_runner.h"
 
 #include "model/calendar.h"
+#include "model/ladder_procedures.h"
 #include "model/operands.h"
 #include "model/text_codec.h"
-#include "model/ladder_procedures.h"
 #include "model/timer_function.h"
 #include "sim/lcd_emulation.h"
 #include "sim/operand_state.h"
@@ -154,9 +154,8 @@ void ScriptRunner::Do(const script::ExpectScreen &c)
 void ScriptRunner::Do(const script::ExpectLcd &c)
 {
     const LcdImage image = Lcd();
-    const std::string line1 = Cp1254ToUtf8(image.line(1));
-    const std::string line2 = Cp1254ToUtf8(image.line(2));
-    Check(line1 == c.line1 && line2 == c.line2, Quoted(line1) + " " + Quoted(line2));
+    Check(image.line(1) == c.line1 && image.line(2) == c.line2,
+          Quoted(Cp1254ToUtf8(image.line(1))) + " " + Quoted(Cp1254ToUtf8(image.line(2))));
 }
 
 void ScriptRunner::Do(const script::ExpectBacklight &c)

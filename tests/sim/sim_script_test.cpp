@@ -35,7 +35,8 @@ TEST(SimScript, ReaderRefusesEveryBadLineWithItsReason)
     const Row rows[] = {
         {"wait with a space", "wait 30 s", "usage: wait SECONDS | wait Nm | wait Nh | wait Nd"},
         {"unknown command", "jump DIn1", "unknown command jump"},
-        {"binary byte", "tick\x01\x02", "the line holds the control character 0x01: a script is text"},
+        {"binary byte", "tick\x01\x02",
+         "the line holds the control character 0x01: a script is text"},
         {"undefined Windows-1254 byte", "tick \x81",
          "the line holds the control character 0x81: a script is text"},
         {"unterminated quote", "expect lcd \"abc", "unterminated quoted text"},
@@ -68,8 +69,8 @@ TEST(SimScript, ReaderRefusesEveryBadLineWithItsReason)
     };
     const auto m = TimedModel();
     for (const Row &row : rows) {
-        const SimulationScript script =
-            ReadSimulationScript(*m, std::string("tick\n") + row.line + "\nexpect DQ1 off\n", true);
+        const SimulationScript script = ReadSimulationScript(
+            *m, std::string("tick\n") + row.line + "\nexpect DQ1 off\n", true);
         ASSERT_EQ(script.errors.size(), 1u) << row.name;
         EXPECT_EQ(script.errors[0].line, 2) << row.name;
         EXPECT_EQ(script.errors[0].why, row.why) << row.name;
@@ -93,17 +94,22 @@ TEST(SimScript, ReaderTakesGoodLines)
          ""},
         {"press", "press DIn28", PressInput{InputGroup::kDiscreteInputs, 28}, ""},
         {"clock", "clock 2026-12-24 18:30", SetClock{2026, 12, 24, 18 * 60 + 30}, ""},
-        {"operand in lower case", "expect smbrst off",
-         ExpectOperand{{kSmB, kSmRst, true}, false}, "smbrst off"},
+        {"operand in lower case", "expect smbrst off", ExpectOperand{{kSmB, kSmRst, true}, false},
+         "smbrst off"},
         {"short LCD lines padded", "expect lcd \"Motor running\" \"Starts: 00001\"",
          ExpectLcd{"Motor running   ", "Starts: 00001   "},
          "lcd \"Motor running   \" \"Starts: 00001   \""},
         {"LCD lines of 16 characters", "expect lcd \"Şalter 1 açık   \" \"\"",
-         ExpectLcd{"Şalter 1 açık   ", std::string(16, ' ')},
+         ExpectLcd{"\xDE"
+                   "alter 1 a\xE7\xFDk   ",
+                   std::string(16, ' ')},
          "lcd \"Şalter 1 açık   \" \"                \""},
-        {"Windows-1254 text", "expect lcd \"\xDE"
-                              "alter\" \"\"",
-         ExpectLcd{"Şalter          ", std::string(16, ' ')},
+        {"Windows-1254 text",
+         "expect lcd \"\xDE"
+         "alter\" \"\"",
+         ExpectLcd{"\xDE"
+                   "alter          ",
+                   std::string(16, ' ')},
          "lcd \"Şalter          \" \"                \""},
         {"minutes and seconds", "expect Tmr1 remaining 01:30", ExpectRemaining{1, 90, true, 2},
          "Tmr1 remaining 01:30"},
@@ -148,12 +154,13 @@ TEST(SimScript, UnreadableScriptReportsEveryLineAndDoesNotRun)
         EXPECT_EQ(result.unreadable, 2);
         EXPECT_EQ(result.passed + result.failed, 0);
         EXPECT_EQ(result.exitCode(), 2);
-        EXPECT_EQ(out.str(), english ? "line 2: unknown command fly\n"
-                                       "line 4: usage: wait SECONDS | wait Nm | wait Nh | wait Nd\n"
-                                       "the script did not run: 2 lines cannot be read\n"
-                                     : "satır 2: bilinmeyen komut fly\n"
-                                       "satır 4: kullanım: wait SANİYE | wait Nm | wait Nh | wait Nd\n"
-                                       "betik çalışmadı: 2 satır okunamadı\n");
+        EXPECT_EQ(out.str(), english
+                                 ? "line 2: unknown command fly\n"
+                                   "line 4: usage: wait SECONDS | wait Nm | wait Nh | wait Nd\n"
+                                   "the script did not run: 2 lines cannot be read\n"
+                                 : "satır 2: bilinmeyen komut fly\n"
+                                   "satır 4: kullanım: wait SANİYE | wait Nm | wait Nh | wait Nd\n"
+                                   "betik çalışmadı: 2 satır okunamadı\n");
     }
     EXPECT_EQ(commandsRun, 0);
 }
@@ -176,7 +183,8 @@ TEST(SimScript, FileThatIsNotTextIsRefusedInOneMessage)
         {"project file", projectFile, "this is a project file, not a simulation script"},
         {"NUL bytes", std::string("tick\n\0\0\0expect DQ1 on\n", 22),
          "this is not text: it holds NUL bytes"},
-        {"UTF-16", std::string("\xFF\xFEt\0i\0c\0k\0", 10), "this is not text: it holds NUL bytes"},
+        {"UTF-16", std::string("\xFF\xFEt\0i\0c\0k\0", 10),
+         "this is not text: it holds NUL bytes"},
     };
     for (const Row &row : rows) {
         const SimulationScript script = ReadSimulationScript(*m, row.text, true);
