@@ -70,7 +70,7 @@ TEST_F(SimulateCommand, RunsTheScriptAndWritesTheTrace)
     // A trace that cannot be written leaves no summary to contradict the exit code.
     EXPECT_EQ(Run(file + " --script " + script + " --trace " + dir_.string()), 1);
     EXPECT_EQ(out_, "");
-    EXPECT_NE(err_.find("could not be written"), std::string::npos) << err_;
+    EXPECT_NE(err_.find("nothing was written"), std::string::npos) << err_;
 
     const std::string failing = Write("failing.txt", "expect DQ1 on\nexpect DQ1 off\n");
     EXPECT_EQ(Run(file + " --script " + failing), 1);

@@ -400,7 +400,7 @@ TEST(SimScript, TraceIsAValueChangeDumpWithTicksOf100Ms)
     const auto dq1 = dump.Of("DQ1");
     ASSERT_EQ(dq1.size(), 2u) << text;
     EXPECT_EQ(dq1[1].time, 1000) << "Tmr1 expires at the tenth tick";
-    EXPECT_EQ(dump.Of("DIn1")[1].time, 0) << "DIn1 rises at once";
+    EXPECT_EQ(dump.Of("DIn1")[1].time, 1) << "DIn1 rises a millisecond after the start";
     EXPECT_EQ(dump.times.back(), 1300) << "the last step gives the last values a length";
 }
 
