@@ -107,8 +107,8 @@ struct ExpectCount
     friend bool operator==(const ExpectCount &, const ExpectCount &) = default;
 };
 
-// `expect TmrN remaining V`. `timeUnit` is set when V was written in the timer's time form
-// ("00:30"): the report shows what it found in that form too.
+// `expect TmrN remaining V`, V in the steps of the timer's unit `timeUnit`. `timeForm`: V was
+// written in the unit's time form ("00:30"), and the report shows what it found in it too.
 struct ExpectRemaining
 {
     int timer = 1;
