@@ -24,10 +24,11 @@ struct LineError
     std::string why;
 };
 
-void Require(bool condition, const std::string &why)
+// `why` gives the reason, built only for a line that fails.
+template <typename Why> void Require(bool condition, const Why &why)
 {
     if (!condition) {
-        throw LineError{why};
+        throw LineError{why()};
     }
 }
 
@@ -112,14 +113,17 @@ void ScriptReader::ReadLine(int lineNumber, std::string_view line)
     expected_.clear();
     try {
         const std::optional<unsigned> control = ControlCharacter(line);
-        Require(!control, Say("the line holds the control character " + Hex(control.value_or(0)) +
-                                  ": a script is text",
-                              "satırda " + Hex(control.value_or(0)) +
-                                  " denetim karakteri var: betik metindir"));
+        Require(!control, [&] {
+            return Say("the line holds the control character " + Hex(control.value_or(0)) +
+                           ": a script is text",
+                       "satırda " + Hex(control.value_or(0)) +
+                           " denetim karakteri var: betik metindir");
+        });
         Tokens tokens;
         std::string error;
-        Require(Tokenize(line, tokens, error),
-                Say("unterminated quoted text", "tırnaklı metnin sonunda tırnak yok"));
+        Require(Tokenize(line, tokens, error), [&] {
+            return Say("unterminated quoted text", "tırnaklı metnin sonunda tırnak yok");
+        });
         if (tokens.empty()) {
             return;
         }
@@ -148,75 +152,86 @@ script::Action ScriptReader::ReadCommand(const Tokens &t)
     const auto command = std::find_if(std::begin(kCommands), std::end(kCommands),
                                       [&name](const Command &c) { return c.name == name; });
     Require(command != std::end(kCommands),
-            Say("unknown command " + name, "bilinmeyen komut " + name));
+            [&] { return Say("unknown command " + name, "bilinmeyen komut " + name); });
     return (this->*command->read)(t);
 }
 
 script::Action ScriptReader::Tick(const Tokens &t)
 {
-    Require(t.size() <= 2, Say("usage: tick [N]", "kullanım: tick [N]"));
+    Require(t.size() <= 2, [&] { return Say("usage: tick [N]", "kullanım: tick [N]"); });
     if (t.size() == 1) {
         return PassTime{1};
     }
     const std::optional<long long> n = ParseInteger(t[1].text);
-    Require(n && *n >= 0 && *n <= 100'000'000,
-            Say("tick count must be 0..100000000", "tick sayısı 0..100000000 olmalı"));
+    Require(n && *n >= 0 && *n <= 100'000'000, [&] {
+        return Say("tick count must be 0..100000000", "tick sayısı 0..100000000 olmalı");
+    });
     return PassTime{*n};
 }
 
 script::Action ScriptReader::Wait(const Tokens &t)
 {
-    Require(t.size() == 2, Say("usage: wait SECONDS | wait Nm | wait Nh | wait Nd",
-                               "kullanım: wait SANİYE | wait Nm | wait Nh | wait Nd"));
+    Require(t.size() == 2, [&] {
+        return Say("usage: wait SECONDS | wait Nm | wait Nh | wait Nd",
+                   "kullanım: wait SANİYE | wait Nm | wait Nh | wait Nd");
+    });
     const std::optional<std::int64_t> ticks = WaitTicks(t[1].text);
-    Require(ticks.has_value(),
-            Say("a wait is a number of seconds, or of minutes (m), hours (h) or days (d), "
-                "up to 1000000 hours",
-                "bekleme bir saniye sayısıdır ya da dakika (m), saat (h) veya gün (d) sayısı; "
-                "en çok 1000000 saat"));
+    Require(ticks.has_value(), [&] {
+        return Say("a wait is a number of seconds, or of minutes (m), hours (h) or days (d), "
+                   "up to 1000000 hours",
+                   "bekleme bir saniye sayısıdır ya da dakika (m), saat (h) veya gün (d) sayısı; "
+                   "en çok 1000000 saat");
+    });
     return PassTime{*ticks};
 }
 
 script::Action ScriptReader::Set(const Tokens &t)
 {
-    Require(t.size() == 3, Say("usage: set DInN|KeyN on|off", "kullanım: set DInN|KeyN on|off"));
+    Require(t.size() == 3,
+            [&] { return Say("usage: set DInN|KeyN on|off", "kullanım: set DInN|KeyN on|off"); });
     const PressInput input = InputOperand(t[1].text);
     return HoldInput{input.group, input.index, OnOff(t[2].text)};
 }
 
 script::Action ScriptReader::Press(const Tokens &t)
 {
-    Require(t.size() == 2, Say("usage: press DInN|KeyN", "kullanım: press DInN|KeyN"));
+    Require(t.size() == 2,
+            [&] { return Say("usage: press DInN|KeyN", "kullanım: press DInN|KeyN"); });
     return InputOperand(t[1].text);
 }
 
 script::Action ScriptReader::Click(const Tokens &t)
 {
-    Require(t.size() == 2, Say("usage: click DQN|AuxN", "kullanım: click DQN|AuxN"));
+    Require(t.size() == 2,
+            [&] { return Say("usage: click DQN|AuxN", "kullanım: click DQN|AuxN"); });
     const std::optional<OperandRef> op = ParseOperand(t[1].text);
-    Require(op && !op->coil && (op->kind == kDQ || op->kind == kAux),
-            Say("click needs DQ1..DQ20 or Aux1..Aux48, got " + t[1].text,
-                "click DQ1..DQ20 ya da Aux1..Aux48 ister, yazılan " + t[1].text));
+    Require(op && !op->coil && (op->kind == kDQ || op->kind == kAux), [&] {
+        return Say("click needs DQ1..DQ20 or Aux1..Aux48, got " + t[1].text,
+                   "click DQ1..DQ20 ya da Aux1..Aux48 ister, yazılan " + t[1].text);
+    });
     return ClickOutput{op->kind, op->index};
 }
 
 script::Action ScriptReader::Pswd(const Tokens &t)
 {
-    Require(t.size() == 2, Say("usage: pswd N", "kullanım: pswd N"));
+    Require(t.size() == 2, [&] { return Say("usage: pswd N", "kullanım: pswd N"); });
     const std::optional<long long> n = ParseInteger(t[1].text);
     Require(n && *n >= 1 && *n <= kPasswordFlags,
-            Say("password flag must be 1..4", "parola bayrağı 1..4 olmalı"));
+            [&] { return Say("password flag must be 1..4", "parola bayrağı 1..4 olmalı"); });
     return PressPassword{int(*n)};
 }
 
 script::Action ScriptReader::Analog(const Tokens &t)
 {
-    Require(t.size() == 3, Say("usage: analog PTCN DEGREES | analog AnInN VOLTS",
-                               "kullanım: analog PTCN DERECE | analog AnInN VOLT"));
+    Require(t.size() == 3, [&] {
+        return Say("usage: analog PTCN DEGREES | analog AnInN VOLTS",
+                   "kullanım: analog PTCN DERECE | analog AnInN VOLT");
+    });
     const std::string &name = t[1].text;
     const std::optional<double> v = ParseNumber(t[2].text);
-    Require(v.has_value(),
-            Say("expected a number, got " + t[2].text, "bir sayı olmalı, yazılan " + t[2].text));
+    Require(v.has_value(), [&] {
+        return Say("expected a number, got " + t[2].text, "bir sayı olmalı, yazılan " + t[2].text);
+    });
     if (name.size() == 4 && (name.compare(0, 3, "PTC") == 0 || name.compare(0, 3, "ptc") == 0)) {
         return MovePtc(name, *v);
     }
@@ -226,9 +241,10 @@ script::Action ScriptReader::Analog(const Tokens &t)
 script::Action ScriptReader::Clock(const Tokens &t)
 {
     const bool runOrStop = t.size() == 2 && (t[1].text == "run" || t[1].text == "stop");
-    Require(t.size() == 3 || runOrStop,
-            Say("usage: clock YYYY-MM-DD HH:MM | clock run | clock stop",
-                "kullanım: clock YYYY-AA-GG SS:DD | clock run | clock stop"));
+    Require(t.size() == 3 || runOrStop, [&] {
+        return Say("usage: clock YYYY-MM-DD HH:MM | clock run | clock stop",
+                   "kullanım: clock YYYY-AA-GG SS:DD | clock run | clock stop");
+    });
     if (t.size() == 3) {
         return SetClock(t[1].text, t[2].text);
     }
@@ -247,14 +263,16 @@ script::Action ScriptReader::Expect(const Tokens &t)
         {"backlight", &ScriptReader::ExpectBacklight}, {"SmA", &ScriptReader::ExpectState},
         {"SmB", &ScriptReader::ExpectState},
     };
-    Require(t.size() >= 2, Say("usage: expect OPERAND on|off | expect CntN count V | "
-                               "expect TmrN remaining V | expect SmA|SmB state S | "
-                               "expect screen N | expect lcd \"LINE1\" \"LINE2\" | "
-                               "expect backlight on|off",
-                               "kullanım: expect OPERAND on|off | expect CntN count V | "
-                               "expect TmrN remaining V | expect SmA|SmB state S | "
-                               "expect screen N | expect lcd \"SATIR1\" \"SATIR2\" | "
-                               "expect backlight on|off"));
+    Require(t.size() >= 2, [&] {
+        return Say("usage: expect OPERAND on|off | expect CntN count V | "
+                   "expect TmrN remaining V | expect SmA|SmB state S | "
+                   "expect screen N | expect lcd \"LINE1\" \"LINE2\" | "
+                   "expect backlight on|off",
+                   "kullanım: expect OPERAND on|off | expect CntN count V | "
+                   "expect TmrN remaining V | expect SmA|SmB state S | "
+                   "expect screen N | expect lcd \"SATIR1\" \"SATIR2\" | "
+                   "expect backlight on|off");
+    });
     const std::string &what = t[1].text;
     const auto form = std::find_if(std::begin(kForms), std::end(kForms),
                                    [&what](const Form &f) { return f.what == what; });
@@ -263,24 +281,27 @@ script::Action ScriptReader::Expect(const Tokens &t)
 
 script::Action ScriptReader::Print(const Tokens &t)
 {
-    Require(t.size() == 1, Say("usage: print", "kullanım: print"));
+    Require(t.size() == 1, [&] { return Say("usage: print", "kullanım: print"); });
     return PrintState{};
 }
 
 script::Action ScriptReader::ExpectScreen(const Tokens &t)
 {
-    Require(t.size() == 3, Say("usage: expect screen N", "kullanım: expect screen N"));
+    Require(t.size() == 3,
+            [&] { return Say("usage: expect screen N", "kullanım: expect screen N"); });
     const std::optional<long long> n = ParseInteger(t[2].text);
-    Require(n && *n >= -1 && *n <= 32, Say("screen must be -1..32", "ekran -1..32 olmalı"));
+    Require(n && *n >= -1 && *n <= 32,
+            [&] { return Say("screen must be -1..32", "ekran -1..32 olmalı"); });
     expected_ = "screen " + t[2].text;
     return script::ExpectScreen{int(*n)};
 }
 
 script::Action ScriptReader::ExpectLcd(const Tokens &t)
 {
-    Require(t.size() == 4 && t[2].quoted && t[3].quoted,
-            Say("usage: expect lcd \"LINE1\" \"LINE2\"",
-                "kullanım: expect lcd \"SATIR1\" \"SATIR2\""));
+    Require(t.size() == 4 && t[2].quoted && t[3].quoted, [&] {
+        return Say("usage: expect lcd \"LINE1\" \"LINE2\"",
+                   "kullanım: expect lcd \"SATIR1\" \"SATIR2\"");
+    });
     script::ExpectLcd lcd{LcdLine(t[2].text), LcdLine(t[3].text)};
     expected_ = "lcd " + Quoted(Cp1254ToUtf8(lcd.line1)) + " " + Quoted(Cp1254ToUtf8(lcd.line2));
     return lcd;
@@ -290,22 +311,26 @@ script::Action ScriptReader::ExpectLcd(const Tokens &t)
 // line is kept in the LCD's Windows-1254 bytes, one a column.
 std::string ScriptReader::LcdLine(const std::string &text)
 {
-    Require(FitsCp1254(text), Say("the LCD cannot show every character of " + Quoted(text),
-                                  "LCD " + Quoted(text) + " metninin her karakterini gösteremez"));
+    Require(FitsCp1254(text), [&] {
+        return Say("the LCD cannot show every character of " + Quoted(text),
+                   "LCD " + Quoted(text) + " metninin her karakterini gösteremez");
+    });
     std::string line = Utf8ToCp1254(text);
-    Require(line.size() <= std::size_t(kLcdColumns),
-            Say("an LCD line has at most 16 characters, " + Quoted(text) + " has " +
-                    std::to_string(line.size()),
-                "bir LCD satırı en çok 16 karakterdir, " + Quoted(text) + " " +
-                    std::to_string(line.size()) + " karakter"));
+    Require(line.size() <= std::size_t(kLcdColumns), [&] {
+        return Say("an LCD line has at most 16 characters, " + Quoted(text) + " has " +
+                       std::to_string(line.size()),
+                   "bir LCD satırı en çok 16 karakterdir, " + Quoted(text) + " " +
+                       std::to_string(line.size()) + " karakter");
+    });
     line.resize(std::size_t(kLcdColumns), ' ');
     return line;
 }
 
 script::Action ScriptReader::ExpectBacklight(const Tokens &t)
 {
-    Require(t.size() == 3,
-            Say("usage: expect backlight on|off", "kullanım: expect backlight on|off"));
+    Require(t.size() == 3, [&] {
+        return Say("usage: expect backlight on|off", "kullanım: expect backlight on|off");
+    });
     const bool on = OnOff(t[2].text);
     expected_ = "backlight " + t[2].text;
     return script::ExpectBacklight{on};
@@ -314,10 +339,12 @@ script::Action ScriptReader::ExpectBacklight(const Tokens &t)
 script::Action ScriptReader::ExpectState(const Tokens &t)
 {
     const std::string &what = t[1].text;
-    Require(t.size() == 4 && t[2].text == "state",
-            Say("usage: expect SmA|SmB state S", "kullanım: expect SmA|SmB state S"));
+    Require(t.size() == 4 && t[2].text == "state", [&] {
+        return Say("usage: expect SmA|SmB state S", "kullanım: expect SmA|SmB state S");
+    });
     const std::optional<long long> n = ParseInteger(t[3].text);
-    Require(n && *n >= 1 && *n <= kStateCount, Say("state must be 1..48", "durum 1..48 olmalı"));
+    Require(n && *n >= 1 && *n <= kStateCount,
+            [&] { return Say("state must be 1..48", "durum 1..48 olmalı"); });
     expected_ = what + " state " + t[3].text;
     return script::ExpectState{what == "SmA" ? 0 : 1, int(*n)};
 }
@@ -326,24 +353,29 @@ script::Action ScriptReader::ExpectOperand(const Tokens &t)
 {
     const std::string &what = t[1].text;
     const std::optional<OperandRef> op = ParseOperand(what);
-    Require(op.has_value(), Say("unknown operand " + what, "bilinmeyen operand " + what));
+    Require(op.has_value(),
+            [&] { return Say("unknown operand " + what, "bilinmeyen operand " + what); });
     if (t.size() == 3) {
         const bool on = OnOff(t[2].text);
         expected_ = what + " " + t[2].text;
         return script::ExpectOperand{*op, on};
     }
-    Require(t.size() == 4, Say("usage: expect OPERAND on|off", "kullanım: expect OPERAND on|off"));
+    Require(t.size() == 4, [&] {
+        return Say("usage: expect OPERAND on|off", "kullanım: expect OPERAND on|off");
+    });
     if (op->kind == kCnt && !op->coil && t[2].text == "count") {
         const std::optional<long long> v = ParseInteger(t[3].text);
-        Require(
-            v && *v >= INT32_MIN && *v <= INT32_MAX,
-            Say("expected a number, got " + t[3].text, "bir sayı olmalı, yazılan " + t[3].text));
+        Require(v && *v >= INT32_MIN && *v <= INT32_MAX, [&] {
+            return Say("expected a number, got " + t[3].text,
+                       "bir sayı olmalı, yazılan " + t[3].text);
+        });
         expected_ = what + " count " + t[3].text;
         return ExpectCount{op->index, std::int32_t(*v)};
     }
-    Require(op->kind == kTmr && !op->coil && t[2].text == "remaining",
-            Say("expected CntN count V or TmrN remaining V",
-                "CntN count V ya da TmrN remaining V olmalı"));
+    Require(op->kind == kTmr && !op->coil && t[2].text == "remaining", [&] {
+        return Say("expected CntN count V or TmrN remaining V",
+                   "CntN count V ya da TmrN remaining V olmalı");
+    });
     return ExpectRemaining(t, op->index);
 }
 
@@ -361,13 +393,14 @@ script::Action ScriptReader::ExpectRemaining(const Tokens &t, int timer)
         const std::optional<long long> v = ParseInteger(WithoutLeadingBlanks(text));
         const std::string form = FormatValue(unit, 0);
         const bool plainForm = form.find_first_of(".:") == std::string::npos;
-        Require(v && *v >= 0 && *v <= INT32_MAX,
-                plainForm ? Say(t[1].text + "'s remaining time is a number, got " + text,
-                                t[1].text + " kalan süresi bir sayıdır, yazılan " + text)
-                          : Say(t[1].text + "'s remaining time is written as " + form +
-                                    " or as a number, got " + text,
-                                t[1].text + " kalan süresi " + form +
-                                    " biçiminde ya da sayı olarak yazılır, yazılan " + text));
+        Require(v && *v >= 0 && *v <= INT32_MAX, [&] {
+            return plainForm ? Say(t[1].text + "'s remaining time is a number, got " + text,
+                                   t[1].text + " kalan süresi bir sayıdır, yazılan " + text)
+                             : Say(t[1].text + "'s remaining time is written as " + form +
+                                       " or as a number, got " + text,
+                                   t[1].text + " kalan süresi " + form +
+                                       " biçiminde ya da sayı olarak yazılır, yazılan " + text);
+        });
         expect.remaining = std::int32_t(*v);
     }
     expected_ = t[1].text + " remaining " + (t[3].quoted ? Quoted(text) : text);
@@ -377,28 +410,33 @@ script::Action ScriptReader::ExpectRemaining(const Tokens &t, int timer)
 script::PressInput ScriptReader::InputOperand(const std::string &text)
 {
     const std::optional<OperandRef> op = ParseOperand(text);
-    Require(op && !op->coil && (op->kind == kDIn || op->kind == kKey),
-            Say("expected DIn1..DIn28 or Key1..Key3, got " + text,
-                "DIn1..DIn28 ya da Key1..Key3 olmalı, yazılan " + text));
+    Require(op && !op->coil && (op->kind == kDIn || op->kind == kKey), [&] {
+        return Say("expected DIn1..DIn28 or Key1..Key3, got " + text,
+                   "DIn1..DIn28 ya da Key1..Key3 olmalı, yazılan " + text);
+    });
     return {op->kind == kDIn ? InputGroup::kDiscreteInputs : InputGroup::kKeys, op->index};
 }
 
 bool ScriptReader::OnOff(const std::string &text)
 {
     const std::optional<bool> on = ParseOnOff(text);
-    Require(on.has_value(),
-            Say("expected on or off, got " + text, "on ya da off olmalı, yazılan " + text));
+    Require(on.has_value(), [&] {
+        return Say("expected on or off, got " + text, "on ya da off olmalı, yazılan " + text);
+    });
     return *on;
 }
 
 script::Action ScriptReader::MovePtc(const std::string &name, double degrees)
 {
     const int n = name[3] - '0';
-    Require(n == 1 || n == 2,
-            Say("expected PTC1 or PTC2, got " + name, "PTC1 ya da PTC2 olmalı, yazılan " + name));
-    Require(degrees == std::floor(degrees) && degrees >= -50 && degrees <= 150,
-            Say("PTC degrees must be a whole number -50..150",
-                "PTC derecesi -50..150 arası bir tam sayı olmalı"));
+    Require(n == 1 || n == 2, [&] {
+        return Say("expected PTC1 or PTC2, got " + name,
+                   "PTC1 ya da PTC2 olmalı, yazılan " + name);
+    });
+    Require(degrees == std::floor(degrees) && degrees >= -50 && degrees <= 150, [&] {
+        return Say("PTC degrees must be a whole number -50..150",
+                   "PTC derecesi -50..150 arası bir tam sayı olmalı");
+    });
     return script::MovePtc{n, int(degrees)};
 }
 
@@ -406,15 +444,21 @@ script::Action ScriptReader::MoveAnalogInput(const std::string &name, double vol
 {
     Require(name.size() == 5 &&
                 (name.compare(0, 4, "AnIn") == 0 || name.compare(0, 4, "anin") == 0),
-            Say("expected PTC1, PTC2 or AnIn1..AnIn4, got " + name,
-                "PTC1, PTC2 ya da AnIn1..AnIn4 olmalı, yazılan " + name));
+            [&] {
+                return Say("expected PTC1, PTC2 or AnIn1..AnIn4, got " + name,
+                           "PTC1, PTC2 ya da AnIn1..AnIn4 olmalı, yazılan " + name);
+            });
     const int n = name[4] - '0';
-    Require(n >= 1 && n <= kAnalogInputs,
-            Say("expected AnIn1..AnIn4, got " + name, "AnIn1..AnIn4 olmalı, yazılan " + name));
+    Require(n >= 1 && n <= kAnalogInputs, [&] {
+        return Say("expected AnIn1..AnIn4, got " + name, "AnIn1..AnIn4 olmalı, yazılan " + name);
+    });
     const double tenths = volts * 10;
     Require(tenths >= -1e-6 && tenths <= 100 + 1e-6 &&
                 std::fabs(tenths - std::round(tenths)) < 1e-6,
-            Say("volts must be 0.0..10.0 in steps of 0.1", "volt 0.1 adımlarla 0.0..10.0 olmalı"));
+            [&] {
+                return Say("volts must be 0.0..10.0 in steps of 0.1",
+                           "volt 0.1 adımlarla 0.0..10.0 olmalı");
+            });
     return script::MoveAnalogInput{n, int(std::lround(tenths))};
 }
 
@@ -423,20 +467,24 @@ script::Action ScriptReader::SetClock(const std::string &date, const std::string
     const auto field = [](const std::string &text, std::size_t pos, std::size_t len) {
         return ParseInteger(std::string_view(text).substr(pos, len));
     };
-    Require(date.size() == 10 && date[4] == '-' && date[7] == '-',
-            Say("expected a date YYYY-MM-DD, got " + date,
-                "YYYY-AA-GG biçiminde bir tarih olmalı, yazılan " + date));
-    Require(time.size() == 5 && time[2] == ':',
-            Say("expected a time HH:MM, got " + time,
-                "SS:DD biçiminde bir saat olmalı, yazılan " + time));
+    Require(date.size() == 10 && date[4] == '-' && date[7] == '-', [&] {
+        return Say("expected a date YYYY-MM-DD, got " + date,
+                   "YYYY-AA-GG biçiminde bir tarih olmalı, yazılan " + date);
+    });
+    Require(time.size() == 5 && time[2] == ':', [&] {
+        return Say("expected a time HH:MM, got " + time,
+                   "SS:DD biçiminde bir saat olmalı, yazılan " + time);
+    });
     const auto year = field(date, 0, 4), month = field(date, 5, 2), day = field(date, 8, 2);
     const auto hour = field(time, 0, 2), minute = field(time, 3, 2);
     Require(year && *year >= 2009 && *year <= 2099,
-            Say("year must be 2009..2099", "yıl 2009..2099 olmalı"));
-    Require(month && *month >= 1 && *month <= 12, Say("month must be 1..12", "ay 1..12 olmalı"));
-    Require(day && *day >= 1 && *day <= 31, Say("day must be 1..31", "gün 1..31 olmalı"));
+            [&] { return Say("year must be 2009..2099", "yıl 2009..2099 olmalı"); });
+    Require(month && *month >= 1 && *month <= 12,
+            [&] { return Say("month must be 1..12", "ay 1..12 olmalı"); });
+    Require(day && *day >= 1 && *day <= 31,
+            [&] { return Say("day must be 1..31", "gün 1..31 olmalı"); });
     Require(hour && *hour >= 0 && *hour <= 23 && minute && *minute >= 0 && *minute <= 59,
-            Say("time must be 00:00..23:59", "saat 00:00..23:59 olmalı"));
+            [&] { return Say("time must be 00:00..23:59", "saat 00:00..23:59 olmalı"); });
     return script::SetClock{int(*year), int(*month), int(*day), int(*hour * 60 + *minute)};
 }
 
