@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/file_io.h"
 #include "cli/open_project.h"
@@ -21,6 +22,10 @@ void AddExportCommand(CLI::App &app, CommandContext &context)
     cmd->add_flag("--full", *full,
                   "Write every record and field, also those equal to a new project's");
     auto options = AddMessageOptions(*cmd);
+    AddHelpEnd(*cmd, UsualExitStatus(),
+               {{"ziru export motor_start_stop.ldr", "Print the project's JSON form"},
+                {"ziru export motor_start_stop.ldr -o motor.json --full",
+                 "Write every record and field into motor.json"}});
     cmd->callback([&context, file, out, full, options] {
         auto prompt = options->prompt();
         const auto opened = OpenForCommand(*file, *options, prompt, context.exitCode);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "check/syntax_check.h"
 #include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/file_io.h"
@@ -11,7 +12,8 @@
 // `ziru image FILE.ldr --program P.bin --param Q.bin [--lang en|tr]`: builds the two
 // device memory images exactly as Download does and writes them as little-endian words
 // (15040 and 1024 bytes). When the build fails its messages are printed and neither file
-// is written.
+// is written. A program that fails the syntax check (which Download runs first) still gets
+// its images, for a look at them; the check's message is printed on stderr.
 namespace ziru::cli {
 
 namespace {
@@ -44,6 +46,9 @@ void AddImageCommand(CLI::App &app, CommandContext &context)
                     "Parameter memory image to write: 512 little-endian words")
         ->required();
     auto options = AddMessageOptions(*cmd);
+    AddHelpEnd(*cmd, UsualExitStatus(),
+               {{"ziru image motor_start_stop.ldr --program program.bin --param param.bin",
+                 "Write the two memory images that Download would send to the relay"}});
     cmd->callback([&context, args, options] {
         context.exitCode = 1;
         auto prompt = options->prompt();
@@ -52,9 +57,16 @@ void AddImageCommand(CLI::App &app, CommandContext &context)
         if (!opened) {
             return;
         }
+        const ProjectModel &model = opened->project->model;
+        if (const SyntaxResult syntax = CheckSyntax(model, english); !syntax.ok) {
+            std::cerr << syntax.text << '\n';
+            if (syntax.hasCell()) {
+                std::cerr << FormatWiringLocation(syntax, english) << '\n';
+            }
+        }
         auto program = std::make_unique<ProgramImage>();
         auto param = std::make_unique<ParamImage>();
-        if (!PrepareDownload(opened->project->model, *program, *param, prompt, english)) {
+        if (!PrepareDownload(model, *program, *param, prompt, english)) {
             return;
         }
         if (!WriteImage(args->program, *program, prompt, english) ||

@@ -4,12 +4,15 @@
 #include "cli/file_io.h"
 #include "model/project_file.h"
 #include "model/project_json.h"
+#include "params/table_rules.h"
 
 #include <iostream>
 
 // `ziru import IN.json -o OUT.ldr [--v22]`: reads a project in its JSON form and writes it
 // as a project file. A refused JSON file (its message names the field) writes nothing; a
-// file that stands at OUT is kept as its backup.
+// file that stands at OUT is kept as its backup. Besides each field's own range the
+// document must keep the tables' rules, as the table windows and `ziru set` do; a document
+// with {"raw": N} values (a damaged project's export) is taken as it stands.
 namespace ziru::cli {
 
 namespace {
@@ -35,6 +38,11 @@ void AddImportCommand(CLI::App &app, CommandContext &context)
     cmd->add_option("-o,--output", *out, "Project file to write (.ldr)")->required();
     cmd->add_flag("--v22", *v22, "Write the version 2.2 format instead of 2.3");
     auto options = AddMessageOptions(*cmd);
+    AddHelpEnd(*cmd, UsualExitStatus(),
+               {{"ziru import motor_start_stop.json -o motor.ldr",
+                 "Build a project file from the example's JSON form"},
+                {"ziru import motor_start_stop.json -o motor22.ldr --v22",
+                 "The same as a version 2.2 project file"}});
     cmd->callback([&context, in, out, v22, options] {
         context.exitCode = 1;
         auto prompt = options->prompt();
@@ -44,10 +52,17 @@ void AddImportCommand(CLI::App &app, CommandContext &context)
             return;
         }
         auto project = MakeProject();
-        const std::string error = ImportProjectJson(text, project->model, english);
+        JsonImportReport report;
+        const std::string error = ImportProjectJson(text, project->model, english, &report);
         if (!error.empty()) {
             std::cerr << *in << ": " << error << '\n';
             return;
+        }
+        if (!report.rawValues) {
+            if (const std::optional<RuleBreach> breach = FindRuleBreach(project->model)) {
+                std::cerr << *in << ": " << RuleBreachText(*breach, english) << '\n';
+                return;
+            }
         }
         if (*v22 && !FitsVersion22(*project, *options, prompt)) {
             return;

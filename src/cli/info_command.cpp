@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/open_project.h"
 #include "model/project_json.h"
@@ -29,6 +30,9 @@ void AddInfoCommand(CLI::App &app, CommandContext &context)
     auto file = std::make_shared<std::string>();
     cmd->add_option("FILE", *file, "Project file (.ldr)")->required();
     auto options = AddMessageOptions(*cmd);
+    AddHelpEnd(*cmd, UsualExitStatus(),
+               {{"ziru info motor_start_stop.ldr",
+                 "Print the example's version, language, port, speed, symbols and lines"}});
     cmd->callback([&context, file, options] {
         auto prompt = options->prompt();
         const auto opened = OpenForCommand(*file, *options, prompt, context.exitCode);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/file_io.h"
 #include "cli/open_project.h"
@@ -10,8 +11,9 @@
 
 // `ziru set FILE.ldr [-o OUT.ldr] [--lang en|tr] ROW/COLUMN=VALUE ...`: edits table cells
 // one after another through the tables' edit functions, as a user would in the windows.
-// A refusal prints the window's message and exits 1; a warning is printed and the edits
-// go on; the file is written only when every edit succeeded.
+// A refusal prints the window's message and exits 1; a warning, and a note when the cell
+// stored another value than the one typed, are printed and the edits go on; the file is
+// written only when every edit succeeded.
 namespace ziru::cli {
 
 namespace {
@@ -42,6 +44,15 @@ std::optional<Assignment> ParseAssignment(const std::string &text)
     return a;
 }
 
+// "Scr1.1/Col. = '15' was stored as '12'": what an edit stored when it is not what was typed.
+std::string StoredNote(const Assignment &a, const std::string &stored, bool english)
+{
+    const std::string target =
+        (a.row.empty() ? "" : a.row + "/") + a.column + " = '" + a.value + "'";
+    return english ? target + " was stored as '" + stored + "'"
+                   : target + " değeri '" + stored + "' olarak saklandı";
+}
+
 // Applies every assignment in order; returns the exit code (0 when all succeeded).
 int ApplyAssignments(ProjectModel &model, const std::vector<std::string> &assignments,
                      bool english, UserPrompt &prompt)
@@ -67,11 +78,16 @@ int ApplyAssignments(ProjectModel &model, const std::vector<std::string> &assign
         case CellEntryResult::Status::Refused:
             if (result.message) {
                 ShowEditMessage(prompt, english, *result.message);
+            } else if (!result.reason.empty()) {
+                std::cerr << "ziru set: " << result.reason << '\n';
             }
             return 1;
         case CellEntryResult::Status::Done:
             if (result.message) {
                 ShowEditMessage(prompt, english, *result.message);
+            }
+            if (!result.stored.empty()) {
+                std::cerr << "ziru set: " << StoredNote(*a, result.stored, english) << '\n';
             }
             break;
         }
@@ -96,10 +112,19 @@ void AddSetCommand(CLI::App &app, CommandContext &context)
                     "SmB/Retentive=Yes|No for the state machines; SmA.5/State No=Insert State "
                     "or Delete State moves states (the question is answered by --yes); "
                     "Scr5.2/COLUMN, Scr5/Loops, Welcome/SETTING, Menu2.7/COLUMN (Seq.No=Insert "
-                    "Line ...) and Menu3/Password for the screens and menus")
+                    "Line ...) and Menu3/Password for the screens and menus; "
+                    "Language=English|Türkçe (also Project/Language) for the project's "
+                    "language. A value that is stored otherwise than typed (a corrected "
+                    "column, a text cut to its field) is noted on stderr")
         ->required()
         ->expected(1, -1);
-    cmd->footer(TableListHelp());
+    cmd->footer(SetTableHelp());
+    AddHelpEnd(
+        *cmd, UsualExitStatus(),
+        {{"ziru set motor_start_stop.ldr -o motor.ldr Tmr1/tA=2.5 'Tmr1/Comment=Star delay'",
+          "Set timer 1's tA to 2.5 seconds and its comment, writing motor.ldr"},
+         {"ziru set motor_start_stop.ldr -o motor_en.ldr Language=English",
+          "Make the project English"}});
     auto options = AddMessageOptions(*cmd);
     cmd->callback([&context, file, out, assignments, options] {
         auto prompt = options->prompt();

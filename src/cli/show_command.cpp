@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/alarm_chart_show.h"
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/open_project.h"
 #include "cli/table_commands_help.h"
 #include "messages/message_table.h"
+#include "model/project.h"
 #include "params/designer_text.h"
 #include "params/table_registry.h"
 
@@ -62,6 +64,42 @@ std::vector<std::string> ShowNames()
     return names;
 }
 
+// Whether the table prints condition lines with --conditions (the comparators).
+bool HasConditions(const ParamTable &table)
+{
+    const auto fresh = MakeProject();
+    return !table.conditionLines(fresh->model, 1, true).empty();
+}
+
+std::string ConditionTables()
+{
+    std::string names;
+    for (const TablePage *page : TablePages()) {
+        if (page->table != nullptr && HasConditions(page->table())) {
+            names += (names.empty() ? "" : " and ") + std::string(page->showName());
+        }
+    }
+    return names;
+}
+
+// The options that only some pages use, refused for the others; returns the exit code.
+int CheckOptionsFit(const std::string &name, const CLI::Option &conditions,
+                    const CLI::Option &number)
+{
+    const TablePage *page = FindTablePage(name);
+    if (conditions.count() > 0 &&
+        (page == nullptr || page->table == nullptr || !HasConditions(page->table()))) {
+        std::cerr << "ziru show: --conditions is for " << ConditionTables() << ", not " << name
+                  << '\n';
+        return 2;
+    }
+    if (number.count() > 0 && name != "screen") {
+        std::cerr << "ziru show: --number is for screen, not " << name << '\n';
+        return 2;
+    }
+    return 0;
+}
+
 std::string ShowHelp()
 {
     return TableListHelp() + AlarmChartHelp() +
@@ -82,18 +120,30 @@ void AddShowCommand(CLI::App &app, CommandContext &context)
     cmd->add_option("FILE", *file, "Project file (.ldr)")->required();
     cmd->add_option("TABLE", *tableName, "Table to print (listed below)")
         ->required()
-        ->check(CLI::IsMember(ShowNames()));
+        ->check(TableNameValidator(ShowNames()));
     auto conditions = std::make_shared<bool>(false);
-    cmd->add_flag("--conditions", *conditions,
-                  "Follow each comparator with its condition lines as the window spells them");
-    cmd->add_option("--number", *number, "The screen that `screen` prints (0..32)")
-        ->check(CLI::Range(0, 32));
+    const CLI::Option *conditionsOption =
+        cmd->add_flag("--conditions", *conditions,
+                      "Follow each comparator with its condition lines as the window spells them");
+    const CLI::Option *numberOption =
+        cmd->add_option("--number", *number, "The screen that `screen` prints (0..32)")
+            ->check(CLI::Range(0, 32));
     cmd->footer(ShowHelp());
+    AddHelpEnd(*cmd, UsualExitStatus(),
+               {{"ziru show motor_start_stop.ldr discrete-inputs",
+                 "Print the discrete inputs' table with their comments"},
+                {"ziru show bottling.ldr counter-comparators --conditions",
+                 "Print the counter comparators, each followed by its condition"}});
     auto options = AddMessageOptions(*cmd);
     auto chart = AddAlarmChartOptions(*cmd);
-    cmd->callback([&context, file, tableName, conditions, number, options, chart] {
+    cmd->callback([&context, file, tableName, conditions, number, options, chart, conditionsOption,
+                   numberOption] {
         if (const TablePage *page = FindTablePage(*tableName)) {
             *tableName = std::string(page->showName());
+        }
+        if (CheckOptionsFit(*tableName, *conditionsOption, *numberOption) != 0) {
+            context.exitCode = 2;
+            return;
         }
         if (*tableName == "screen" && *number < 0) {
             std::cerr << "ziru show: screen needs --number N (0..32)\n";

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <CLI/CLI.hpp>
+
 #include <string>
 #include <vector>
 
@@ -12,6 +14,15 @@ namespace ziru::cli {
 std::vector<std::string> TableNames();
 // The tables (pages with a table description) with their titles.
 std::string TableListHelp();
+// Each table's rows (the first and the last) and columns, the names `ziru set` takes.
+std::string SetTableHelp();
+
+// "unknown table 'timer'; did you mean 'timers'?" for a name that is not in `names`; empty
+// for one that is.
+std::string UnknownTableText(const std::string &name, const std::vector<std::string> &names);
+// A check of a TABLE argument that refuses with UnknownTableText. It describes itself as
+// CLI::IsMember does ("{a,b,c}"), which the help and the shell completion show.
+CLI::Validator TableNameValidator(const std::vector<std::string> &names);
 
 // The lines that list the other command's spellings that `ziru show` and `ziru print`
 // take: a page's `ziru print --docs` name where it differs, and the reverse.

@@ -4,6 +4,7 @@
 #include "messages/bilingual_text.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace ziru {
 
@@ -63,6 +64,25 @@ std::string_view WeekdayAbbreviation(int weekday, bool english)
 {
     return weekday >= 1 && weekday <= 7 ? kWeekdayAbbreviations[weekday - 1].in(english)
                                         : std::string_view();
+}
+
+int WeekdayOfEnglishName(std::string_view name)
+{
+    const auto sameLetters = [](std::string_view a, std::string_view b) {
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+                   return std::tolower(x) == std::tolower(y);
+               });
+    };
+    for (int day = 1; day <= 7; ++day) {
+        const std::string_view full = kWeekdays[day - 1].english;
+        if (sameLetters(name, kWeekdayAbbreviations[day - 1].english) ||
+            (name.size() >= 3 && name.size() <= full.size() &&
+             sameLetters(name, full.substr(0, name.size())))) {
+            return day;
+        }
+    }
+    return 0;
 }
 
 } // namespace ziru

@@ -24,5 +24,9 @@ std::string_view MonthName(int month, bool english);
 // The weekly alarm table's column headers: "Mon" / "Pzt" for weekday 1 .. "Sun" / "Paz";
 // empty outside.
 std::string_view WeekdayAbbreviation(int weekday, bool english);
+// The weekday (1..7) that an English name names: the table's abbreviation ("Thr"), the
+// full name or its first three letters or more ("Thu", "Thurs", "Thursday"), the case
+// ignored; 0 for any other text.
+int WeekdayOfEnglishName(std::string_view name);
 
 } // namespace ziru

@@ -7,6 +7,7 @@
 #include "model/project.h"
 #include "model/text_codec.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -429,6 +430,77 @@ void CopySignificant(const CatalogueField &field, const std::uint8_t *from, std:
     std::memcpy(to + 1, text.data(), text.size());
 }
 
+bool HoldsRawValue(const Json &value)
+{
+    if (value.is_object() && value.size() == 1 && value.contains("raw")) {
+        return true;
+    }
+    if (value.is_structured()) {
+        for (const Json &member : value) {
+            if (HoldsRawValue(member)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The character that ends a text's first `count` bytes, as the refusal quotes it: itself,
+// "U+000A" for a control character, "0xFF" for a byte that starts no UTF-8 character.
+std::string QuotedCharacterAt(std::string_view text, std::size_t count)
+{
+    std::size_t start = count - 1;
+    while (start > 0 && count - start < 4 &&
+           (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) {
+        --start;
+    }
+    const auto lead = static_cast<unsigned char>(text[start]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    const auto hex = [](unsigned value, int digits) {
+        std::string out;
+        for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) {
+            out += "0123456789ABCDEF"[(value >> shift) & 0xF];
+        }
+        return out;
+    };
+    if (lead < 0x20 || lead == 0x7F) {
+        return "U+" + hex(lead, 4);
+    }
+    if ((lead >= 0x80 && lead < 0xC0) || lead >= 0xF8 || start + length > text.size()) {
+        return "0x" + hex(lead, 2);
+    }
+    return "'" + std::string(text.substr(start, length)) + "'";
+}
+
+// "not valid JSON: unexpected '}' at line 3, column 5": where the parser stopped, counted
+// in lines and characters from 1. `byte` counts the bytes read, the failing one included;
+// past the end the text ended early.
+std::string ParseErrorText(std::string_view text, std::size_t byte, bool english)
+{
+    const std::size_t read = std::min(byte, text.size() + 1);
+    std::size_t line = 1;
+    std::size_t column = 0;
+    for (std::size_t i = 0; i + 1 < read; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 0;
+        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    const std::string at =
+        std::to_string(line) + (english ? ", column " : ", sütun ") + std::to_string(column + 1);
+    if (read == 0 || read > text.size()) {
+        return english ? "not valid JSON: the text ends at line " + at +
+                             " before the document is complete"
+                       : "geçerli JSON değil: metin, belge tamamlanmadan satır " + at +
+                             " konumunda bitiyor";
+    }
+    const std::string character = QuotedCharacterAt(text, read);
+    return english ? "not valid JSON: unexpected " + character + " at line " + at
+                   : "geçerli JSON değil: satır " + at + " konumunda beklenmeyen " + character;
+}
+
 } // namespace
 
 std::string ExportProjectJson(const ProjectModel &model, const JsonExportOptions &options)
@@ -439,14 +511,15 @@ std::string ExportProjectJson(const ProjectModel &model, const JsonExportOptions
     return text + "\n";
 }
 
-std::string ImportProjectJson(std::string_view text, ProjectModel &model, bool english)
+std::string ImportProjectJson(std::string_view text, ProjectModel &model, bool english,
+                              JsonImportReport *report)
 {
     const ReadContext context{english};
     Json root;
     try {
         root = Json::parse(text.begin(), text.end());
     } catch (const Json::parse_error &e) {
-        return std::string(english ? "not valid JSON: " : "geçerli JSON değil: ") + e.what();
+        return ParseErrorText(text, e.byte, english);
     }
     auto fresh = MakeProject();
     try {
@@ -455,6 +528,9 @@ std::string ImportProjectJson(std::string_view text, ProjectModel &model, bool e
         return refusal.message;
     }
     model = fresh->model;
+    if (report != nullptr) {
+        report->rawValues = HoldsRawValue(root);
+    }
     return {};
 }
 

@@ -28,11 +28,21 @@ struct JsonExportOptions
 // significant bytes.
 std::string ExportProjectJson(const ProjectModel &model, const JsonExportOptions &options = {});
 
+// What a successful import saw besides the project.
+struct JsonImportReport
+{
+    // A value was given as {"raw": N}: the document holds values no editor would set, as
+    // export writes those of a damaged file, and is to be taken as it stands.
+    bool rawValues = false;
+};
+
 // Reads a JSON project: a new project with every value the text gives. On success `model`
 // is replaced and the result is empty; on refusal `model` is untouched and the result is
-// one line naming the field ("timers[3].timeUnit: 12 is out of range 0..8"), in English or
-// Turkish.
-std::string ImportProjectJson(std::string_view text, ProjectModel &model, bool english = true);
+// one line naming the field ("timers[3].timeUnit: 12 is out of range 0..8"), or for a text
+// that is no JSON where it stops being JSON ("not valid JSON: unexpected '}' at line 3,
+// column 5"), in English or Turkish.
+std::string ImportProjectJson(std::string_view text, ProjectModel &model, bool english = true,
+                              JsonImportReport *report = nullptr);
 
 // The model image with everything that does not count cleared: padding, the bytes beyond
 // each text's length (and a length above the capacity read as the capacity), and the version

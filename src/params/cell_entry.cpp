@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "params/cell_entry.h"
 
+#include "model/ladder_declarations.h"
+
 #include "params/name_compare.h"
 #include "params/table_registry.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace ziru {
 
@@ -41,7 +44,7 @@ std::string ItemList(const std::vector<BilingualText> &items)
 int FindItem(const std::vector<BilingualText> &items, std::string_view value)
 {
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (SameIgnoringCase(items[i].english, value)) {
+        if (SameItemText(items[i].english, value)) {
             return int(i);
         }
     }
@@ -113,8 +116,46 @@ CellEntryResult EnterChoice(const ParamTable &table, ProjectModel &model, int ro
     if (item < 0) {
         return Usage(CellName(table, row, column) + " takes " + ItemList(items));
     }
-    return FromEdit(table.Edit(model, row, column, CellInput::Item(item)),
-                    CellName(table, row, column) + " cannot be chosen");
+    CellEntryResult result = FromEdit(table.Edit(model, row, column, CellInput::Item(item)),
+                                      CellName(table, row, column) + " cannot be chosen");
+    // A list's cell may spell its item otherwise ("9" shows as the next state "9 ->"): the
+    // item the list now selects says whether the choice was stored.
+    const int selected = table.selectedItem(model, row, column);
+    if (selected >= 0 && selected != item && result.status == CellEntryResult::Status::Done) {
+        result.stored = table.cell(model, row, column, true).text;
+    }
+    return result;
+}
+
+std::string MaskForm(const NumberMask &mask)
+{
+    std::string form(std::size_t(mask.digits), '9');
+    if (mask.separator != 0) {
+        form.insert(std::size_t(mask.integerDigits), 1, mask.separator);
+    }
+    if (mask.sign) {
+        form += " or -" + form.substr(1);
+    }
+    return form;
+}
+
+// A number too long for the mask (or signed for an unsigned mask) goes to the edit function
+// on a copy of the model: its refusal says which rule the value breaks. A value that only
+// the mask keeps out is refused with the mask's form.
+CellEntryResult RefuseLongNumber(const ParamTable &table, const ProjectModel &model, int row,
+                                 int column, std::string_view value, std::string_view digits)
+{
+    auto scratch = std::make_unique<ProjectModel>(model);
+    const EditResult trial =
+        table.Edit(*scratch, row, column, CellInput::Number(ReadNumberText(digits)));
+    if (trial.status == EditStatus::Refused) {
+        return {CellEntryResult::Status::Refused, {}, trial.message};
+    }
+    return {CellEntryResult::Status::Refused,
+            CellName(table, row, column) + " holds at most a number of the form " +
+                MaskForm(table.numberMask(model, row, column)) + ", not '" + std::string(value) +
+                "'",
+            std::nullopt};
 }
 
 CellEntryResult EnterNumber(const ParamTable &table, ProjectModel &model, int row, int column,
@@ -123,15 +164,15 @@ CellEntryResult EnterNumber(const ParamTable &table, ProjectModel &model, int ro
     const NumberMask mask = table.numberMask(model, row, column);
     const std::optional<std::string> digits = DigitsForMask(value, mask);
     if (!digits) {
-        std::string form(std::size_t(mask.digits), '9');
-        if (mask.separator != 0) {
-            form.insert(std::size_t(mask.integerDigits), 1, mask.separator);
+        constexpr int kMoreDigits = 9;
+        const NumberMask wide{mask.digits + kMoreDigits, mask.integerDigits + kMoreDigits,
+                              mask.separator, true};
+        if (const std::optional<std::string> longer = DigitsForMask(value, wide);
+            mask.digits > 0 && longer && !longer->empty()) {
+            return RefuseLongNumber(table, model, row, column, value, *longer);
         }
-        if (mask.sign) {
-            form += " or -" + form.substr(1);
-        }
-        return Usage(CellName(table, row, column) + " takes a number of the form " + form +
-                     ", not '" + std::string(value) + "'");
+        return Usage(CellName(table, row, column) + " takes a number of the form " +
+                     MaskForm(mask) + ", not '" + std::string(value) + "'");
     }
     return FromEdit(table.Edit(model, row, column, CellInput::Number(ReadNumberText(*digits))),
                     {});
@@ -145,6 +186,31 @@ struct Target
     int column = -1;
     int setting = -1;
 };
+
+std::string ColumnList(const ParamTable &table)
+{
+    std::string list;
+    for (int c = 1; c < table.columnCount(); ++c) {
+        list += (list.empty() ? "'" : ", '") + table.header(c, true) + "'";
+    }
+    return list;
+}
+
+// "'Tmrr3' is not a row of any table", with the row name nearest to it.
+std::string UnknownRow(std::string_view rowName)
+{
+    std::vector<std::string> rows;
+    for (const ParamTable *table : ParamTables()) {
+        for (int r = 1; r <= table->rowCount(); ++r) {
+            rows.push_back(table->entryName(r));
+        }
+    }
+    std::string text = "'" + std::string(rowName) + "' is not a row of any table";
+    if (const std::string nearest = NearestName(rowName, rows); !nearest.empty()) {
+        text += "; did you mean '" + nearest + "'?";
+    }
+    return text;
+}
 
 std::optional<Target> FindTarget(std::string_view rowName, std::string_view columnName,
                                  std::string &error)
@@ -176,7 +242,8 @@ std::optional<Target> FindTarget(std::string_view rowName, std::string_view colu
             // ladder comment block); the first table with the column takes it.
             if (error.empty()) {
                 error = "'" + std::string(columnName) + "' is not a column of the " +
-                        std::string(table->name()) + " table";
+                        std::string(table->name()) + " table; its columns are " +
+                        ColumnList(*table);
             }
             continue;
         }
@@ -184,12 +251,96 @@ std::optional<Target> FindTarget(std::string_view rowName, std::string_view colu
     }
     if (error.empty()) {
         error = rowName.empty() ? "'" + std::string(columnName) + "' is not a setting"
-                                : "'" + std::string(rowName) + "' is not a row of any table";
+                                : UnknownRow(rowName);
     }
     return std::nullopt;
 }
 
+// Trimmed text of a number as its value reads: no leading zeros, no trailing zeros after a
+// decimal point ("002.50" -> "2.5", "01:30" -> "1:30"); nothing when the text is no number.
+std::optional<std::string> NumberValue(std::string_view text)
+{
+    text = TrimBlanks(text);
+    std::string sign;
+    if (!text.empty() && text.front() == '-') {
+        sign = "-";
+        text.remove_prefix(1);
+    }
+    const std::size_t at = text.find_first_of(".:");
+    std::string_view whole = text.substr(0, at);
+    std::string_view fraction =
+        at == std::string_view::npos ? std::string_view() : text.substr(at + 1);
+    if ((whole.empty() && fraction.empty()) || !AllDigits(whole) || !AllDigits(fraction)) {
+        return std::nullopt;
+    }
+    while (!whole.empty() && whole.front() == '0') {
+        whole.remove_prefix(1);
+    }
+    const char separator = at == std::string_view::npos ? 0 : text[at];
+    while (separator == '.' && !fraction.empty() && fraction.back() == '0') {
+        fraction.remove_suffix(1);
+    }
+    std::string value = sign + (whole.empty() ? "0" : std::string(whole));
+    if (!fraction.empty()) {
+        value += separator;
+        value += fraction;
+    }
+    return value == "-0" ? "0" : value;
+}
+
+struct ProjectSetting
+{
+    std::string_view key;
+    std::vector<BilingualText> items;    // the English texts are those taken
+    std::vector<std::string_view> alias; // also taken for item i: alias[2 * i], alias[2 * i + 1]
+};
+
+const ProjectSetting kLanguage{
+    "Language", {{"English", "English"}, {"Türkçe", "Türkçe"}}, {"en", "eng", "tr", "Turkish"}};
+
 } // namespace
+
+bool SameCellValue(std::string_view asked, std::string_view shown)
+{
+    if (SameItemText(asked, shown)) {
+        return true;
+    }
+    const std::optional<std::string> a = NumberValue(asked);
+    return a && a == NumberValue(shown);
+}
+
+void NoteStoredValue(CellEntryResult &result, std::string_view asked, std::string shown)
+{
+    if (result.status == CellEntryResult::Status::Done && !SameCellValue(asked, shown)) {
+        result.stored = std::move(shown);
+    }
+}
+
+bool IsProjectSetting(std::string_view row, std::string_view column)
+{
+    return (row.empty() || SameIgnoringCase(row, "Project")) &&
+           SameIgnoringCase(column, kLanguage.key);
+}
+
+CellEntryResult EnterProjectSetting(ProjectModel &model, std::string_view column,
+                                    std::string_view value)
+{
+    if (!SameIgnoringCase(column, kLanguage.key)) {
+        return Usage("'" + std::string(column) + "' is not a project setting (Language)");
+    }
+    int item = FindItem(kLanguage.items, value);
+    for (std::size_t a = 0; item < 0 && a < kLanguage.alias.size(); ++a) {
+        if (SameItemText(kLanguage.alias[a], value)) {
+            item = int(a / 2);
+        }
+    }
+    if (item < 0) {
+        return Usage("Language takes " + ItemList(kLanguage.items) +
+                     " (also 'Turkish', 'en', 'tr')");
+    }
+    model.Language = item;
+    return {};
+}
 
 std::optional<std::string> DigitsForMask(std::string_view value, const NumberMask &mask)
 {
@@ -242,25 +393,31 @@ CellEntryResult EnterCellValue(const ParamTable &table, ProjectModel &model, int
                     " does not apply to the row's setting; the window ignores it",
                 std::nullopt};
     }
+    CellEntryResult result;
     switch (table.columns()[std::size_t(column)].kind) {
     case ColumnKind::Toggle:
     case ColumnKind::LcFlag:
-        return EnterToggle(table, model, row, column, value);
+        result = EnterToggle(table, model, row, column, value);
+        break;
     case ColumnKind::Choice:
         return EnterChoice(table, model, row, column, value);
     case ColumnKind::Number:
-        return EnterNumber(table, model, row, column, value);
+        result = EnterNumber(table, model, row, column, value);
+        break;
     case ColumnKind::Password:
-        return FromEdit(table.Edit(model, row, column,
-                                   CellInput::Text(std::string(FirstCharacters(value, 4)))),
-                        {});
+        result = FromEdit(table.Edit(model, row, column,
+                                     CellInput::Text(std::string(FirstCharacters(value, 4)))),
+                          {});
+        break;
     case ColumnKind::LadderComment:
     case ColumnKind::Comment:
-        return FromEdit(table.Edit(model, row, column, CellInput::Text(std::string(value))), {});
-    case ColumnKind::RowName:
+        result = FromEdit(table.Edit(model, row, column, CellInput::Text(std::string(value))), {});
         break;
+    case ColumnKind::RowName:
+        return Usage("the column '" + table.header(column, true) + "' cannot be edited");
     }
-    return Usage("the column '" + table.header(column, true) + "' cannot be edited");
+    NoteStoredValue(result, value, table.cell(model, row, column, true).text);
+    return result;
 }
 
 CellEntryResult EnterRowCommand(const ParamTable &table, ProjectModel &model, int row,
@@ -305,6 +462,9 @@ CellEntryResult EnterSettingValue(const ParamTable &table, ProjectModel &model, 
 CellEntryResult EnterTableValue(ProjectModel &model, std::string_view row, std::string_view column,
                                 std::string_view value, UserPrompt &prompt, bool english)
 {
+    if (IsProjectSetting(row, column)) {
+        return EnterProjectSetting(model, column, value);
+    }
     std::string error;
     const std::optional<Target> target = FindTarget(row, column, error);
     if (!target) {

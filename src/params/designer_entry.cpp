@@ -5,25 +5,19 @@
 #include "params/cell_entry.h"
 #include "params/lcd_value_types.h"
 #include "params/menu_design.h"
+#include "params/name_compare.h"
 #include "params/screen_design.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <memory>
 
 namespace ziru {
 
 namespace {
 
 using Status = CellEntryResult::Status;
-
-bool SameIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
 
 bool StartsIgnoringCase(std::string_view text, std::string_view prefix)
 {
@@ -85,20 +79,32 @@ CellEntryResult FromEdit(const EditResult &edit, std::string_view cell)
 std::string ItemList(const std::vector<std::string> &items)
 {
     std::string list;
-    for (std::size_t i = 0; i < items.size() && i < 20; ++i) {
-        list += (list.empty() ? "'" : ", '") + items[i] + "'";
+    for (const std::string &item : items) {
+        list += (list.empty() ? "'" : ", '") + item + "'";
     }
-    return items.size() > 20 ? list + " ..." : list;
+    return list;
 }
 
 int FindItem(const std::vector<std::string> &items, std::string_view value)
 {
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (SameIgnoringCase(items[i], value)) {
+        if (SameItemText(items[i], value)) {
             return int(i);
         }
     }
     return -1;
+}
+
+// "'Colour' is not a column of the menu items (Seq.No, Line 1, ...)".
+CellEntryResult UnknownColumn(std::string_view column, std::string_view grid,
+                              const std::vector<TableColumn> &columns, std::size_t first)
+{
+    std::string list;
+    for (std::size_t c = first; c < columns.size(); ++c) {
+        list += (list.empty() ? "" : ", ") + std::string(columns[c].header.english);
+    }
+    return Usage("'" + std::string(column) + "' is not a column of the " + std::string(grid) +
+                 " (" + list + ")");
 }
 
 int FindColumn(const std::vector<TableColumn> &columns, std::string_view header)
@@ -154,6 +160,32 @@ std::string NumberDigits(std::string_view value, std::string_view unit)
     return text;
 }
 
+// A number the editor's mask would not take: too many digits, or a sign. The edit on a copy
+// of the model says which rule it breaks; a value only the mask keeps out is refused with
+// `form`. Nothing when `value` is no number at all.
+template <class Edit>
+std::optional<CellEntryResult> RefuseLongNumber(const ProjectModel &model, std::string_view value,
+                                                NumberMask mask, const std::string &cell,
+                                                std::string_view form, Edit edit)
+{
+    constexpr int kMoreDigits = 9;
+    const NumberMask wide{mask.digits + kMoreDigits, mask.integerDigits + kMoreDigits,
+                          mask.separator, true};
+    const std::optional<std::string> digits = DigitsForMask(value, wide);
+    if (!digits || digits->empty()) {
+        return std::nullopt;
+    }
+    auto scratch = std::make_unique<ProjectModel>(model);
+    const EditResult trial = edit(*scratch, *digits);
+    if (trial.status == EditStatus::Refused) {
+        return CellEntryResult{Status::Refused, {}, trial.message};
+    }
+    return CellEntryResult{Status::Refused,
+                           cell + " holds at most " + std::string(form) + ", not '" +
+                               std::string(value) + "'",
+                           std::nullopt};
+}
+
 CellEntryResult EnterPageCell(ProjectModel &model, int screen, int page, int column,
                               std::string_view value, const std::string &cell)
 {
@@ -170,9 +202,16 @@ CellEntryResult EnterPageCell(ProjectModel &model, int screen, int page, int col
     case kScreenDuration: {
         const std::string digits = NumberDigits(value, " sec.");
         if (!DigitsForMask(digits, {3, 3, 0})) {
-            return Usage(cell + " takes a number of seconds, not '" + std::string(value) + "'");
+            const auto edit = [&](ProjectModel &m, std::string_view typed) {
+                return EnterScreenDuration(m, screen, page, typed);
+            };
+            return RefuseLongNumber(model, digits, {3, 3, 0}, cell, "three digits", edit)
+                .value_or(
+                    Usage(cell + " takes a number of seconds, not '" + std::string(value) + "'"));
         }
-        return FromEdit(EnterScreenDuration(model, screen, page, digits), cell);
+        CellEntryResult result = FromEdit(EnterScreenDuration(model, screen, page, digits), cell);
+        NoteStoredValue(result, digits, NumberDigits(shown(), " sec."));
+        return result;
     }
     case kScreenComment:
         return FromEdit(StoreScreenComment(model, screen, page, cp1254), cell);
@@ -192,7 +231,12 @@ CellEntryResult EnterScreenSetting(ProjectModel &model, int screen, std::string_
 {
     if (SameIgnoringCase(column, "Loops")) {
         if (!DigitsForMask(value, {3, 3, 0})) {
-            return Usage(cell + " takes a number of loops, not '" + std::string(value) + "'");
+            const auto edit = [&](ProjectModel &m, std::string_view typed) {
+                return EnterScreenLoops(m, screen, typed);
+            };
+            return RefuseLongNumber(model, value, {3, 3, 0}, cell, "three digits", edit)
+                .value_or(
+                    Usage(cell + " takes a number of loops, not '" + std::string(value) + "'"));
         }
         return FromEdit(EnterScreenLoops(model, screen, value), cell);
     }
@@ -206,7 +250,10 @@ CellEntryResult EnterScreenSetting(ProjectModel &model, int screen, std::string_
         return FromEdit(ChooseScreenLadderCommentFlag(model, screen, item), cell);
     }
     if (SameIgnoringCase(column, "Ladder Comment")) {
-        return FromEdit(StoreScreenLadderComment(model, screen, Utf8ToCp1254(value)), cell);
+        CellEntryResult result =
+            FromEdit(StoreScreenLadderComment(model, screen, Utf8ToCp1254(value)), cell);
+        NoteStoredValue(result, value, Cp1254ToUtf8(model.page(screen, 1).LadderComment.view()));
+        return result;
     }
     return Usage("'" + std::string(column) +
                  "' is not a setting of a screen (Loops, LC, "
@@ -218,11 +265,15 @@ CellEntryResult EnterWelcomeSetting(ProjectModel &model, std::string_view column
 {
     const bool on = SameIgnoringCase(column, "Flashing ON time");
     if (on || SameIgnoringCase(column, "Flashing OFF time")) {
-        const std::optional<std::string> digits =
-            DigitsForMask(NumberDigits(value, " s"), {2, 1, '.'});
+        const std::string typed = NumberDigits(value, " s");
+        const std::optional<std::string> digits = DigitsForMask(typed, {2, 1, '.'});
         if (!digits) {
-            return Usage(cell + " takes seconds of the form 9.9, not '" + std::string(value) +
-                         "'");
+            const auto edit = [&](ProjectModel &m, std::string_view entered) {
+                return EnterFlashTime(m, on, entered);
+            };
+            return RefuseLongNumber(model, typed, {2, 1, '.'}, cell, "9.9 seconds", edit)
+                .value_or(Usage(cell + " takes seconds of the form 9.9, not '" +
+                                std::string(value) + "'"));
         }
         return FromEdit(EnterFlashTime(model, on, *digits), cell);
     }
@@ -352,9 +403,13 @@ CellEntryResult EnterDesignerValue(ProjectModel &model, std::string_view row,
         }
         const int c = FindColumn(ScreenGridColumns(), column);
         if (c < 1) {
-            return Usage("'" + std::string(column) + "' is not a column of the screen pages");
+            return UnknownColumn(column, "screen pages", ScreenGridColumns(), 1);
         }
-        return EnterPageCell(model, at->first, at->second, c, value, cell);
+        CellEntryResult result = EnterPageCell(model, at->first, at->second, c, value, cell);
+        if (c != kScreenDuration) {
+            NoteStoredValue(result, value, ScreenCell(model, at->first, at->second, c, true).text);
+        }
+        return result;
     }
     const std::optional<RowAddress> at =
         StartsIgnoringCase(row, "Menu") ? ParseAddress(row.substr(4)) : std::nullopt;
@@ -364,18 +419,25 @@ CellEntryResult EnterDesignerValue(ProjectModel &model, std::string_view row,
     if (at->second == 0) {
         const int c = FindColumn(PasswordGridColumns(), column);
         if (c < 0) {
-            return Usage("'" + std::string(column) + "' is not a column of the password row");
+            return UnknownColumn(column, "password row", PasswordGridColumns(), 0);
         }
-        return EnterPasswordCell(model, at->first, c, value, cell);
+        CellEntryResult result = EnterPasswordCell(model, at->first, c, value, cell);
+        NoteStoredValue(result, value, PasswordCell(model, at->first, c, true).text);
+        return result;
     }
     if (!ValidMenuItem(at->first, at->second)) {
         return Usage("'" + std::string(row) + "' is not a menu item (items 1..32)");
     }
     const int c = FindColumn(MenuGridColumns(), column);
     if (c < 0) {
-        return Usage("'" + std::string(column) + "' is not a column of the menu items");
+        return UnknownColumn(column, "menu items", MenuGridColumns(), 0);
     }
-    return EnterMenuCell(model, at->first, at->second, c, value, prompt, english, cell);
+    CellEntryResult result =
+        EnterMenuCell(model, at->first, at->second, c, value, prompt, english, cell);
+    if (c != kMenuSeqNo) {
+        NoteStoredValue(result, value, MenuCell(model, at->first, at->second, c, true).text);
+    }
+    return result;
 }
 
 } // namespace ziru

@@ -3,6 +3,7 @@
 
 #include "messages/message_table.h"
 #include "messages/user_prompt.h"
+#include "model/calendar.h"
 #include "params/name_compare.h"
 
 #include <algorithm>
@@ -128,6 +129,14 @@ int ParamTable::FindColumn(std::string_view header) const
     for (int c = 0; c < columnCount(); ++c) {
         if (SameIgnoringCase(columns_[std::size_t(c)].header.english, header)) {
             return c;
+        }
+    }
+    // A day column is also found by the day's other English names ("Thu" for "Thr").
+    if (const int day = WeekdayOfEnglishName(header); day != 0) {
+        for (int c = 0; c < columnCount(); ++c) {
+            if (columns_[std::size_t(c)].header.english == WeekdayAbbreviation(day, true)) {
+                return c;
+            }
         }
     }
     return -1;

@@ -233,7 +233,11 @@ public:
     // The row whose name is `name` (case-insensitive), 0 when none is. The name is the one
     // column 0 shows, unless the table gives its rows other names to be found by.
     virtual int FindRow(std::string_view name) const;
-    // The column whose English header is `header` (case-insensitive), -1 when none is.
+    // The name FindRow finds the row by: rowName() unless the table gives its rows other
+    // names ("SmA.5" for the state shown as "5").
+    virtual std::string entryName(int row) const { return rowName(row); }
+    // The column whose English header is `header` (case-insensitive), -1 when none is. A
+    // weekday's column is also found by the day's usual English names ("Thu", "Thursday").
     int FindColumn(std::string_view header) const;
 
 protected:

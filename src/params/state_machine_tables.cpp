@@ -140,6 +140,11 @@ public:
     }
 
     // `ziru set` names a state "SmA.5".
+    std::string entryName(int row) const override
+    {
+        return std::string(rowPrefix()) + "." + std::to_string(row);
+    }
+
     int FindRow(std::string_view name) const override
     {
         const std::string prefix = std::string(rowPrefix()) + ".";

@@ -115,11 +115,13 @@ TEST_F(ComparatorCommands, RefusalsUseTheWindowsMessages)
     };
     const Case cases[] = {
         {"five-digit offset", "CntCmp5/Offset=12345", 1, "Valid range: -9999...9999."},
-        {"six places", "CntCmp5/Offset=-12345", 2, "99999 or -9999"},
+        {"six places", "CntCmp5/Offset=-12345", 1, "Valid range: -9999...9999."},
         {"number outside the list", "'CntCmp5/Param.A No=33'", 2, "'32'"},
         {"preset Min.SET above Max.SET", "CntCmpPrst5/Min.SET=65536", 1,
          "Valid range: 0 ... Max.SET."},
-        {"reading below -999", "'An10VIn1/0V Reading Value=-1000'", 2, "9999 or -999"},
+        {"reading below -999", "'An10VIn1/0V Reading Value=-1000'", 1,
+         "Valid range: -999...1000."},
+        {"no number", "'An10VIn1/0V Reading Value=-1x'", 2, "9999 or -999"},
         {"reading above 1000", "'An10VIn1/10V Reading Value=1001'", 1,
          "Valid range: -999...1000. Enter a new value..."},
         {"filter time 25.1", "'AnCmp1/FtOFF(sec)=25.1'", 1,

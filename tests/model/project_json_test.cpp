@@ -378,6 +378,58 @@ TEST(ProjectJson, RefusesDocumentsThatAreNotProjects)
     EXPECT_EQ(ImportProjectJson("{", project->model).rfind("not valid JSON: ", 0), 0u);
 }
 
+// A text that is no JSON is refused in a sentence of the program's own that says where,
+// in lines and characters, not in the parser library's words.
+TEST(ProjectJson, TextThatIsNoJsonIsRefusedWithItsLineAndColumn)
+{
+    struct Case
+    {
+        const char *name;
+        std::string_view text;
+        const char *english;
+        const char *turkish;
+    };
+    const Case cases[] = {
+        {"a comma before the end", "{\n  \"format\": 1,\n}",
+         "not valid JSON: unexpected '}' at line 3, column 1",
+         "geçerli JSON değil: satır 3, sütun 1 konumunda beklenmeyen '}'"},
+        {"columns count characters", "{\"format\": \"şş\" x}",
+         "not valid JSON: unexpected 'x' at line 1, column 17",
+         "geçerli JSON değil: satır 1, sütun 17 konumunda beklenmeyen 'x'"},
+        {"a line break in a string", "{\"a\": \"x\ny\"}",
+         "not valid JSON: unexpected U+000A at line 1, column 9",
+         "geçerli JSON değil: satır 1, sütun 9 konumunda beklenmeyen U+000A"},
+        {"the end comes early", "{\"format\":",
+         "not valid JSON: the text ends at line 1, column 11 before the document is complete",
+         "geçerli JSON değil: metin, belge tamamlanmadan satır 1, sütun 11 konumunda bitiyor"},
+        {"nothing at all", "",
+         "not valid JSON: the text ends at line 1, column 1 before the document is complete",
+         "geçerli JSON değil: metin, belge tamamlanmadan satır 1, sütun 1 konumunda bitiyor"},
+    };
+    auto project = MakeProject();
+    for (const Case &c : cases) {
+        EXPECT_EQ(ImportProjectJson(c.text, project->model, true), c.english) << c.name;
+        EXPECT_EQ(ImportProjectJson(c.text, project->model, false), c.turkish) << c.name;
+    }
+}
+
+TEST(ProjectJson, ImportReportsRawValues)
+{
+    auto project = MakeProject();
+    JsonImportReport report;
+    ASSERT_EQ(ImportProjectJson(R"({"format": "ziru-ladder-project", "counters": [{"number": 1,
+                                    "preset": 70, "maxSet": 50}]})",
+                                project->model, true, &report),
+              "");
+    EXPECT_FALSE(report.rawValues);
+    ASSERT_EQ(ImportProjectJson(R"({"format": "ziru-ladder-project", "counters": [{"number": 1,
+                                    "preset": {"raw": 70000}}]})",
+                                project->model, true, &report),
+              "");
+    EXPECT_TRUE(report.rawValues);
+    EXPECT_EQ(project->model.Counters[0].Preset, 70000);
+}
+
 TEST(ProjectJson, RefusalsSpeakTurkishWhenAsked)
 {
     auto project = MakeProject();

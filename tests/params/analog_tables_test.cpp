@@ -224,7 +224,7 @@ TEST_F(AnalogTables, FilterTimesInTenthsUpTo25Seconds)
         {"two and a half seconds", "2.5", Status::Done, 25, "02.5"},
         {"the longest", "25.0", Status::Done, 250, "25.0"},
         {"251 tenths", "25.1", Status::Refused, 250, "25.0"},
-        {"more digits than the mask", "100.0", Status::Usage, 250, "25.0"},
+        {"more digits than the mask", "100.0", Status::Refused, 250, "25.0"},
     };
     for (const Case &c : cases) {
         const CellEntryResult result = Enter(comparators, "AnCmp7", "FtON(sec)", c.value);

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "params/alarm_tables.h"
+#include "support/scripted_prompt.h"
 #include "table_fixture.h"
 
 using namespace ziru;
@@ -87,6 +89,115 @@ TEST_F(CellEntry, EntersValuesAsAUserWould)
                   c.shown)
             << c.name;
     }
+}
+
+// `ziru set` notes what a cell stored when the cell does not show the value typed; the
+// fault guarded against is a silent correction (a text cut, a character lost, 0 for nothing).
+TEST_F(CellEntry, NotesAStoredValueOtherThanTheOneTyped)
+{
+    struct Case
+    {
+        const char *name;
+        const ParamTable &table;
+        const char *row;
+        const char *column;
+        const char *value;
+        const char *stored; // the note; empty: none
+    };
+    const Case cases[] = {
+        {"the same number written shorter", DiscreteInputsTable(), "DIn5", "FtON", "2.5", ""},
+        {"a time without its leading zero", TimersTable(), "Tmr3", "tA", "2.0", ""},
+        {"an item in other letters", TimersTable(), "Tmr3", "Unit", "  1/10 SEC. ", ""},
+        {"a text kept", TimersTable(), "Tmr3", "Comment", "Pump", ""},
+        {"a password completed", PasswordFlagsTable(), "Pswd3", "Password", "ab", "00AB"},
+        {"a text cut to its capacity", TimersTable(), "Tmr3", "Ladder Comment (LC)",
+         "Pump station north wing", "Pump station north w"},
+        {"a character the code page lacks", TimersTable(), "Tmr3", "Comment", "Pump 日", "Pump ?"},
+        {"nothing stored as 0", CountersTable(), "Cnt3", "Preset", "", "0"},
+    };
+    for (const Case &c : cases) {
+        const CellEntryResult r = Enter(c.table, c.row, c.column, c.value);
+        EXPECT_EQ(r.status, CellEntryResult::Status::Done) << c.name << ": " << r.reason;
+        EXPECT_EQ(r.stored, c.stored) << c.name;
+    }
+}
+
+// A value the mask has no room for is a refused value like any other out of range (exit 1
+// for `ziru set`), with the rule's message; only a value that is no number is wrong usage.
+TEST_F(CellEntry, NumbersLongerThanTheMaskAreRefusedByTheRules)
+{
+    using S = CellEntryResult::Status;
+    struct Case
+    {
+        const char *name;
+        const char *column;
+        const char *value;
+        S status;
+        std::optional<ParamMessage> message;
+    };
+    const Case cases[] = {
+        {"fits the mask, out of range", "Max.SET", "65536", S::Refused,
+         ParamMessage::CounterMaxSetRange},
+        {"six digits", "Max.SET", "100000", S::Refused, ParamMessage::CounterMaxSetRange},
+        {"ten digits", "Preset", "1234567890", S::Refused, ParamMessage::CounterPresetRange},
+        {"a sign the mask lacks", "Min.SET", "-1", S::Refused, ParamMessage::CounterMinSetRange},
+        {"letters", "Preset", "1a", S::Usage, std::nullopt},
+        {"a decimal point", "Preset", "1.5", S::Usage, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        const CellEntryResult r = Enter(CountersTable(), "Cnt1", c.column, c.value);
+        EXPECT_EQ(r.status, c.status) << c.name << ": " << r.reason;
+        EXPECT_EQ(r.message ? std::optional(r.message->id) : std::nullopt, c.message) << c.name;
+    }
+    EXPECT_EQ(model().Counters[0].MaxSet, 65535);
+    EXPECT_EQ(model().Counters[0].Preset, 10);
+}
+
+TEST_F(CellEntry, ListItemsIgnoreCaseAndBlanksAndDaysTakeTheirEnglishNames)
+{
+    EXPECT_EQ(Enter(TimersTable(), "Tmr3", "Function", " f:off DELAY").status,
+              CellEntryResult::Status::Done);
+    EXPECT_EQ(model().Timers[2].TimerFunction, 5);
+    const ParamTable &weekly = WeeklyAlarmsTable();
+    const int thursday = weekly.FindColumn("Thr");
+    ASSERT_GT(thursday, 0);
+    for (const char *name : {"Thu", "thur", "Thurs", "THURSDAY"}) {
+        EXPECT_EQ(weekly.FindColumn(name), thursday) << name;
+    }
+    EXPECT_EQ(weekly.FindColumn("Th"), -1);
+    EXPECT_EQ(weekly.FindColumn("Tue"), thursday - 2);
+    EXPECT_EQ(TimersTable().FindColumn("Thu"), -1);
+}
+
+TEST_F(CellEntry, UnknownNamesSuggestOrListWhatIsKnown)
+{
+    ScriptedPrompt prompt;
+    const CellEntryResult row = EnterTableValue(model(), "Tmrr3", "tA", "1.0", prompt, true);
+    EXPECT_EQ(row.status, CellEntryResult::Status::Usage);
+    EXPECT_EQ(row.reason, "'Tmrr3' is not a row of any table; did you mean 'Tmr3'?");
+    const CellEntryResult column = EnterTableValue(model(), "Cnt1", "Colour", "x", prompt, true);
+    EXPECT_EQ(column.reason, "'Colour' is not a column of the counters table; its columns are "
+                             "'Type', 'Retentive', 'Preset', 'Min.SET', 'Max.SET', "
+                             "'Ladder Comment (LC)', 'LC', 'Comment'");
+}
+
+TEST_F(CellEntry, TheProjectLanguageIsASetting)
+{
+    ScriptedPrompt prompt;
+    EXPECT_EQ(model().Language, 1);
+    EXPECT_EQ(EnterTableValue(model(), "", "Language", "English", prompt, true).status,
+              CellEntryResult::Status::Done);
+    EXPECT_EQ(model().Language, 0);
+    EXPECT_EQ(EnterTableValue(model(), "Project", "language", "Türkçe", prompt, true).status,
+              CellEntryResult::Status::Done);
+    EXPECT_EQ(model().Language, 1);
+    EXPECT_EQ(EnterTableValue(model(), "", "Language", "en", prompt, true).status,
+              CellEntryResult::Status::Done);
+    EXPECT_EQ(model().Language, 0);
+    const CellEntryResult german =
+        EnterTableValue(model(), "", "Language", "Deutsch", prompt, true);
+    EXPECT_EQ(german.status, CellEntryResult::Status::Usage);
+    EXPECT_EQ(german.reason, "Language takes 'English', 'Türkçe' (also 'Turkish', 'en', 'tr')");
 }
 
 TEST_F(CellEntry, SettingsTakeTheirItemTexts)

@@ -90,8 +90,11 @@ TEST_F(CounterComparatorTables, OffsetRangeEditorTextAndConditionLine)
                       "Tanımlı aralık: -9999...9999. Yeni bir değer girin...");
         }
     }
-    EXPECT_EQ(Enter(comparators, "CntCmp3", "Offset", "-10000").status,
-              CellEntryResult::Status::Usage);
+    // A number longer than the mask is refused by the rule, as one that fits is.
+    const CellEntryResult tooLong = Enter(comparators, "CntCmp3", "Offset", "-10000");
+    EXPECT_EQ(tooLong.status, CellEntryResult::Status::Refused);
+    ASSERT_TRUE(tooLong.message);
+    EXPECT_EQ(tooLong.message->id, ParamMessage::CntCmpOffsetRange);
 }
 
 TEST_F(CounterComparatorTables, ConditionLinesSpellEveryOperator)
