@@ -68,9 +68,9 @@ int PrintAlarmChart(const std::string &name, const ProjectModel &model,
     return 0;
 }
 
-int CheckNoChartOptions(const AlarmChartOptions &options)
+int CheckNoChartOptions(const CLI::App &show)
 {
-    if (options.alarm != 0 || options.fromYear != 0) {
+    if (show.get_option("--alarm")->count() > 0 || show.get_option("--from")->count() > 0) {
         std::cerr << "ziru show: --alarm and --from are for weekly-chart and yearly-chart\n";
         return 2;
     }

@@ -32,7 +32,7 @@ std::shared_ptr<AlarmChartOptions> AddAlarmChartOptions(CLI::App &show);
 // without a chart).
 int PrintAlarmChart(const std::string &name, const ProjectModel &model,
                     const AlarmChartOptions &options, bool english);
-// What a table (not a chart) says to --alarm or --from: 2 when either was given.
-int CheckNoChartOptions(const AlarmChartOptions &options);
+// What a table (not a chart) says to --alarm or --from: 2 when either was given, even as 0.
+int CheckNoChartOptions(const CLI::App &show);
 
 } // namespace ziru::cli

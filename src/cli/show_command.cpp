@@ -136,8 +136,8 @@ void AddShowCommand(CLI::App &app, CommandContext &context)
                  "Print the counter comparators, each followed by its condition"}});
     auto options = AddMessageOptions(*cmd);
     auto chart = AddAlarmChartOptions(*cmd);
-    cmd->callback([&context, file, tableName, conditions, number, options, chart, conditionsOption,
-                   numberOption] {
+    cmd->callback([cmd, &context, file, tableName, conditions, number, options, chart,
+                   conditionsOption, numberOption] {
         if (const TablePage *page = FindTablePage(*tableName)) {
             *tableName = std::string(page->showName());
         }
@@ -150,7 +150,7 @@ void AddShowCommand(CLI::App &app, CommandContext &context)
             context.exitCode = 2;
             return;
         }
-        if (!IsAlarmChart(*tableName) && CheckNoChartOptions(*chart) != 0) {
+        if (!IsAlarmChart(*tableName) && CheckNoChartOptions(*cmd) != 0) {
             context.exitCode = 2;
             return;
         }

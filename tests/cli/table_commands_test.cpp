@@ -229,6 +229,7 @@ TEST_F(TableCommands, ShowRefusesWhatItDoesNotUseAndSuggestsNames)
          "analog-comparators, not timers"},
         {"screens --conditions", 2, "--conditions is for"},
         {"counters --number 3", 2, "--number is for screen, not counters"},
+        {"timers --alarm 0", 2, "--alarm and --from are for weekly-chart and yearly-chart"},
         {"counter-comparators --conditions", 0, "CntCmp1 = ON, if;"},
         {"screen --number 3", 0, "Scr3"},
         {"timer", 2, "unknown table 'timer'; did you mean 'timers'?"},
