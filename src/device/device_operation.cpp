@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "device/device_operation.h"
 
+#include "device/posix_serial_port.h"
+#include "messages/composed_messages.h"
 #include "messages/user_prompt.h"
 
 #include <algorithm>
@@ -13,9 +15,14 @@ bool OpenCommPort(DeviceContext &context)
     if (port.Open(context.portPath) && port.Configure()) {
         return true;
     }
+    const std::string reason = port.LastError();
+    const bool denied = port.LastErrorDeniedAccess();
     port.Close();
-    ShowMessageByNumber(context.prompt, context.english, MessageId::kCannotOpenPort, kIconError,
-                        kButtonsOk, 0);
+    const std::string group = denied ? OwningGroupName(context.portPath) : std::string();
+    ShowComposedMessage(
+        context.prompt, context.english, MessageId::kCannotOpenPort,
+        CannotOpenPortText(context.portPath, reason, denied, group, context.english), kIconError,
+        kButtonsOk, 0);
     return false;
 }
 

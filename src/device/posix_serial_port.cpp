@@ -6,9 +6,12 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace ziru {
 
@@ -53,9 +56,11 @@ bool PosixSerialPort::Open(const std::string &path)
 {
     Close();
     lastError_.clear();
+    deniedAccess_ = false;
     const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         lastError_ = std::strerror(errno);
+        deniedAccess_ = errno == EACCES || errno == EPERM;
         return false;
     }
     if (tcgetattr(fd, &saved_) != 0) {
@@ -176,6 +181,22 @@ void PosixSerialPort::PurgeAll()
     if (fd_ >= 0) {
         tcflush(fd_, TCIOFLUSH);
     }
+}
+
+std::string OwningGroupName(const std::string &path)
+{
+    struct stat info = {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return {};
+    }
+    group entry{};
+    group *found = nullptr;
+    std::vector<char> buffer(4096);
+    if (getgrgid_r(info.st_gid, &entry, buffer.data(), buffer.size(), &found) != 0 ||
+        found == nullptr || found->gr_name == nullptr) {
+        return {};
+    }
+    return found->gr_name;
 }
 
 } // namespace ziru

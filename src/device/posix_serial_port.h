@@ -28,12 +28,17 @@ public:
     void PurgeReceive() override;
     void PurgeAll() override;
     std::string LastError() const override { return lastError_; }
+    bool LastErrorDeniedAccess() const override { return deniedAccess_; }
 
 private:
     int fd_ = -1;
     bool savedValid_ = false;
     termios saved_{};
     std::string lastError_;
+    bool deniedAccess_ = false;
 };
+
+// The name of the group that owns the file at `path`, or empty when it cannot be told.
+std::string OwningGroupName(const std::string &path);
 
 } // namespace ziru

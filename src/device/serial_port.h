@@ -48,6 +48,9 @@ public:
 
     // The system's text for the last failure of Open or Configure (may be empty).
     virtual std::string LastError() const { return {}; }
+
+    // Whether the last failure of Open was the system refusing access to the device.
+    virtual bool LastErrorDeniedAccess() const { return false; }
 };
 
 // Total time-outs of every read and every write on the link.

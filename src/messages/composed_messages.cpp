@@ -146,6 +146,34 @@ std::string RecoveryFailedText(std::string_view path, bool english)
                    : "\"" + p + "\" kurtarma kopyası açılamadı. Kopya saklanıyor.";
 }
 
+std::string CannotOpenPortText(std::string_view path, std::string_view reason, bool deniedAccess,
+                               std::string_view group, bool english)
+{
+    std::string text(MessageText(MessageNumber(MessageId::kCannotOpenPort), english));
+    if (!path.empty()) {
+        text += "\n" + std::string(path);
+        if (!reason.empty()) {
+            text += ": " + std::string(reason);
+        }
+    }
+    if (deniedAccess) {
+        const std::string owner =
+            group.empty() ? std::string(english ? "dialout on Debian" : "Debian'da dialout")
+                          : std::string(group);
+        text += english ? "\nTo use the port, your user must be in the group that owns the device "
+                          "(" +
+                              owner + "); add it and log in again."
+                        : "\nPortu kullanmak için kullanıcınız aygıtın sahibi olan grupta (" +
+                              owner + ") olmalı; ekleyip yeniden oturum açın.";
+    }
+    return text;
+}
+
+std::string DeviceResetText(bool english)
+{
+    return english ? "The relay has been reset." : "Röle yeniden başlatıldı.";
+}
+
 std::string GuideNotOpenedText(std::string_view page, bool english)
 {
     const std::string p(page);

@@ -23,6 +23,13 @@ std::string FileReadOnlyText(std::string_view name, bool english);
 
 // "Device firmware version is <major>.<minor> .Device firmware version mismatch ..."
 std::string FirmwareMismatchText(std::uint16_t firmware, bool english);
+// "Can not open COM port..." and, each on a line of its own, the port's path with the system's
+// reason (when there is one) and, when the system denied access, that the user must be in
+// the group that owns the device (`group`, when known; dialout on Debian).
+std::string CannotOpenPortText(std::string_view path, std::string_view reason, bool deniedAccess,
+                               std::string_view group, bool english);
+// The relay has been reset (`ziru reset`).
+std::string DeviceResetText(bool english);
 // "Device Type: <model>, Firmware Version: <major>.<minor>"
 std::string DeviceIdentifiedText(std::string_view modelName, std::uint16_t firmware, bool english);
 // "<offsets>; Analog input(s) have pre-entered NON-ZERO OFFSET value(s) ..."

@@ -199,6 +199,7 @@ enum class MessageId : int {
     kNotARegularFile = 1002,     // a directory, device, FIFO or socket was not written over
     kReplaceFileQuestion = 1003, // a new project over an existing file, kept as the backup
     kGuideNotOpened = 1004,      // F1 found no browser: the guide page's path
+    kDeviceReset = 1005,         // `ziru reset` has made the relay reboot
 };
 
 constexpr int MessageNumber(MessageId id)

@@ -35,14 +35,16 @@ std::string OwnMessageText(MessageId id, bool english)
     case MessageId::kGuideNotOpened:
         return GuideNotOpenedText(english ? kExampleGuidePageEnglish : kExampleGuidePageTurkish,
                                   english);
+    case MessageId::kDeviceReset:
+        return DeviceResetText(english);
     default:
         return {};
     }
 }
 
-constexpr MessageId kOwnMessages[] = {MessageId::kFileNotRead, MessageId::kFileNotWritten,
+constexpr MessageId kOwnMessages[] = {MessageId::kFileNotRead,     MessageId::kFileNotWritten,
                                       MessageId::kNotARegularFile, MessageId::kReplaceFileQuestion,
-                                      MessageId::kGuideNotOpened};
+                                      MessageId::kGuideNotOpened,  MessageId::kDeviceReset};
 
 // A text inside a Markdown table cell: the characters Markdown would read as markup or
 // as a cell border are escaped, and the text is quoted so that the blanks at the ends

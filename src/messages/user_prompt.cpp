@@ -3,7 +3,19 @@
 
 #include "messages/message_table.h"
 
+#include <ostream>
+
 namespace ziru {
+
+int UnattendedPrompt::Show(const MessageRequest &request)
+{
+    ++shown_;
+    out_ << request.text << '\n';
+    out_.flush();
+    const bool twoButtons = (request.buttons & (kButtonNo | kButtonCancel)) != 0;
+    const bool secondIsDefault = request.defaultButton == 1 || request.defaultButton == 3;
+    return twoButtons && secondIsDefault ? 0 : 1;
+}
 
 int ShowMessageText(UserPrompt &prompt, bool english, std::string_view text, int icon, int buttons,
                     int defaultButton)

@@ -4,6 +4,7 @@
 #include "messages/bilingual_text.h"
 #include "messages/message_id.h"
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,21 @@ public:
     virtual ~UserPrompt() = default;
     // Returns 1 when the first button (OK / Yes) was chosen, 0 otherwise.
     virtual int Show(const MessageRequest &request) = 0;
+};
+
+// A prompt that nobody answers: every message is written to `out` on a line of its own and
+// a question takes its default button at once. For runs without a user (screenshots,
+// scripted runs), which must never wait.
+class UnattendedPrompt : public UserPrompt
+{
+public:
+    explicit UnattendedPrompt(std::ostream &out) : out_(out) {}
+    int Show(const MessageRequest &request) override;
+    int shownCount() const { return shown_; }
+
+private:
+    std::ostream &out_;
+    int shown_ = 0;
 };
 
 int ShowMessageText(UserPrompt &prompt, bool english, std::string_view text, int icon, int buttons,

@@ -24,19 +24,36 @@ TEST(CliDeviceTest, DeviceInfoResetAndErase)
     ASSERT_FALSE(emulator.devicePath().empty());
     const std::string device = " --port " + emulator.devicePath();
 
-    ToolRun info = RunZiru("device-info" + device);
-    EXPECT_EQ(info.exitCode, 0);
-    EXPECT_NE(info.output.find("Device Type: LX7-W1-XXXX-14D, Firmware Version: 2.2"),
-              std::string::npos)
-        << info.output;
+    // The answer is the command's output; a script can read it from stdout alone.
+    const test::ToolStreams info = test::RunToolStreams(ZIRU_CLI_PATH, "device-info" + device);
+    EXPECT_EQ(info.exitCode, 0) << info.err;
+    EXPECT_EQ(info.out, "Device Type: LX7-W1-XXXX-14D, Firmware Version: 2.2\n");
+    EXPECT_EQ(info.err, "");
 
     EXPECT_EQ(RunZiru("reset" + device).exitCode, 1); // not confirmed
-    EXPECT_EQ(RunZiru("reset --yes" + device).exitCode, 0);
+    const ToolRun reset = RunZiru("reset --yes" + device);
+    EXPECT_EQ(reset.exitCode, 0) << reset.output;
+    EXPECT_NE(reset.output.find("The relay has been reset."), std::string::npos) << reset.output;
 
     // A W1 relay can be erased (the model is only refused by Download).
     ToolRun erase = RunZiru("erase --yes" + device);
     EXPECT_EQ(erase.exitCode, 1) << erase.output;
     EXPECT_NE(erase.output.find("This editor does not support"), std::string::npos);
+}
+
+// A port that cannot be opened: the message, then the port's path and the system's reason.
+TEST(CliDeviceTest, APortThatCannotBeOpenedIsNamedWithTheReason)
+{
+    for (const char *command : {"device-info", "reset --yes", "erase --yes"}) {
+        const test::ToolStreams run = test::RunToolStreams(
+            ZIRU_CLI_PATH, std::string(command) + " --port /nonexistent/ttyUSB7");
+        EXPECT_EQ(run.exitCode, 1) << command;
+        EXPECT_EQ(run.out, "") << command;
+        EXPECT_NE(run.err.find("Can not open COM port...\n/nonexistent/ttyUSB7: No such file or "
+                               "directory\n"),
+                  std::string::npos)
+            << command << ": " << run.err;
+    }
 }
 
 // --port takes a COM name, mapped to its device as the README says, or a device path;

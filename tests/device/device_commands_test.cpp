@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "device/device_commands.h"
+#include "messages/composed_messages.h"
 
 #include "relay_fixture.h"
 
@@ -80,6 +81,41 @@ TEST(DeviceCommandsTest, ResetAsksFirstAndRebootsOnYes)
         f.prompt.queueAnswer(1);
         EXPECT_EQ(ResetDeviceMenuItemClick(f.context), ResetOutcome::Failed);
         EXPECT_EQ(f.prompt.numbers(), (std::vector<int>{213, 33, 34}));
+    }
+}
+
+// Message 33 keeps its text; the port's path with the system's reason and, when access was
+// denied, what the user must do follow on lines of their own, in the message's language.
+TEST(DeviceCommandsTest, APortThatCannotBeOpenedIsNamedWithTheReason)
+{
+    CommandFixture f;
+    f.port.canOpen = false;
+    f.context.portPath = "/dev/ttyS0";
+    EXPECT_EQ(CheckDeviceMenuItemClick(f.context).outcome, CheckOutcome::NoAnswer);
+    ASSERT_EQ(f.prompt.numbers(), std::vector<int>{33});
+    EXPECT_EQ(f.prompt.shown()[0].text,
+              "Can not open COM port...\n/dev/ttyS0: No such file or directory");
+
+    struct Case
+    {
+        const char *group;
+        bool english;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"dialout", true,
+         "Can not open COM port...\n/dev/ttyUSB0: Permission denied\nTo use the port, your user "
+         "must be in the group that owns the device (dialout); add it and log in again."},
+        {"", true, "(dialout on Debian)"},
+        {"uucp", false,
+         "COM port açılamadı...\n/dev/ttyUSB0: Permission denied\nPortu kullanmak için "
+         "kullanıcınız aygıtın sahibi olan grupta (uucp) olmalı; ekleyip yeniden oturum açın."},
+        {"", false, "(Debian'da dialout)"},
+    };
+    for (const Case &c : cases) {
+        const std::string text =
+            CannotOpenPortText("/dev/ttyUSB0", "Permission denied", true, c.group, c.english);
+        EXPECT_NE(text.find(c.expected), std::string::npos) << text;
     }
 }
 

@@ -30,6 +30,8 @@ public:
         return open_;
     }
     bool Configure() override { return open_; }
+    std::string LastError() const override { return open_ ? std::string() : openError; }
+    bool LastErrorDeniedAccess() const override { return !open_ && deniedAccess; }
     void Close() override
     {
         if (open_) {
@@ -77,6 +79,8 @@ public:
     void setResponder(Responder responder) { responder_ = std::move(responder); }
 
     bool canOpen = true;
+    std::string openError = "No such file or directory";
+    bool deniedAccess = false;
     std::size_t writeLimit = SIZE_MAX;
     std::string openedPath;
     int opens = 0;

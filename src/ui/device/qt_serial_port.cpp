@@ -24,6 +24,7 @@ QtSerialPort::~QtSerialPort()
 bool QtSerialPort::Fail()
 {
     lastError_ = port_.errorString().toStdString();
+    deniedAccess_ = port_.error() == QSerialPort::PermissionError;
     port_.clearError();
     return false;
 }

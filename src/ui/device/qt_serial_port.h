@@ -30,6 +30,7 @@ public:
     void PurgeReceive() override;
     void PurgeAll() override;
     std::string LastError() const override { return lastError_; }
+    bool LastErrorDeniedAccess() const override { return deniedAccess_; }
 
     QSerialPort &port() { return port_; }
 
@@ -38,6 +39,7 @@ private:
 
     QSerialPort port_;
     std::string lastError_;
+    bool deniedAccess_ = false;
 };
 
 // The relay's queues are 512 bytes each; the port buffers no more than that.
