@@ -10,10 +10,14 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTextStream>
 
 #include <cstdlib>
+#include <iostream>
 
 namespace {
+
+constexpr int kUsageError = 2;
 
 // A screenshot, the help and the version need no screen: they work without a display too.
 bool NeedsNoScreen(int argc, char **argv)
@@ -97,12 +101,29 @@ int main(int argc, char **argv)
         QStringLiteral("NAME"));
     parser.addOptions({screenshot, diagram, size, shotWindow, simulate, press, row, compareWith,
                        zoom, tooltip, operand});
-    parser.process(app);
+    // A usage error exits 2, as the command-line tool's do; 1 is a refused file or picture.
+    if (!parser.parse(QApplication::arguments())) {
+        QTextStream(stderr) << "ziru-ladder: " << parser.errorText() << '\n'
+                            << "Run 'ziru-ladder --help' for the options.\n";
+        return kUsageError;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        parser.showHelp(EXIT_SUCCESS);
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        parser.showVersion();
+    }
     const QStringList files = parser.positionalArguments();
 
     auto project = ziru::MakeProject();
-    ziru::TLadderInformationForm prompt;
-    ziru::TMainForm window(*project, prompt);
+    // A screenshot waits for nobody: its messages go to stderr and questions take their
+    // default answer.
+    ziru::TLadderInformationForm dialogPrompt;
+    ziru::UnattendedPrompt screenshotPrompt(std::cerr);
+    const bool screenshotMode = parser.isSet(screenshot);
+    ziru::TMainForm window(*project, screenshotMode
+                                         ? static_cast<ziru::UserPrompt &>(screenshotPrompt)
+                                         : dialogPrompt);
 
     if (parser.isSet(screenshot)) {
         ziru::ScreenshotRequest request;
@@ -117,7 +138,7 @@ int main(int argc, char **argv)
             request.ticks = parser.value(simulate).toInt(&ok);
             if (!ok || request.ticks < 0 || request.ticks > 100000) {
                 qWarning("ziru-ladder: --simulate wants a number of ticks 0..100000");
-                return EXIT_FAILURE;
+                return kUsageError;
             }
         }
         request.press = parser.value(press);
@@ -126,7 +147,7 @@ int main(int argc, char **argv)
             request.zoom = parser.value(zoom).toInt(&ok);
             if (!ok || request.zoom != ziru::ClampZoom(request.zoom)) {
                 qWarning("ziru-ladder: --zoom wants a percentage 50..300");
-                return EXIT_FAILURE;
+                return kUsageError;
             }
         }
         request.tooltip = parser.value(tooltip);

@@ -7,6 +7,7 @@
 #include "model/project_file.h"
 #include "params/table_registry.h"
 #include "support/file_bytes.h"
+#include "support/tool_run.h"
 
 #include <QLineEdit>
 #include <QMenuBar>
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <fstream>
 #include <ostream>
 
 #include <sys/stat.h>
@@ -599,4 +601,38 @@ TEST_F(MainWindowTest, SimulationModeLocksTheEditingMenusAndRestoresTheSelection
 }
 
 } // namespace
+// The editor started from a script: a usage error exits 2, and a screenshot of a file that
+// cannot be opened prints the message and exits 1 instead of waiting on a dialog.
+TEST(EditorCommandLine, ExitCodesAndScreenshotsThatNeverWait)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string folder = dir.path().toStdString();
+    {
+        std::ofstream corrupt(folder + "/corrupt.ldr", std::ios::binary);
+        corrupt << "not a project at all";
+    }
+    struct Case
+    {
+        const char *name;
+        std::string arguments;
+        int exitCode;
+        const char *output;
+    };
+    const std::string shot = " --screenshot " + folder + "/shot.png ";
+    const Case cases[] = {
+        {"unknown option", "--no-such-option", 2, "no-such-option"},
+        {"--zoom out of range", shot + "--zoom 20", 2, "--zoom"},
+        {"missing file", shot + folder + "/missing.ldr", 1, "missing.ldr"},
+        {"corrupt file", shot + folder + "/corrupt.ldr", 1, "corrupt.ldr"},
+    };
+    for (const Case &c : cases) {
+        const ziru::test::ToolRun run =
+            ziru::test::RunTool("env QT_QPA_PLATFORM=offscreen " ZIRU_EDITOR_PATH, c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.name << ": " << run.output;
+        EXPECT_NE(run.output.find(c.output), std::string::npos) << c.name << ": " << run.output;
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("shot.png"))));
+}
+
 } // namespace ziru::testing

@@ -375,7 +375,7 @@ void TMainForm::FileOpenItemClick()
     }
 }
 
-void TMainForm::OpenFile(const QString &name)
+bool TMainForm::OpenFile(const QString &name)
 {
     commitCommentEditor();
     const OpenOutcome outcome = OpenLadderFile(project_, FileNameBytes(name), prompt_);
@@ -388,6 +388,7 @@ void TMainForm::OpenFile(const QString &name)
     // Also after a refusal: a refused version still leaves a clean state and the caption
     // and language must follow the model.
     afterProjectReplaced();
+    return outcome != OpenOutcome::Refused;
 }
 
 void TMainForm::FileSaveItemClick()

@@ -73,7 +73,8 @@ public:
     void FindCoilItemClick();
     bool ConfirmExit();
     // Opens `name` as the command line or File > Open does, and applies its language.
-    void OpenFile(const QString &name);
+    // Returns false when the file was refused.
+    bool OpenFile(const QString &name);
     // File > Recent Files: item `position` (0 the newest) opens its file after the question
     // Open asks; a file that is gone leaves the list with a message. Clear List empties it.
     void OpenRecentFile(int position);

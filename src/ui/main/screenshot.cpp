@@ -254,8 +254,9 @@ bool RenderScreenshot(TMainForm &window, const ScreenshotRequest &request)
     }
     window.resize(size);
     window.show();
-    if (!request.file.isEmpty()) {
-        window.OpenFile(request.file);
+    if (!request.file.isEmpty() && !window.OpenFile(request.file)) {
+        err << "ziru-ladder: " << request.file << " could not be opened\n";
+        return false;
     }
     if (!request.diagram.isEmpty()) {
         window.SetDiagramMode(request.diagram == QLatin1String("electrical") ? 1 : 0);
