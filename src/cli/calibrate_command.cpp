@@ -161,6 +161,12 @@ void AddCalibrateCommand(CLI::App &app, CommandContext &context)
         ->capture_default_str();
     auto port = AddDevicePortOptions(*cmd);
     auto options = AddMessageOptions(*cmd);
+    AddHelpEnd(*cmd,
+               {{0, "STOP completed: the relay stored its calibration"},
+                {1, "a password did not match, or the relay did not answer"},
+                {2, "wrong usage"}},
+               {{"ziru calibrate --port COM1 --polls 10",
+                 "Ask both passwords, then print ten readings and store the calibration"}});
     cmd->callback([&context, args, port, options] {
         context.exitCode = 1;
         if (!AccessGranted()) {

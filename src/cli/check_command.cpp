@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/syntax_check.h"
 #include "check/warnings_check.h"
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/open_project.h"
 
@@ -18,6 +19,11 @@ void AddCheckCommand(CLI::App &app, CommandContext &context)
     auto file = std::make_shared<std::string>();
     cmd->add_option("FILE", *file, "Project file (.ldr)")->required();
     auto options = AddMessageOptions(*cmd);
+    AddHelpEnd(*cmd,
+               {{0, "the syntax check passed: the warnings are printed to stdout"},
+                {1, "the check failed (the message is on stderr) or the file was refused"},
+                {2, "wrong usage"}},
+               {{"ziru check bottling.ldr", "Check the program and list its warnings"}});
     cmd->callback([&context, file, options] {
         auto prompt = options->prompt();
         const auto opened = OpenForCommand(*file, *options, prompt, context.exitCode);

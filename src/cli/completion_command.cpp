@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/bash_completion.h"
+#include "cli/command_options.h"
 #include "cli/commands.h"
 
 #include <iostream>
@@ -15,6 +16,9 @@ void AddCompletionCommand(CLI::App &app, CommandContext &context)
     cmd->add_option("SHELL", *shell, "Shell to complete for: bash")
         ->required()
         ->check(CLI::IsMember({"bash"}));
+    AddHelpEnd(*cmd,
+               {{0, "the script was printed"}, {1, "it could not be written"}, {2, "wrong usage"}},
+               {{"source <(ziru completion bash)", "Complete ziru's commands in this shell"}});
     cmd->callback([&app, &context, shell] {
         std::cout << BashCompletionScript(app);
         std::cout.flush();

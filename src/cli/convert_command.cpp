@@ -9,7 +9,7 @@
 // `ziru convert-4-20ma --shunt OHMS --at-4ma V4 --at-20ma V20`: the 0 V and 10 V readings
 // the conversion calculator shows for a shunt (400.0..599.9 ohm, one decimal) and the
 // engineering values at 4 mA and 20 mA (-999..1999), and its limit warning when it shows
-// one.
+// one (exit 1: the readings are out of the relay's range).
 namespace ziru::cli {
 
 namespace {
@@ -46,6 +46,13 @@ void AddConvertCommand(CLI::App &app, CommandContext &context)
     cmd->add_option("--at-4ma", *at4, "Engineering value at 4 mA, -999..1999 (default -100)");
     cmd->add_option("--at-20ma", *at20, "Engineering value at 20 mA, -999..1999 (default 500)");
     auto options = AddMessageOptions(*cmd);
+    AddHelpEnd(*cmd,
+               {{0, "the readings are printed"},
+                {1, "the readings are printed with the limit warning: they lie outside the "
+                    "relay's range"},
+                {2, "wrong usage, or a value outside its range"}},
+               {{"ziru convert-4-20ma --shunt 500 --at-4ma 0 --at-20ma 1000",
+                 "The readings for a 0..1000 sensor on a 500 ohm shunt"}});
     cmd->callback([&context, shunt, at4, at20, options] {
         const std::optional<int> tenths = ParseShuntTenths(*shunt);
         const ConversionInputs inputs{tenths.value_or(0), *at4, *at20};
@@ -61,6 +68,8 @@ void AddConvertCommand(CLI::App &app, CommandContext &context)
                   << kReading10VCaption.text.in(en) << ' ' << r.reading10V << '\n';
         if (r.limitViolation()) {
             std::cout << kLimitWarning.text.in(en) << '\n';
+            context.exitCode = 1;
+            return;
         }
         context.exitCode = 0;
     });

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/open_project.h"
 #include "insight/model_compare.h"
@@ -28,6 +29,11 @@ void AddDiffCommand(CLI::App &app, CommandContext &context)
     cmd->add_option("A", args->first, "The first project file (.ldr)")->required();
     cmd->add_option("B", args->second, "The second project file (.ldr)")->required();
     auto options = AddMessageOptions(*cmd);
+    AddHelpEnd(*cmd,
+               {{0, "the projects are equal"},
+                {1, "they differ (one difference a line), or one cannot be opened"},
+                {2, "wrong usage"}},
+               {{"ziru diff plant.ldr plant_backup_.ldr", "What changed since the last save"}});
     cmd->callback([&context, args, options] {
         context.exitCode = 1;
         auto prompt = options->prompt();

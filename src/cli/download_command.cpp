@@ -57,15 +57,23 @@ void AddDownloadCommand(CLI::App &app, CommandContext &context)
     auto *cmd = app.add_subcommand("download", "Send a project's device images to the relay");
     auto args = std::make_shared<DownloadArguments>();
     cmd->add_option("FILE", args->file, "Project file (.ldr)")->required();
-    auto *programOption = cmd->add_option("--program-image", args->programImage,
+    auto *programOption = cmd->add_option("--program-image,--program", args->programImage,
                                           "Send this program memory image (7520 words)");
-    auto *paramOption = cmd->add_option("--param-image", args->paramImage,
+    auto *paramOption = cmd->add_option("--param-image,--param", args->paramImage,
                                         "Send this parameter memory image (512 words)");
     programOption->needs(paramOption);
     paramOption->needs(programOption);
     AddTransferSpeedOption(*cmd, args->speed);
     auto port = AddDevicePortOptions(*cmd);
     auto options = AddMessageOptions(*cmd);
+    AddHelpEnd(*cmd,
+               {{0, "the relay holds the project: the download was verified"},
+                {1, "refused, declined or failed: the message is on stderr"},
+                {2, "wrong usage"}},
+               {{"ziru download plant.ldr --port COM1 --yes",
+                 "Check plant.ldr and send it to the relay on the first serial port"},
+                {"ziru download plant.ldr --program p.bin --param q.bin --port /dev/ttyUSB0",
+                 "Send images that ziru image wrote"}});
     cmd->callback([&context, args, port, options] {
         context.exitCode = 1;
         auto prompt = options->prompt();

@@ -14,6 +14,11 @@ void AddEraseCommand(CLI::App &app, CommandContext &context)
     auto *cmd = app.add_subcommand("erase", "Erase the program stored in the relay");
     auto port = AddDevicePortOptions(*cmd);
     auto options = AddMessageOptions(*cmd);
+    AddHelpEnd(*cmd,
+               {{0, "the relay reported its program erased"},
+                {1, "declined, or the relay did not answer or refused: the message is on stderr"},
+                {2, "wrong usage"}},
+               {{"ziru erase --port COM1 --yes", "Erase the program of the relay on COM1"}});
     cmd->callback([&context, port, options] {
         auto prompt = options->prompt();
         context.exitCode = 1;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/open_project.h"
 #include "params/state_diagram.h"
@@ -20,6 +21,9 @@ void AddGraphCommand(CLI::App &app, CommandContext &context)
         ->required()
         ->check(CLI::IsMember({"A", "B"}, CLI::ignore_case));
     auto options = AddMessageOptions(*cmd);
+    AddHelpEnd(*cmd, UsualExitStatus(),
+               {{"ziru graph tank_batch.ldr A | dot -Tsvg -o tank.svg",
+                 "Draw state machine A with Graphviz"}});
     cmd->callback([&context, file, machine, options] {
         auto prompt = options->prompt();
         const auto opened = OpenForCommand(*file, *options, prompt, context.exitCode);

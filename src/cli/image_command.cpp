@@ -39,10 +39,10 @@ void AddImageCommand(CLI::App &app, CommandContext &context)
     auto *cmd = app.add_subcommand("image", "Build the device memory images of a project");
     auto args = std::make_shared<ImageArguments>();
     cmd->add_option("FILE", args->file, "Project file (.ldr)")->required();
-    cmd->add_option("--program", args->program,
+    cmd->add_option("--program,--program-image", args->program,
                     "Program memory image to write: 7520 little-endian words")
         ->required();
-    cmd->add_option("--param", args->param,
+    cmd->add_option("--param,--param-image", args->param,
                     "Parameter memory image to write: 512 little-endian words")
         ->required();
     auto options = AddMessageOptions(*cmd);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "messages/message_reference.h"
 
@@ -17,6 +18,9 @@ void AddMessagesCommand(CLI::App &app, CommandContext &context)
     cmd->add_option("--lang", *lang, "Language of the messages: en (default) or tr")
         ->check(CLI::IsMember({"en", "tr"}));
     cmd->add_flag("--markdown", *markdown, "Print the user guide's message reference page");
+    AddHelpEnd(*cmd,
+               {{0, "the list was printed"}, {1, "it could not be written"}, {2, "wrong usage"}},
+               {{"ziru messages --lang tr | grep '^33\t'", "Message 33 in Turkish"}});
     cmd->callback([&context, lang, markdown] {
         const bool english = *lang != "tr";
         if (*markdown) {

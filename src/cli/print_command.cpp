@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/file_io.h"
 #include "cli/open_project.h"
 #include "cli/print_options.h"
 #include "cli/table_commands_help.h"
+#include "editor/ladder_editing.h"
 #include "editor/main_caption.h"
 #include "render/pdf_output.h"
 
@@ -15,8 +17,9 @@
 
 // `ziru print FILE.ldr -o OUT.pdf [--docs ladder,...] [--lines A-B] [--lang en|tr]
 // [--page a4|letter]`: the PDF the print window writes for the same ticks and lines,
-// on the offscreen platform (no display needed). The printout is in the project's
-// language unless --lang names one. Exit 2 for a document that cannot be printed yet.
+// on the offscreen platform (no display needed). Without --lines the ladder is printed from
+// line 1 to the last line that holds anything. The printout is in the project's language
+// unless --lang names one. Exit 2 for a document that cannot be printed yet.
 namespace ziru::cli {
 
 namespace {
@@ -26,7 +29,7 @@ struct PrintArguments
     std::string file;
     std::string output;
     std::string docs = "ladder";
-    std::string lines = "1-256";
+    std::string lines; // empty: from line 1 to the last line used
     std::string page = "a4";
 };
 
@@ -67,7 +70,9 @@ int RunPrint(const PrintArguments &args, const MessageOptions &options, bool lan
         std::cerr << "ziru print: " << error << '\n';
         return 2;
     }
-    if (std::string error = ReadLineRange(args.lines, selection.lines); !error.empty()) {
+    if (std::string error =
+            args.lines.empty() ? std::string() : ReadLineRange(args.lines, selection.lines);
+        !error.empty()) {
         std::cerr << "ziru print: " << error << '\n';
         return 2;
     }
@@ -83,6 +88,9 @@ int RunPrint(const PrintArguments &args, const MessageOptions &options, bool lan
         return refused;
     }
     ProjectModel &model = opened->project->model;
+    if (args.lines.empty()) {
+        selection.lines = {1, LastUsedLine(model)};
+    }
     if (languageGiven) {
         model.Language = options.english() ? 0 : 1;
     }
@@ -118,13 +126,22 @@ void AddPrintCommand(CLI::App &app, CommandContext &context)
     cmd->add_option("-o,--output", args->output, "PDF file to write")->required();
     cmd->add_option("--docs", args->docs,
                     "Documents to print, comma-separated (default: ladder; names below)");
-    cmd->add_option("--lines", args->lines, "Ladder lines A-B (default: 1-256)");
-    cmd->add_option("--page", args->page, "Paper: a4 (default) or letter")
-        ->check(CLI::IsMember({"a4", "letter"}));
+    cmd->add_option("--lines", args->lines,
+                    "Ladder lines A-B (default: 1 to the last line that holds anything)");
+    cmd->add_option("--page", args->page, "Paper: a4 (default) or letter, in any case")
+        ->transform(CLI::IsMember({"a4", "letter"}, CLI::ignore_case));
     auto options = AddMessageOptions(*cmd);
     cmd->footer(DocumentNamesHelp() + PrintAliasHelp() +
                 "The printout is in the project's language unless --lang is given.\n"
                 "SOURCE_DATE_EPOCH, when set, fixes the date in the page header.\n");
+    AddHelpEnd(*cmd,
+               {{0, "the PDF file was written"},
+                {1, "refused: the reason is printed to stderr"},
+                {2, "wrong usage, or a document that cannot be printed yet"}},
+               {{"ziru print plant.ldr -o plant.pdf",
+                 "Print the ladder diagram, up to its last line, into plant.pdf"},
+                {"ziru print plant.ldr -o tables.pdf --docs timers,counters --page letter",
+                 "Print the timer and counter tables on Letter paper"}});
     cmd->callback([&context, cmd, args, options] {
         context.exitCode = RunPrint(*args, *options, cmd->count("--lang") > 0);
     });

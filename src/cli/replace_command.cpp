@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/file_io.h"
 #include "cli/open_project.h"
@@ -31,6 +32,11 @@ void AddReplaceCommand(CLI::App &app, CommandContext &context)
                   "machine conditions) as they are");
     cmd->add_option("-o,--output", *out, "Write the result here instead of saving FILE");
     auto options = AddMessageOptions(*cmd);
+    AddHelpEnd(*cmd, UsualExitStatus(),
+               {{"ziru replace motor_run_on.ldr DIn2 DIn5",
+                 "Wire the stop button to DIn5 everywhere and save"},
+                {"ziru replace motor_run_on.ldr DIn2 DIn5 --ladder-only -o rewired.ldr",
+                 "Only in the ladder, into a new file"}});
     cmd->callback([&context, file, from, to, out, ladderOnly, options] {
         auto prompt = options->prompt();
         const bool english = options->english();

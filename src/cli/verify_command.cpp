@@ -33,6 +33,12 @@ void AddVerifyCommand(CLI::App &app, CommandContext &context)
     AddTransferSpeedOption(*cmd, args->speed);
     auto port = AddDevicePortOptions(*cmd);
     auto options = AddMessageOptions(*cmd);
+    AddHelpEnd(*cmd,
+               {{0, "the relay holds the project"},
+                {1, "the relay holds something else or no program, or did not answer"},
+                {2, "wrong usage"}},
+               {{"ziru verify plant.ldr --port COM1",
+                 "Compare the relay on the first serial port with plant.ldr"}});
     cmd->callback([&context, args, port, options] {
         context.exitCode = 1;
         auto prompt = options->prompt();

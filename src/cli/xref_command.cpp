@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/open_project.h"
 #include "insight/cross_reference.h"
@@ -45,6 +46,10 @@ void AddXrefCommand(CLI::App &app, CommandContext &context)
     cmd->add_flag("--unused", args->unused,
                   "Only operands used but never written, or written but never read");
     auto options = AddMessageOptions(*cmd);
+    AddHelpEnd(*cmd, UsualExitStatus(),
+               {{"ziru xref bottling.ldr --operand Cnt1", "Every use of counter 1"},
+                {"ziru xref bottling.ldr --unused",
+                 "Operands with settings or comments that the program never uses"}});
     cmd->callback([&context, args, options] {
         const bool english = options->english();
         const XrefOperand wanted = FindXrefOperand(args->operand);

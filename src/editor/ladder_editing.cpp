@@ -197,6 +197,16 @@ bool LineIsEmpty(const ProjectModel &model, int line)
     return model.coil(line).Kind == 0 && model.lineComment(line).empty();
 }
 
+int LastUsedLine(const ProjectModel &model)
+{
+    for (int line = kLadderLines; line > 1; --line) {
+        if (!LineIsEmpty(model, line)) {
+            return line;
+        }
+    }
+    return 1;
+}
+
 bool InsertLineClick(ProjectModel &model, const EditorState &state, UserPrompt &prompt)
 {
     const int line = state.selection.row;

@@ -56,6 +56,8 @@ bool DeleteLineClick(ProjectModel &model, const EditorState &state, UserPrompt &
 
 // Whether a line holds anything: a contact kind, a link code, a coil kind or a comment.
 bool LineIsEmpty(const ProjectModel &model, int line);
+// The last line that is not empty; 1 when every line is.
+int LastUsedLine(const ProjectModel &model);
 
 // The Delete key over a block of grid cells (clamped to the ladder cells).
 bool DeleteBlock(ProjectModel &model, const EditorState &state, GridBlock block);

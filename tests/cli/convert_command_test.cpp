@@ -22,7 +22,7 @@ TEST(ConvertCommand, PrintsTheReadingsAndTheLimitWarning)
     EXPECT_EQ(Convert("").output, defaults.output) << "the window's defaults";
 
     const ToolRun limit = Convert("--shunt 599.9 --at-4ma 0 --at-20ma 1999 --lang tr");
-    EXPECT_EQ(limit.exitCode, 0) << limit.output;
+    EXPECT_EQ(limit.exitCode, 1) << "the readings are outside the relay's range\n" << limit.output;
     EXPECT_EQ(limit.output,
               "0V Çevrim Değeri: -500\n10V Çevrim Değeri: 1644\nLimit aşımı (-999...1000)\n");
 }

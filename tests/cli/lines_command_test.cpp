@@ -34,7 +34,11 @@ TEST(LinesCommand, PrintsTheClipboardFormOfTheLines)
     EXPECT_EQ(parsed.block.lines->contact(1, 1).Index, 7);
     EXPECT_EQ(parsed.block.lines->coil(2).Kind, kDQ);
 
-    for (const char *range : {"4-3", "0-2", "1-257", "5", "a-b"}) {
+    const test::ToolRun one = test::RunTool(ZIRU_CLI_PATH, "lines " + file + " 4");
+    ASSERT_EQ(one.exitCode, 0) << one.output;
+    EXPECT_EQ(one.output, LinesToClipboardText(project->model, 4, 4)) << "one line";
+
+    for (const char *range : {"4-3", "0-2", "1-257", "0", "257", "5-", "a-b"}) {
         EXPECT_EQ(test::RunTool(ZIRU_CLI_PATH, "lines " + file + " " + range).exitCode, 2)
             << range;
     }

@@ -69,7 +69,8 @@ protected:
 
 TEST_F(PrintCommand, TheWholeLadderOnElevenA4Pages)
 {
-    const ToolRun run = ziru("print " + file("motor.ldr") + " -o " + file("all.pdf"));
+    const ToolRun run =
+        ziru("print " + file("motor.ldr") + " -o " + file("all.pdf") + " --lines 1-256");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output, ""); // nothing on the terminal, not even Qt's notes
     const std::string pdf = info("all.pdf");
@@ -96,10 +97,31 @@ TEST_F(PrintCommand, TheWholeLadderOnElevenA4Pages)
     EXPECT_TRUE(Has(text("all.pdf", 2, 2), "2. Page"));
 }
 
+TEST_F(PrintCommand, WithoutLinesTheLadderEndsAtItsLastUsedLine)
+{
+    std::ofstream(dir.path() / "gap.json") << R"({
+      "format": "ziru-ladder-project", "formatVersion": 1, "language": "english",
+      "ladder": [{"line": 1, "contacts": ["DIn1", "wire", "wire", "wire", "wire"],
+                  "links": ["LR", "LR", "LR", "LR", "LR"], "coil": "DQ1"},
+                 {"line": 30, "comment": "The last word"}]})";
+    ASSERT_EQ(ziru("import " + file("gap.json") + " -o " + file("gap.ldr")).exitCode, 0);
+    ASSERT_EQ(ziru("print " + file("gap.ldr") + " -o " + file("gap.pdf")).exitCode, 0);
+    EXPECT_TRUE(Has(info("gap.pdf"), "Pages:           2")) << info("gap.pdf");
+    const std::vector<int> last = LineNumbers(text("gap.pdf", 2, 2));
+    ASSERT_FALSE(last.empty());
+    EXPECT_EQ(last.back(), 30) << "a comment alone makes a line used";
+
+    std::ofstream(dir.path() / "empty.json")
+        << R"({"format": "ziru-ladder-project", "formatVersion": 1, "language": "english"})";
+    ASSERT_EQ(ziru("import " + file("empty.json") + " -o " + file("empty.ldr")).exitCode, 0);
+    ASSERT_EQ(ziru("print " + file("empty.ldr") + " -o " + file("empty.pdf")).exitCode, 0);
+    EXPECT_EQ(LineNumbers(text("empty.pdf", 1, 1)), (std::vector<int>{1})) << "an empty ladder";
+}
+
 TEST_F(PrintCommand, LinesPaperAndLanguage)
 {
     const ToolRun run = ziru("print " + file("motor.ldr") + " -o " + file("tr.pdf") +
-                             " --lines 2-50 --page letter --lang tr --docs ladder");
+                             " --lines 2-50 --page Letter --lang tr --docs ladder");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string pdf = info("tr.pdf");
     EXPECT_TRUE(Has(pdf, "Pages:           3")) << pdf;

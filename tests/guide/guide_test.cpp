@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The user guide as a reader meets it: every command shown in a code block runs as shown,
-// every link and picture leads somewhere, and the message reference is the message table.
+// The user guide and the README as a reader meets them: every command shown in a code block
+// runs as shown, every link and picture leads somewhere, and the message reference is the
+// message table.
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 #include "support/tool_run.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -123,12 +125,18 @@ std::vector<ConsoleCommand> ConsoleCommands(const CodeBlock &block)
 }
 
 // A folder as the guide asks the reader to make one: the examples' projects, JSON forms
-// and simulation scripts, with the programs on the path.
+// and simulation scripts, with the programs on the path. For the README, whose commands name
+// the programs and examples of a build tree, `build/release` leads to the build at hand.
 class ExampleFolder
 {
 public:
-    explicit ExampleFolder(const std::string &name) : dir_("ziru_guide_" + name)
+    explicit ExampleFolder(const std::string &name, bool buildTree = false)
+        : dir_("ziru_guide_" + name)
     {
+        if (buildTree) {
+            fs::create_directory(dir_.path() / "build");
+            fs::create_directory_symlink(ZIRU_BINARY_DIR, dir_.path() / "build" / "release");
+        }
         for (const fs::path &source :
              {fs::path(ZIRU_BUILT_EXAMPLES_DIR), fs::path(ZIRU_EXAMPLES_DIR)}) {
             for (const auto &entry : fs::directory_iterator(source)) {
@@ -157,26 +165,56 @@ private:
     TempDir dir_;
 };
 
+// Whether a block is a console session: "console", or no language and every command line
+// shown after "$ ".
+bool IsConsole(const CodeBlock &block)
+{
+    if (block.info == "console") {
+        return true;
+    }
+    return block.info.empty() && !block.lines.empty() && block.lines.front().starts_with("$ ");
+}
+
+// Whether a shell text runs the command-line tool (`ziru`, `build/release/ziru`).
+bool RunsZiru(const std::vector<std::string> &lines)
+{
+    static const std::regex kZiru(R"((^|[\s;|{(/])ziru\s)");
+    return std::any_of(lines.begin(), lines.end(),
+                       [](const std::string &line) { return std::regex_search(line, kZiru); });
+}
+
 // Every code block of a page, in order, in a folder of the page's own: an "sh" block must
 // succeed, a "console" block's commands must print what is shown under them. Gives what
-// differed, one text per failure.
-std::vector<std::string> RunPageCommands(const std::string &language, const Page &page)
+// differed, one text per failure. With `onlyZiru` (the README), blocks that do not run the
+// command-line tool are left alone and each block gets a fresh folder.
+std::vector<std::string> RunPageCommands(const std::string &language, const Page &page,
+                                         bool onlyZiru = false)
 {
     std::vector<std::string> failures;
-    const ExampleFolder folder(language + "_" + page.path.stem().string());
+    const std::string name = language + "_" + page.path.stem().string();
+    std::unique_ptr<ExampleFolder> shared;
+    if (!onlyZiru) {
+        shared = std::make_unique<ExampleFolder>(name);
+    }
     for (const CodeBlock &block : CodeBlocks(page.text)) {
         const std::string where =
             language + "/" + page.name + ":" + std::to_string(block.firstLine) + ": ";
-        if (!block.run) {
+        if (!block.run || (onlyZiru && !RunsZiru(block.lines))) {
             continue;
         }
+        std::unique_ptr<ExampleFolder> own;
+        if (onlyZiru) {
+            own = std::make_unique<ExampleFolder>(name + "_" + std::to_string(block.firstLine),
+                                                  true);
+        }
+        const ExampleFolder &folder = onlyZiru ? *own : *shared;
         if (block.info == "sh") {
             const auto run = folder.Run(Joined(block.lines), true);
             if (run.exitCode != 0) {
                 failures.push_back(where + "exit " + std::to_string(run.exitCode) + "\n" +
                                    Joined(block.lines) + run.output);
             }
-        } else if (block.info == "console") {
+        } else if (IsConsole(block)) {
             for (const ConsoleCommand &c : ConsoleCommands(block)) {
                 const auto run = folder.Run(c.command, false);
                 if (run.output != c.output) {
@@ -207,6 +245,22 @@ TEST(GuideCommands, English)
 TEST(GuideCommands, Turkish)
 {
     RunGuideCommands("tr");
+}
+
+// The README's examples: every block that runs `ziru` runs as written, in a folder with
+// the shipped examples (plant.ldr among them), and prints what the README shows.
+TEST(GuideCommands, Readme)
+{
+    const fs::path path = fs::path(ZIRU_SOURCE_DIR) / "README.md";
+    const Page readme{"README.md", path, ReadFileText(path)};
+    int run = 0;
+    for (const CodeBlock &block : CodeBlocks(readme.text)) {
+        run += block.run && RunsZiru(block.lines) ? 1 : 0;
+    }
+    ASSERT_GT(run, 0) << "no block of the README runs ziru";
+    for (const std::string &failure : RunPageCommands("readme", readme, true)) {
+        ADD_FAILURE() << failure;
+    }
 }
 
 // The anchor a heading gets: lower case, blanks as hyphens, punctuation dropped; letters
