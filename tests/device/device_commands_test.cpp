@@ -92,7 +92,7 @@ TEST(DeviceCommandsTest, APortThatCannotBeOpenedIsNamedWithTheReason)
     f.port.canOpen = false;
     f.context.portPath = "/dev/ttyS0";
     EXPECT_EQ(CheckDeviceMenuItemClick(f.context).outcome, CheckOutcome::NoAnswer);
-    ASSERT_EQ(f.prompt.numbers(), std::vector<int>{33});
+    ASSERT_EQ(f.prompt.numbers(), (std::vector<int>{33, 34}));
     EXPECT_EQ(f.prompt.shown()[0].text,
               "Can not open COM port...\n/dev/ttyS0: No such file or directory");
 
