@@ -12,7 +12,8 @@
 // as a project file. A refused JSON file (its message names the field) writes nothing; a
 // file that stands at OUT is kept as its backup. Besides each field's own range the
 // document must keep the tables' rules, as the table windows and `ziru set` do; a document
-// with {"raw": N} values (a damaged project's export) is taken as it stands.
+// with {"raw": N} values (a damaged project's export) is taken as it stands, and so is any
+// document with --unchecked (a project whose values broke a rule when it was exported).
 namespace ziru::cli {
 
 namespace {
@@ -34,16 +35,20 @@ void AddImportCommand(CLI::App &app, CommandContext &context)
     auto in = std::make_shared<std::string>();
     auto out = std::make_shared<std::string>();
     auto v22 = std::make_shared<bool>(false);
+    auto unchecked = std::make_shared<bool>(false);
     cmd->add_option("IN", *in, "JSON file to read")->required();
     cmd->add_option("-o,--output", *out, "Project file to write (.ldr)")->required();
     cmd->add_flag("--v22", *v22, "Write the version 2.2 format instead of 2.3");
+    cmd->add_flag("--unchecked", *unchecked,
+                  "Take values that break a table's rule as they stand (each field's own range "
+                  "still holds)");
     auto options = AddMessageOptions(*cmd);
     AddHelpEnd(*cmd, UsualExitStatus(),
                {{"ziru import motor_start_stop.json -o motor.ldr",
                  "Build a project file from the example's JSON form"},
                 {"ziru import motor_start_stop.json -o motor22.ldr --v22",
                  "The same as a version 2.2 project file"}});
-    cmd->callback([&context, in, out, v22, options] {
+    cmd->callback([&context, in, out, v22, unchecked, options] {
         context.exitCode = 1;
         auto prompt = options->prompt();
         const bool english = options->english();
@@ -58,7 +63,7 @@ void AddImportCommand(CLI::App &app, CommandContext &context)
             std::cerr << *in << ": " << error << '\n';
             return;
         }
-        if (!report.rawValues) {
+        if (!report.rawValues && !*unchecked) {
             if (const std::optional<RuleBreach> breach = FindRuleBreach(project->model)) {
                 std::cerr << *in << ": " << RuleBreachText(*breach, english) << '\n';
                 return;

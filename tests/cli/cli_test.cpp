@@ -189,6 +189,32 @@ TEST_F(Cli, HelpVersionAndWrongUsage)
     }
 }
 
+// Every command's help ends with its exit status and at least one example, as `ziru --help`
+// does; the commands are those `ziru --help` lists.
+TEST_F(Cli, EveryCommandsHelpEndsWithExitStatusAndExamples)
+{
+    const std::string help = run("--help").out;
+    const std::size_t list = help.find("\nSubcommands:\n");
+    ASSERT_NE(list, std::string::npos) << help;
+    std::istringstream lines(help.substr(list + 14));
+    int commands = 0;
+    for (std::string line; std::getline(lines, line) && line.starts_with("  ");) {
+        const std::string command = line.substr(2, line.find(' ', 2) - 2);
+        if (command.empty()) {
+            continue;
+        }
+        ++commands;
+        const std::string text = run(command + " --help").out;
+        const std::size_t status = text.find("\nExit status:\n  0  ");
+        EXPECT_NE(status, std::string::npos) << command << "\n" << text;
+        EXPECT_NE(text.find("\nExample", status), std::string::npos) << command << "\n" << text;
+        EXPECT_NE(text.find("\n  ziru " + command, status), std::string::npos)
+            << command << ": an example of the command itself\n"
+            << text;
+    }
+    EXPECT_GE(commands, 20) << help;
+}
+
 TEST_F(Cli, ExamplesImportPassTheSyntaxCheckAndExportAsWritten)
 {
     // The examples are hand-written JSON; each must be a valid, checked ladder whose export

@@ -247,10 +247,12 @@ TEST_F(TableCommands, ShowRefusesWhatItDoesNotUseAndSuggestsNames)
 // Import holds a document to the tables' rules as the windows hold a user's entry.
 TEST_F(TableCommands, ImportRefusesValuesThatBreakTheTablesRules)
 {
-    const auto import = [&](const std::string &members, const std::string &lang = "en") {
+    const auto import = [&](const std::string &members, const std::string &lang = "en",
+                            const std::string &more = "") {
         std::ofstream(path("in.json"))
             << R"({"format": "ziru-ladder-project", )" << members << "}";
-        return ziru("import " + file("in.json") + " -o " + file("out.ldr") + " --lang " + lang);
+        return ziru("import " + file("in.json") + " -o " + file("out.ldr") + " --lang " + lang +
+                    more);
     };
     struct Case
     {
@@ -278,6 +280,13 @@ TEST_F(TableCommands, ImportRefusesValuesThatBreakTheTablesRules)
     }
     const ToolRun tr = import(cases[0].members, "tr");
     EXPECT_NE(tr.output.find("kuralına uymuyor"), std::string::npos) << tr.output;
+    // --unchecked takes the export of a project whose values broke a rule back as it was.
+    for (const Case &c : cases) {
+        EXPECT_EQ(import(c.members, "en", " --unchecked").exitCode, 0) << c.name;
+    }
+    const ToolRun range =
+        import(R"("counters": [{"number": 3, "preset": 70000}])", "en", " --unchecked");
+    EXPECT_EQ(range.exitCode, 1) << "a field's own range still holds\n" << range.output;
     // The raw form takes a damaged project's values as they stand.
     EXPECT_EQ(
         import(R"("counters": [{"number": 3, "preset": {"raw": 70}, "maxSet": 50}])").exitCode, 0);
