@@ -18,7 +18,8 @@ void AddCompletionCommand(CLI::App &app, CommandContext &context)
         ->check(CLI::IsMember({"bash"}));
     AddHelpEnd(*cmd,
                {{0, "the script was printed"}, {1, "it could not be written"}, {2, "wrong usage"}},
-               {{"source <(ziru completion bash)", "Complete ziru's commands in this shell"}});
+               {{"ziru completion bash > ~/.local/share/bash-completion/completions/ziru",
+                 "Complete ziru's commands in every new shell of this user"}});
     cmd->callback([&app, &context, shell] {
         std::cout << BashCompletionScript(app);
         std::cout.flush();

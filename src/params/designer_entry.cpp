@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "params/designer_entry.h"
 
+#include "lcd/lcd_char_set.h"
 #include "model/text_codec.h"
 #include "params/cell_entry.h"
 #include "params/lcd_value_types.h"
@@ -16,6 +17,17 @@
 namespace ziru {
 
 namespace {
+
+// An LCD line as typed, with the degree sign key read as the sign it stands for: storing
+// it as the sign is what the key means, not a change worth a note.
+std::string AsTypedOnTheLcd(std::string_view typed)
+{
+    std::string text;
+    for (const char c : typed) {
+        text += c == kDegreeSignKey ? std::string("\xC2\xB0") : std::string(1, c);
+    }
+    return text;
+}
 
 using Status = CellEntryResult::Status;
 
@@ -407,7 +419,9 @@ CellEntryResult EnterDesignerValue(ProjectModel &model, std::string_view row,
         }
         CellEntryResult result = EnterPageCell(model, at->first, at->second, c, value, cell);
         if (c != kScreenDuration) {
-            NoteStoredValue(result, value, ScreenCell(model, at->first, at->second, c, true).text);
+            const bool line = c == kScreenLine1 || c == kScreenLine2;
+            NoteStoredValue(result, line ? AsTypedOnTheLcd(value) : std::string(value),
+                            ScreenCell(model, at->first, at->second, c, true).text);
         }
         return result;
     }
@@ -422,7 +436,9 @@ CellEntryResult EnterDesignerValue(ProjectModel &model, std::string_view row,
             return UnknownColumn(column, "password row", PasswordGridColumns(), 0);
         }
         CellEntryResult result = EnterPasswordCell(model, at->first, c, value, cell);
-        NoteStoredValue(result, value, PasswordCell(model, at->first, c, true).text);
+        const bool line = c == kPasswordLine1 || c == kPasswordLine2;
+        NoteStoredValue(result, line ? AsTypedOnTheLcd(value) : std::string(value),
+                        PasswordCell(model, at->first, c, true).text);
         return result;
     }
     if (!ValidMenuItem(at->first, at->second)) {
@@ -435,7 +451,9 @@ CellEntryResult EnterDesignerValue(ProjectModel &model, std::string_view row,
     CellEntryResult result =
         EnterMenuCell(model, at->first, at->second, c, value, prompt, english, cell);
     if (c != kMenuSeqNo) {
-        NoteStoredValue(result, value, MenuCell(model, at->first, at->second, c, true).text);
+        const bool line = c == kMenuLine1 || c == kMenuLine2;
+        NoteStoredValue(result, line ? AsTypedOnTheLcd(value) : std::string(value),
+                        MenuCell(model, at->first, at->second, c, true).text);
     }
     return result;
 }

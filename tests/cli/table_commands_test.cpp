@@ -136,6 +136,8 @@ TEST_F(TableCommands, SetNotesAValueStoredOtherwiseThanTyped)
         {"an item in other letters and blanks", "'Tmr3/Unit= min:sec '", ""},
         {"a day by its usual abbreviation", "RTCWA1.1/ON=Yes RTCWA1.1/Thu=Yes", ""},
         {"a list item without its trailing blank", "'Scr1.1/Parameter=Cnt; Counter'", ""},
+        {"the degree sign's key in an LCD line", "'Scr1.1/Line 1=Oven 180\"C'", ""},
+        {"the same key in a menu line", "'Menu1.1/Line 2=Set \"C'", ""},
         {"an empty number", "Cnt3/Preset=", "Cnt3/Preset = '' was stored as '0'"},
         {"a password completed", "Pswd3/Password=ab",
          "Pswd3/Password = 'ab' was stored as '00AB'"},
