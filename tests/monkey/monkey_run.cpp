@@ -56,6 +56,17 @@ MonkeyRun::MonkeyRun(const MonkeyOptions &options, TMainForm &window, Project &p
     for (QAction *action : {window.mainMenu()->fileNew, window.mainMenu()->fileOpen}) {
         connect(action, &QAction::triggered, this, [this] { replaced_ = true; });
     }
+    // A recent file opens as File > Open does. Its items come and go with the list, so they
+    // are watched from the moment the menu shows them.
+    QMenu *recent = window.mainMenu()->recentFiles;
+    connect(recent, &QMenu::aboutToShow, this, [this, recent, &window] {
+        for (QAction *action : recent->actions()) {
+            if (action != window.mainMenu()->clearRecent && !action->isSeparator()) {
+                // Shown again, an item is watched twice: no harm, the flag is only set.
+                connect(action, &QAction::triggered, this, [this] { replaced_ = true; });
+            }
+        }
+    });
 }
 
 void MonkeyRun::Begin()
