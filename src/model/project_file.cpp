@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -111,7 +112,11 @@ OpenOutcome DecodeProjectFile(Project &project, std::span<const std::uint8_t> by
 
 FileWriteResult WriteProjectFile(Project &project, const std::string &name, std::int32_t version)
 {
-    const auto file = EncodeProjectFile(project.model, version, RandomSeed());
+    // Only the file written is version 2.2: the project in the editor stays as it was, as its
+    // name does, so that no change reaches the model outside the edit history.
+    const bool v22 = version == kFileVersion22;
+    const auto copy = v22 ? std::make_unique<ProjectModel>(project.model) : nullptr;
+    const auto file = EncodeProjectFile(v22 ? *copy : project.model, version, RandomSeed());
     FileWriteResult result = WriteFileSafely(name, file, BackupName(name));
     if (!result.ok()) {
         return result;

@@ -232,8 +232,11 @@ TEST(ProjectFile, Version22KeepsBlocks1To33AndOpensWithNewBlocks34To40)
     auto project = EditedProject();
     ScriptedPrompt prompt;
     project->fileName = "kept.ldr";
+    const auto before = std::make_unique<ProjectModel>(project->model);
     ASSERT_TRUE(SaveFile(*project, dir.file("old.ldr"), kFileVersion22, prompt));
     EXPECT_EQ(project->fileName, "kept.ldr"); // version 2.2 never takes the name
+    EXPECT_TRUE(SameBytes(*before, project->model, 0, kModelBytes))
+        << "only the file is version 2.2: the model stays as it was";
     EXPECT_FALSE(IsModified(*project));
     EXPECT_EQ(ReadBytes(dir.file("old.ldr")).size(), 109368u);
 
@@ -243,7 +246,10 @@ TEST(ProjectFile, Version22KeepsBlocks1To33AndOpensWithNewBlocks34To40)
     EXPECT_EQ(prompt.shown()[0].icon, kIconInformation);
     EXPECT_TRUE(prompt.shown()[0].english); // in the language just read from the file
     EXPECT_EQ(opened->model.FileVersion, 514);
-    EXPECT_TRUE(SameBytes(opened->model, project->model, 0, kModelBytesV22));
+    // The file holds the model with the version word and device code that saving sets.
+    const auto written = std::make_unique<ProjectModel>(project->model);
+    EncodeProjectFile(*written, kFileVersion22, kSeed);
+    EXPECT_TRUE(SameBytes(opened->model, *written, 0, kModelBytesV22));
     auto fresh = MakeProject();
     EXPECT_TRUE(SameBytes(opened->model, fresh->model, kModelBytesV22, kModelBytes));
     EXPECT_FALSE(IsModified(*opened));
