@@ -26,19 +26,6 @@ namespace ziru::cli {
 
 namespace {
 
-// Messages of the file layer go to stderr; a question takes its default answer.
-class SimulatePrompt : public UserPrompt
-{
-public:
-    int Show(const MessageRequest &request) override
-    {
-        std::cerr << request.text << '\n';
-        const bool secondIsDefault = request.defaultButton == 1 || request.defaultButton == 3;
-        const bool hasSecond = (request.buttons & (kButtonNo | kButtonCancel)) != 0;
-        return secondIsDefault && hasSecond ? 0 : 1;
-    }
-};
-
 // Prints why the script cannot run; true when it can.
 bool ScriptIsReadable(const SimulationScript &script, const std::string &name, bool english)
 {
@@ -83,7 +70,8 @@ void AddSimulateCommand(CLI::App &app, CommandContext &context)
                  "the same in Turkish, with a value change dump for a waveform viewer"}});
     cmd->callback([&context, file, script, trace, messages, everyTick, coverage] {
         context.exitCode = 1;
-        SimulatePrompt prompt;
+        // Messages of the file layer go to stderr; a question takes its default answer.
+        UnattendedPrompt prompt(std::cerr);
         const bool english = messages->english();
         std::string scriptText;
         if (!ReadInputFile(*script, scriptText, english, prompt)) {
